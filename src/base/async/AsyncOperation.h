@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/async/Callback.h"
+#include "base/async/EventDispatcher.h"
+
+#include <any>
+#include <memory>
+
+namespace kelvane {
+
+/// Work that runs in the background and can be stopped or cancelled.
+///
+/// As the handle of a transfer it is given hooks by its maker; a cancelled transfer reports neither success nor error.
+/// The synchronisation engine and its jobs derive from it instead, and report through SyncManagerEvents.
+class AsyncOperation : public EventDispatcher
+{
+    Q_OBJECT
+
+public:
+    using EventDispatcher::EventDispatcher;
+
+    Callback<> overrideStart;
+    Callback<> overrideStop;
+    Callback<> overrideCancel;
+
+    /// True until `start`, and again after `stop` or `cancel`.
+    bool stoped() const { return _stoped; }
+
+    virtual void start();
+    virtual void stop();
+    virtual void cancel();
+
+    bool dispatchSyncEvent(const QString& type, std::any data = {});
+
+protected:
+    void setStoped(bool stoped) { _stoped = stoped; }
+
+private:
+    bool _stoped = true;
+};
+
+/// Dropping a handle leaves its transfer running.
+using AsyncOperationPtr = std::shared_ptr<AsyncOperation>;
+
+} // namespace kelvane

@@ -1,0 +1,12 @@
+#include "base/time/Clock.h"
+
+#include "base/ApplicationScope.h"
+
+namespace kelvane {
+
+Clock& Clock::current()
+{
+    return ApplicationScope::current().clock();
+}
+
+} // namespace kelvane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+#include <string_view>
+
+namespace pugi {
+struct xml_node_struct;
+}
+
+namespace kelvane {
+
+/// An element of an XmlDocument, valid while that lives. Elements are matched by namespace and local name, never by
+/// prefix; an empty namespace means none.
+///
+/// A missing element is a null one, which has no children, attributes or text, so lookups can be chained.
+class XmlElement
+{
+public:
+    XmlElement() = default;
+
+    explicit operator bool() const { return _node != nullptr; }
+
+    std::string_view localName() const;
+    std::string_view namespaceUri() const;
+    bool is(std::string_view uri, std::string_view name) const;
+
+    /// The first direct child of this name.
+    XmlElement child(std::string_view uri, std::string_view name) const;
+    /// The direct children of this name, in document order.
+    QList<XmlElement> children(std::string_view uri, std::string_view name) const;
+    QList<XmlElement> children() const;
+
+    /// The attribute of this local name. Where one stands twice, the first counts.
+    std::optional<QString> attribute(std::string_view name) const;
+    /// Every attribute's text by its local name, without the namespace declarations.
+    QVariantMap attributes() const;
+
+    /// The text and CDATA directly inside the element.
+    QString text() const;
+    /// The element's content as XML text.
+    QString innerXml() const;
+
+private:
+    friend class XmlDocument;
+    explicit XmlElement(pugi::xml_node_struct* node)
+        : _node(node)
+    {}
+
+    pugi::xml_node_struct* _node = nullptr;
+};
+
+} // namespace kelvane
