@@ -8,21 +8,27 @@ using namespace Qt::StringLiterals;
 namespace kelvane {
 namespace {
 
-QString shippedProperties()
+/// The shipped file of that name, or nothing when the program has none.
+std::optional<QString> shippedProperties(const QString& name)
 {
-    QFile file(u":/assets/texts/resource.properties"_s);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    QFile file(u":/assets/texts/"_s + name + u".properties"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(file.readAll());
 }
 
 QString fillPlaceholders(const QString& text, const QStringList& arguments)
 {
-    static const QRegularExpression placeholder(uR"(\{(\d)\})"_s);
+    // ASCII digits only: the expression's \d would also take other scripts' digits, which toInt does not read.
+    static const QRegularExpression placeholder(uR"(\{([0-9]+)\})"_s);
 
     QString filled;
     qsizetype copied = 0;
     for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
         filled += QStringView(text).sliced(copied, match.capturedStart() - copied);
-        filled += arguments.value(match.capturedView(1).toInt(), match.captured());
+        bool isNumber = false;
+        const int index = match.capturedView(1).toInt(&isNumber);
+        filled += isNumber ? arguments.value(index, match.captured()) : match.captured();
         copied = match.capturedEnd();
     }
     filled += QStringView(text).sliced(copied);
@@ -31,18 +37,37 @@ QString fillPlaceholders(const QString& text, const QStringList& arguments)
 
 } // namespace
 
-ResourceBundle::ResourceBundle()
-    : ResourceBundle(shippedProperties())
-{}
+ResourceBundle::ResourceBundle(const QLocale& locale)
+{
+    const QString name = locale.name();
+    const QString language = name.section(u'_', 0, 0);
+
+    QStringList files{u"resource"_s};
+    if (language != name)
+        files << u"resource_"_s + language;
+    files << u"resource_"_s + name;
+
+    for (const QString& file : files) {
+        if (std::optional<QString> properties = shippedProperties(file))
+            read(*properties);
+    }
+}
 
 ResourceBundle::ResourceBundle(QStringView properties)
 {
+    read(properties);
+}
+
+void ResourceBundle::read(QStringView properties)
+{
     for (const QStringView line : properties.tokenize(u'\n')) {
         const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0 || line.startsWith(u'#'))
+        if (equals < 0 || line.trimmed().startsWith(u'#'))
             continue;
-        _texts.insert(line.first(equals).trimmed().toString(),
-                      line.sliced(equals + 1).trimmed().toString().replace("\\n"_L1, "\n"_L1));
+        const QString key = line.first(equals).trimmed().toString();
+        if (key.isEmpty())
+            continue;
+        _texts.insert(key, line.sliced(equals + 1).trimmed().toString().replace("\\n"_L1, "\n"_L1));
     }
 }
 
