@@ -1,6 +1,7 @@
 #include "domain/fields/KelvaneField.h"
 #include "domain/fields/KelvaneTypeFactory.h"
 #include "domain/records/KelvaneItem.h"
+#include "support/TestEnvironment.h"
 #include "support/TestScope.h"
 
 #include <gmock/gmock.h>

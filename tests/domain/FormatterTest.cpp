@@ -53,7 +53,7 @@ TEST_P(FormatByType, ShowsTheStoredTextByTheFieldsType)
     EXPECT_EQ(shown(GetParam().attributes, GetParam().stored), GetParam().shown);
 }
 
-const QVariantMap calculated(const char* resultType, QVariantMap more = {})
+QVariantMap calculated(const char* resultType, QVariantMap more = {})
 {
     more.insert("Type", "Calculated");
     more.insert("ResultType", resultType);
@@ -113,6 +113,7 @@ TEST_F(Formatter, WritesDatesAndNumbersByTheDefaultLocale)
     EXPECT_EQ(NumberFormater::formatNumber(2, 0), "2");
     EXPECT_EQ(NumberFormater::formatPercentage(12.5), "12.50%");
     EXPECT_EQ(NumberFormater::formatPercentage(12.5, -1), "12.5%");
+    EXPECT_EQ(NumberFormater::formatNumber(1, 99999), "1." + QString(100, '0'));
     EXPECT_EQ(LookupFormatter::formatLookUpValue(std::nullopt), "");
 }
 

@@ -5,12 +5,16 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelvane {
 namespace {
 
+/// Without fixed decimals.
 constexpr int mostFractionDigits = 8;
+/// The server allows five; this bound only keeps a damaged definition from asking for a text of gigabytes.
+constexpr int mostDecimals = 100;
 
 /// Drops the zeros at the end of the fraction, and the decimal separator when nothing is left after it.
 QString withoutTrailingZeros(QString text, const QLocale& locale)
@@ -33,7 +37,7 @@ QString NumberFormater::formatNumber(double number, int decimals, const std::opt
 {
     const QLocale locale;
     const QString text = decimals < 0 ? withoutTrailingZeros(locale.toString(number, 'f', mostFractionDigits), locale)
-                                      : locale.toString(number, 'f', decimals);
+                                      : locale.toString(number, 'f', std::min(decimals, mostDecimals));
     return symbol.value_or(QString()) + text;
 }
 

@@ -10,7 +10,7 @@ class NumberFormater : public FormatterBase
 {
 public:
     /// With the locale's grouping and decimal separators; `decimals` -1 writes at most 8 fraction digits without
-    /// trailing zeros, any other count exactly that many. The symbol stands in front, with no blank.
+    /// trailing zeros, any other count exactly that many, up to 100. The symbol stands in front, with no blank.
     static QString formatNumber(double number, int decimals, const std::optional<QString>& symbol = std::nullopt);
     /// The number as `formatNumber` writes it, followed by "%". The number is not scaled here.
     static QString formatPercentage(double number, int decimals = 2);
