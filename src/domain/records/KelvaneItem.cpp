@@ -1,0 +1,401 @@
+#include "domain/records/KelvaneItem.h"
+
+#include "domain/enums/KelvaneListTemplateEnum.h"
+#include "domain/util/Utilities.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <cmath>
+
+namespace kelvane {
+
+namespace {
+
+using namespace KelvaneListTemplateEnum;
+
+const QString hashSeparator = QStringLiteral(";#");
+
+/// The text after the first ";#", or the whole text: how the server prefixes paths with the item's id.
+QString afterId(const QString& text)
+{
+    const qsizetype separator = text.indexOf(hashSeparator);
+    return separator < 0 ? text : text.mid(separator + 2);
+}
+
+bool isNonEmpty(const std::optional<QString>& text)
+{
+    return text && !text->isEmpty();
+}
+
+/// The decimal number that a text begins with; not-a-number when it begins with none.
+double leadingNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
+    const auto match = number.match(text);
+    if (!match.hasMatch())
+        return std::nan("");
+    bool ok = false;
+    const double value = match.captured(0).trimmed().toDouble(&ok);
+    return ok ? value : std::nan("");
+}
+
+/// The shortest text that reads back as the same number, with exponents only for very small or large ones.
+QString numberText(double value)
+{
+    const double magnitude = std::abs(value);
+    if (value == 0 || (magnitude >= 1e-6 && magnitude < 1e21))
+        return QString::number(value, 'f', QLocale::FloatingPointShortest);
+    return QString::number(value, 'e', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
+    : KelvaneElement(std::move(attributes), list)
+{
+    if (!this->attributes || !list)
+        return;
+
+    ID = attribute(QStringLiteral("ows_ID"));
+    uniqueId = Utilities::lookUpText(attribute(QStringLiteral("ows_UniqueId")));
+    contentTypeId = Utilities::lookUpText(attribute(QStringLiteral("ows_ContentTypeId")));
+    if (!contentTypeId && list->templateId() == ListTemplateExternal && list->contentTypes &&
+        !list->contentTypes->isEmpty())
+        contentTypeId = list->contentTypes->first()->ID;
+
+    if (const auto descriptionKey = list->getDescriptionFieldName())
+        description = attribute(*descriptionKey);
+
+    const auto objectType = attribute(QStringLiteral("ows_FSObjType"));
+    isFolder = objectType && objectType->endsWith(u'1');
+
+    const QString typeId = contentTypeId.value_or(QString());
+    if (typeId.startsWith(u"0x0106", Qt::CaseInsensitive))
+        isContact = true;
+    else if (typeId.startsWith(u"0x0105", Qt::CaseInsensitive))
+        isLink = true;
+    else if (typeId.startsWith(u"0x012002", Qt::CaseInsensitive))
+        isDiscussion = true;
+
+    if (isFolder && list->templateId() != ListTemplateDiscussionBoard) {
+        title = attribute(QStringLiteral("ows_FileLeafRef")).transform(afterId);
+    } else {
+        title = attribute(list->getTitleFieldName());
+        if (list->templateId() == ListTemplateLinks && title)
+            title = Utilities::formatUrl(*title);
+        if (!isNonEmpty(title))
+            title = attribute(QStringLiteral("ows_LinkFilename"));
+    }
+
+    const QString attachmentList = attribute(QStringLiteral("ows_Attachments")).value_or(QString());
+    if (!attachmentList.isEmpty() && attachmentList != u"0") {
+        for (const QString& part : attachmentList.split(hashSeparator, Qt::SkipEmptyParts))
+            attachments.append(std::make_shared<KelvaneAttachment>(part.mid(part.lastIndexOf(u'/') + 1), part));
+    }
+
+    version = attribute(QStringLiteral("ows__UIVersionString"));
+    if (const auto created = attribute(QStringLiteral("ows_Created")); isNonEmpty(created)) {
+        if (const QDateTime moment = Utilities::stringToDate(*created); moment.isValid()) {
+            createdDate = moment;
+            createdTextWithHour = Utilities::dateToLongDisplayString(moment, true);
+        }
+    }
+    if (const auto modified = attribute(QStringLiteral("ows_Modified")); isNonEmpty(modified))
+        if (const QDateTime moment = Utilities::stringToDate(*modified); moment.isValid())
+            modifiedDate = moment;
+    if (const auto author = attribute(QStringLiteral("ows_Author")); isNonEmpty(author))
+        createdByText = Utilities::getUserForField(author);
+    if (const auto editor = attribute(QStringLiteral("ows_Editor")); isNonEmpty(editor))
+        modifiedByText = Utilities::getUserForField(editor);
+
+    if (list->templateId() != ListTemplateXMLFormLibrary && (hasAttachments() || list->isLibrary())) {
+        const QDir folder(getLocalFolderPath());
+        _attachmentsStatus = folder.exists() && !folder.isEmpty() ? 1 : 0;
+    }
+
+    checkOutStatus = isNonEmpty(attribute(QStringLiteral("ows_CheckoutUser"))) ? 1 : 0;
+    if (const auto status = attribute(QStringLiteral("ows__ModerationStatus")); isNonEmpty(status)) {
+        const double number = leadingNumber(*status);
+        moderationStatus = std::isfinite(number) && std::abs(number) < 1e9 ? static_cast<int>(number) : 0;
+    }
+    moderationComments = attribute(QStringLiteral("ows__ModerationComments"));
+
+    const QString imageSize = QStringLiteral("ows_ImageSize");
+    if (this->attributes->contains(imageSize))
+        this->attributes->insert(imageSize, attribute(QStringLiteral("ows_ImageWidth")).value_or(QString()) +
+                                                hashSeparator +
+                                                attribute(QStringLiteral("ows_ImageHeight")).value_or(QString()));
+}
+
+std::optional<QString> KelvaneItem::hiddenVersion() const
+{
+    return attribute(QStringLiteral("ows_owshiddenversion"));
+}
+
+std::optional<QString> KelvaneItem::documentName() const
+{
+    return getItemPath().transform([](const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); });
+}
+
+std::shared_ptr<KelvaneItem> KelvaneItem::cloneForEdit() const
+{
+    auto copy = std::make_shared<KelvaneItem>(
+        attributes ? std::make_shared<Attributes>(Utilities::cloneDictionary(*attributes)) : nullptr, list());
+    copy->parent = parent;
+    copy->setUpdateProperties(*this);
+    copy->uniqueId = uniqueId;
+    return copy;
+}
+
+KelvaneAttachmentPtr KelvaneItem::getAttachment(const QString& title) const
+{
+    for (const auto& attachment : attachments)
+        if (attachment->title == title)
+            return attachment;
+    return nullptr;
+}
+
+QVariant KelvaneItem::getFieldValue(const QString& key) const
+{
+    return attributes ? attributes->value(key) : QVariant();
+}
+
+void KelvaneItem::setText(const QString& key, QString text)
+{
+    if (!attributes)
+        attributes = std::make_shared<Attributes>();
+    attributes->insert(key, std::move(text));
+}
+
+QVariant KelvaneItem::getBooleanFieldValue(const QString& key) const
+{
+    const QVariant value = getFieldValue(key);
+    if (value.typeId() == QMetaType::Bool)
+        return value;
+    if (value.typeId() == QMetaType::QString) {
+        if (value.toString() == u"1")
+            return true;
+        if (value.toString() == u"0")
+            return false;
+    }
+    return {};
+}
+
+void KelvaneItem::setBooleanFieldValue(const QString& key, const QVariant& value)
+{
+    setText(key, value.typeId() != QMetaType::Bool ? QString() : value.toBool() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+std::optional<KelvaneLookUpValue> KelvaneItem::getLookupFieldValue(const QString& key) const
+{
+    const auto text = attribute(key);
+    if (!isNonEmpty(text))
+        return std::nullopt;
+    const QStringList parts = text->split(hashSeparator);
+    return KelvaneLookUpValue{parts.at(0), parts.size() > 1 ? std::optional(parts.at(1)) : std::nullopt};
+}
+
+void KelvaneItem::setLookupFieldValue(const QString& key, const QVariant& value)
+{
+    const auto write = [](const KelvaneLookUpValue& lookup) { return lookup.id + hashSeparator + lookup.label.value_or(QString()); };
+    if (value.metaType() == QMetaType::fromType<KelvaneLookUpValue>())
+        setText(key, write(value.value<KelvaneLookUpValue>()));
+    else if (value.metaType() == QMetaType::fromType<KelvaneLookUpValues>()) {
+        const auto values = value.value<KelvaneLookUpValues>();
+        setText(key, values.isEmpty() ? QString() : write(values.first()));
+    } else
+        setText(key, QString());
+}
+
+QVariant KelvaneItem::getLookupMultiFieldValue(const QString& key) const
+{
+    const auto text = attribute(key);
+    if (!text)
+        return QString();
+    KelvaneLookUpValues values;
+    const QStringList parts = text->split(hashSeparator);
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        if (parts.at(i).isEmpty())
+            continue;
+        values.append({parts.at(i), i + 1 < parts.size() ? std::optional(parts.at(i + 1)) : std::nullopt});
+    }
+    return QVariant::fromValue(values);
+}
+
+void KelvaneItem::setLookupMultiFieldValue(const QString& key, const QVariant& value)
+{
+    QStringList parts;
+    if (value.metaType() == QMetaType::fromType<KelvaneLookUpValues>())
+        for (const auto& lookup : value.value<KelvaneLookUpValues>())
+            parts << lookup.id << lookup.label.value_or(QString());
+    setText(key, parts.join(hashSeparator));
+}
+
+std::optional<KelvaneURL> KelvaneItem::getURLFieldValue(const QString& key) const
+{
+    const auto text = attribute(key);
+    if (!isNonEmpty(text))
+        return std::nullopt;
+    const auto [address, description] = Utilities::splitUrlValue(*text);
+    return KelvaneURL{address.trimmed(), description.transform([](const QString& d) { return d.trimmed(); })};
+}
+
+void KelvaneItem::setURLFieldValue(const QString& key, const QVariant& value)
+{
+    if (value.metaType() != QMetaType::fromType<KelvaneURL>() || value.value<KelvaneURL>().isEmpty())
+        return setText(key, QString());
+    const auto link = value.value<KelvaneURL>();
+    setText(key, link.url.value_or(QString()) + u", " + link.title.value_or(QString()));
+}
+
+std::optional<QString> KelvaneItem::getChoiceFieldValue(const QString& key) const
+{
+    auto text = attribute(key);
+    return isNonEmpty(text) ? text : std::nullopt;
+}
+
+void KelvaneItem::setChoiceFieldValue(const QString& key, const QVariant& value)
+{
+    setText(key, value.typeId() == QMetaType::QString ? value.toString() : QString());
+}
+
+std::optional<QStringList> KelvaneItem::getSelectedChoicesFieldValue(const QString& key) const
+{
+    const auto text = attribute(key);
+    if (!isNonEmpty(text))
+        return std::nullopt;
+    const QStringList parts = text->split(hashSeparator);
+    return parts.size() < 3 ? QStringList() : parts.mid(1, parts.size() - 2);
+}
+
+void KelvaneItem::setSelectedChoicesFieldValue(const QString& key, const QVariant& value)
+{
+    const QStringList choices = value.typeId() == QMetaType::QStringList ? value.toStringList() : QStringList();
+    setText(key, choices.isEmpty() ? QString() : hashSeparator + choices.join(hashSeparator) + hashSeparator);
+}
+
+std::optional<double> KelvaneItem::getNumberFieldValue(const QString& key) const
+{
+    const auto text = attribute(key);
+    if (!isNonEmpty(text))
+        return std::nullopt;
+    return leadingNumber(*text);
+}
+
+void KelvaneItem::setNumberFieldValue(const QString& key, const QVariant& value)
+{
+    const bool isNumber = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
+                          value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Float;
+    const double number = isNumber ? value.toDouble() : std::nan("");
+    setText(key, std::isfinite(number) ? numberText(number) : QString());
+}
+
+std::optional<QDateTime> KelvaneItem::getDateFieldValue(const QString& key, bool dateOnly) const
+{
+    const auto text = attribute(key);
+    if (!isNonEmpty(text))
+        return std::nullopt;
+    const QDateTime moment = Utilities::stringToDate(*text, dateOnly);
+    return moment.isValid() ? std::optional(moment) : std::nullopt;
+}
+
+void KelvaneItem::setDateFieldValue(const QString& key, const QVariant& value)
+{
+    const QDateTime moment = value.typeId() == QMetaType::QDateTime ? value.toDateTime() : QDateTime();
+    setText(key, moment.isValid() ? Utilities::dateToUTCString(moment) : QString());
+}
+
+QString KelvaneItem::getLocalFolderPath() const
+{
+    QString folder = list() ? list()->getLocalFolderPath() : Utilities::getRootDataPath();
+    for (const auto& part : {uniqueId, hiddenVersion()})
+        if (isNonEmpty(part))
+            folder = Utilities::appendPathComponent(folder, Utilities::safePathComponent(*part));
+    return folder;
+}
+
+QString KelvaneItem::getFolderPath() const
+{
+    if (const auto folder = attribute(QStringLiteral("ows_FileDirRef")); isNonEmpty(folder))
+        return afterId(*folder).toLower();
+    const auto file = attribute(QStringLiteral("ows_FileRef"));
+    if (!file)
+        return QString();
+    const QString path = afterId(*file);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return (slash <= 0 ? path : path.left(slash)).toLower();
+}
+
+std::optional<QString> KelvaneItem::getItemPath() const
+{
+    return getItemPath2().transform([](const QString& path) { return path.toLower(); });
+}
+
+std::optional<QString> KelvaneItem::getItemPath2() const
+{
+    return attribute(QStringLiteral("ows_FileRef")).transform(afterId);
+}
+
+std::optional<QString> KelvaneItem::getDocumentUrl(bool unencoded) const
+{
+    const auto path = getItemPath2();
+    const auto site = list() && list()->web() ? list()->web()->site : nullptr;
+    if (!path || !site)
+        return std::nullopt;
+    // Everything but the unreserved and the reserved characters of a URL, square brackets aside, is escaped.
+    const QString encoded = unencoded ? *path
+                                      : QString::fromLatin1(QUrl::toPercentEncoding(*path, ":/?#@!$&'()*+,;="));
+    return site->baseUrl() + u'/' + encoded;
+}
+
+bool KelvaneItem::isWiki() const
+{
+    return list() && list()->templateId() == ListTemplateWikiPageLibrary;
+}
+
+bool KelvaneItem::hasAsociatedContent() const
+{
+    const auto owner = list();
+    return hasAttachments() || isWiki() || (owner && (owner->isLibrary() || owner->isLinkLibrary()));
+}
+
+KelvaneContentTypePtr KelvaneItem::getContentType() const
+{
+    return list() ? list()->getContentType(contentTypeId) : nullptr;
+}
+
+std::optional<QString> KelvaneItem::getThumbnailUrl(bool relative, bool big) const
+{
+    const auto path = getItemPath2();
+    if (!path)
+        return std::nullopt;
+    const QString folder = Utilities::appendPathComponent(Utilities::deleteLastPathComponent(*path),
+                                                          big ? QStringLiteral("_w") : QStringLiteral("_t"));
+    const QString file = Utilities::getLastPathComponent(*path).value_or(QString());
+    const QString name = Utilities::deletePathExtension(file) + u'_' + Utilities::getPathExtension(file) + u".jpg";
+    const auto site = list() && list()->web() ? list()->web()->site : nullptr;
+    const QString base = relative || !site ? QString() : site->baseUrl();
+    return base + u'/' + Utilities::appendPathComponent(folder, name);
+}
+
+std::optional<QString> KelvaneItem::getBody() const
+{
+    return attribute(QStringLiteral("ows_Body"));
+}
+
+void KelvaneItem::setUpdateProperties(const KelvaneItem& item)
+{
+    updateAttributes = item.updateAttributes;
+    updateCommand = item.updateCommand;
+    updateDate = item.updateDate;
+    updateFolder = item.updateFolder;
+    updateMessage = item.updateMessage;
+    updateState = item.updateState;
+    updateAttempt = item.updateAttempt;
+    updateVersion = item.updateVersion;
+    updateAttachments = item.updateAttachments;
+}
+
+} // namespace kelvane
