@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/fields/FieldValidation.h"
 #include "domain/records/KelvaneElement.h"
 
 #include <QStringList>
@@ -8,7 +9,6 @@
 namespace kelvane {
 
 class KelvaneItem;
-struct FieldValidation;
 
 /// The definition of one column of a list or content type, built once from the server's Field element.
 ///

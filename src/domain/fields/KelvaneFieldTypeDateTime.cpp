@@ -1,0 +1,43 @@
+#include "domain/fields/KelvaneFieldTypeDateTime.h"
+
+#include "base/time/Clock.h"
+#include "domain/fields/KelvaneField.h"
+#include "domain/records/KelvaneItem.h"
+#include "domain/util/Utilities.h"
+
+namespace kelvane {
+
+bool KelvaneFieldTypeDateTime::isDateOnly(const KelvaneField& field)
+{
+    return field.format == u"DateOnly";
+}
+
+QVariant KelvaneFieldTypeDateTime::getValue(const KelvaneItem& item, const KelvaneField& field) const
+{
+    const std::optional<QDateTime> date = item.getDateFieldValue(field.attributeName);
+    return date ? QVariant(*date) : QVariant();
+}
+
+void KelvaneFieldTypeDateTime::setValue(KelvaneItem& item, const KelvaneField& field, const QVariant& value) const
+{
+    const bool isDate = value.typeId() == QMetaType::QDateTime && value.toDateTime().isValid();
+    item.setDateFieldValue(field.attributeName, isDate ? value : QVariant());
+}
+
+void KelvaneFieldTypeDateTime::setDefaultValue(KelvaneItem& item, const KelvaneField& field) const
+{
+    if (!field.defaultValue || field.defaultValue->isEmpty())
+        return;
+    const QString& text = *field.defaultValue;
+    if (text == u"[today]") {
+        if (!item.attributes)
+            item.attributes = std::make_shared<Attributes>();
+        item.setDateFieldValue(field.attributeName, Clock::current().now());
+    } else if (Utilities::stringToDate(text).isValid()) {
+        storeRaw(item, field, text);
+    } else {
+        storeRaw(item, field, QVariant());
+    }
+}
+
+} // namespace kelvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "domain/fields/KelvaneFieldType.h"
+
+namespace kelvane {
+
+/// A moment, or a date alone, as a QDateTime; stored as its UTC text.
+class KelvaneFieldTypeDateTime : public KelvaneFieldType
+{
+public:
+    static constexpr QStringView TYPE = u"DateTime";
+
+    /// The field shows a date without its time.
+    static bool isDateOnly(const KelvaneField& field);
+
+    QVariant getValue(const KelvaneItem& item, const KelvaneField& field) const override;
+    /// Anything but a valid QDateTime clears the value.
+    void setValue(KelvaneItem& item, const KelvaneField& field, const QVariant& value) const override;
+    /// "[today]" becomes the present moment; another default is kept as written when it reads as a date, and a
+    /// default that does not leaves the item without a value.
+    void setDefaultValue(KelvaneItem& item, const KelvaneField& field) const override;
+};
+
+} // namespace kelvane
