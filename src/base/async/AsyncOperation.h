@@ -23,17 +23,21 @@ public:
     Callback<> overrideStop;
     Callback<> overrideCancel;
 
-    /// True until `start`, and again after `stop` or `cancel`.
+    /// True until `start`, and again after `stop` or `cancel`. A handle that its transfer returned is never started,
+    /// so there the flag means nothing.
     bool stoped() const { return _stoped; }
+    void setStoped(bool stoped) { _stoped = stoped; }
 
+    /// Each sets the flag, then runs its hook, if there is one. Nothing guards against a second start.
     virtual void start();
     virtual void stop();
     virtual void cancel();
 
-    bool dispatchSyncEvent(const QString& type, std::any data = {});
+    /// Whether dispatching an event of this type reaches anybody.
+    bool willTrigger(const QString& type) const { return hasEventListener(type); }
 
-protected:
-    void setStoped(bool stoped) { _stoped = stoped; }
+    /// Dispatches a SyncManagerEvent of this type with this payload. False, having called nobody, when nobody listens.
+    bool dispatchSyncEvent(const QString& type, std::any data = {});
 
 private:
     bool _stoped = true;

@@ -32,9 +32,10 @@ bool EventDispatcher::hasEventListener(const QString& type) const
 
 bool EventDispatcher::dispatchEvent(const Event& event)
 {
-    const bool heard = hasEventListener(event.type());
+    if (!hasEventListener(event.type()))
+        return false;
     Q_EMIT dispatched(event);
-    return heard;
+    return true;
 }
 
 } // namespace kelvane

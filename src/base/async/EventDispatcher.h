@@ -44,11 +44,11 @@ public:
     void removeEventListener(const QString& type, const QObject* owner);
     bool hasEventListener(const QString& type) const;
 
-    /// Every listener has run when this returns. False when there was none.
+    /// Every listener has run when this returns. False when there was none, and then nothing happened.
     bool dispatchEvent(const Event& event);
 
 Q_SIGNALS:
-    /// Carries every dispatched event, whatever its type.
+    /// Carries every event that has a listener, whatever its type.
     void dispatched(const kelvane::Event& event);
 
 private:

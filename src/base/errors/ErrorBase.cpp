@@ -8,7 +8,6 @@ ErrorBase::ErrorBase(int code, QString text, Details details)
     : errorID(code)
     , message(std::move(text))
     , errorDetails(std::move(details))
-    , _what(toString().toUtf8())
 {}
 
 ErrorBase::ErrorBase(ErrorCodeEnum code, QString text, Details details)
@@ -32,8 +31,15 @@ QString ErrorBase::toString() const
     return QString::number(errorID) + u':' + message;
 }
 
+std::shared_ptr<const ErrorBase> ErrorBase::clone() const
+{
+    return std::make_shared<ErrorBase>(*this);
+}
+
 const char* ErrorBase::what() const noexcept
 {
+    // Made here, since the code and the message may have changed since the error was made.
+    _what = toString().toUtf8();
     return _what.constData();
 }
 

@@ -20,6 +20,7 @@ public:
 
     ErrorBase(int code, QString text, Details details = {});
     ErrorBase(ErrorCodeEnum code, QString text, Details details = {});
+    ~ErrorBase() override = default;
 
     /// The code and message of any exception; one that is not ours is an UnknownProblem.
     static ErrorBase from(const std::exception& exception);
@@ -33,13 +34,17 @@ public:
     /// The kind of error, as shown in an alert.
     virtual QString name() const;
 
-    /// The code, a colon and the message.
+    /// The code, a colon and the message, as in "-1:IO_ERROR".
     QString toString() const;
 
+    /// A copy of the same kind, to carry as the details of another error.
+    virtual std::shared_ptr<const ErrorBase> clone() const;
+
+    /// toString() in UTF-8, valid until the next call or until the error changes.
     const char* what() const noexcept override;
 
 private:
-    QByteArray _what;
+    mutable QByteArray _what;
 };
 
 } // namespace kelvane
