@@ -141,6 +141,8 @@ QString registeredAlias(RecordKind kind)
 RecordKind kindOf(const QString& alias)
 {
     const auto kind = RecordAliases::kindOf(alias);
+    if (!kind && !RecordAliases::isRegistered(RecordKind::String))
+        refuse(u"no alias is registered, Backend::init has not run"_s);
     if (!kind)
         fail(u"the alias %1 is not registered"_s.arg(alias));
     return *kind;

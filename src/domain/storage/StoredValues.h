@@ -28,7 +28,7 @@ inline constexpr QCborTag objectTag{27};
 
 /// The alias of the class; throws while it is not registered.
 QString registeredAlias(RecordKind kind);
-/// The class of a registered alias; throws for any other name.
+/// The class of a registered alias; throws for any other name, or for every name before the aliases are registered.
 RecordKind kindOf(const QString& alias);
 
 /// Null, booleans, numbers, texts, bytes, dates, lists of texts, lists and maps with text keys; anything else throws.
