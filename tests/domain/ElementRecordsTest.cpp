@@ -3,6 +3,7 @@
 #include "domain/records/KelvaneValues.h"
 #include "domain/records/KelvaneView.h"
 #include "domain/records/KelvaneWeb.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,10 @@ TEST(ElementRecords, BuildTheWebsOfASiteUnderItsPlaceholder)
 
 TEST(ElementRecords, ReadAViewsOwnAttributesOnly)
 {
-    const KelvaneView view(map({{u"Name"_qs, u"{A}"_qs}, {u"DisplayName"_qs, u"All Items"_qs},
-                                {u"Title"_qs, u"ignored"_qs}, {u"DefaultView"_qs, u"True"_qs}}));
+    const KelvaneView view(map({{u"Name"_qs, u"{A}"_qs},
+                                {u"DisplayName"_qs, u"All Items"_qs},
+                                {u"Title"_qs, u"ignored"_qs},
+                                {u"DefaultView"_qs, u"True"_qs}}));
     EXPECT_EQ(view.name, u"{A}"_qs);
     EXPECT_EQ(view.title, u"All Items"_qs);
     EXPECT_FALSE(view.isDefaultView) << "only TRUE counts";
@@ -85,7 +88,8 @@ TEST(ElementRecords, SiteBaseUrlKeepsSchemeHostAndPort)
         {u"http://host", u"http://host"},
     };
     for (const auto& [url, base] : cases)
-        EXPECT_EQ(KelvaneSite({}, QString::fromUtf16(url)).baseUrl(), QString::fromUtf16(base)) << url;
+        EXPECT_EQ(KelvaneSite({}, QString::fromUtf16(url)).baseUrl(), QString::fromUtf16(base))
+            << QString::fromUtf16(url);
 }
 
 TEST(ElementRecords, UsersAndGroupsKeepTheServersTexts)

@@ -39,17 +39,18 @@ protected:
 
 TEST_F(ItemRecord, DerivesItsMembersFromARow)
 {
-    const KelvaneItem item(row({{u"ows_ID"_qs, u"4"_qs},
-                                {u"ows_Title"_qs, u"Plan"_qs},
-                                {u"ows_UniqueId"_qs, u"4;#{ABC-1}"_qs},
-                                {u"ows_ContentTypeId"_qs, u"0x01060045"_qs},
-                                {u"ows_FSObjType"_qs, u"4;#0"_qs},
-                                {u"ows_Author"_qs, u"3;#CORP\\jane"_qs},
-                                {u"ows_Editor"_qs, u"5;#Bob"_qs},
-                                {u"ows_CheckoutUser"_qs, u"5;#Bob"_qs},
-                                {u"ows__ModerationStatus"_qs, u"2"_qs},
-                                {u"ows_Attachments"_qs, u";#http://h/L/Attachments/4/a.gif;#http://h/L/Attachments/4/b c.txt;#"_qs}}),
-                           list(u"100"_qs));
+    const KelvaneItem item(
+        row({{u"ows_ID"_qs, u"4"_qs},
+             {u"ows_Title"_qs, u"Plan"_qs},
+             {u"ows_UniqueId"_qs, u"4;#{ABC-1}"_qs},
+             {u"ows_ContentTypeId"_qs, u"0x01060045"_qs},
+             {u"ows_FSObjType"_qs, u"4;#0"_qs},
+             {u"ows_Author"_qs, u"3;#CORP\\jane"_qs},
+             {u"ows_Editor"_qs, u"5;#Bob"_qs},
+             {u"ows_CheckoutUser"_qs, u"5;#Bob"_qs},
+             {u"ows__ModerationStatus"_qs, u"2"_qs},
+             {u"ows_Attachments"_qs, u";#http://h/L/Attachments/4/a.gif;#http://h/L/Attachments/4/b c.txt;#"_qs}}),
+        list(u"100"_qs));
     EXPECT_EQ(item.ID, u"4"_qs);
     EXPECT_EQ(item.title, u"Plan"_qs);
     EXPECT_EQ(item.uniqueId, u"{ABC-1}"_qs);
@@ -75,7 +76,8 @@ TEST_F(ItemRecord, DerivesItsMembersFromARow)
 TEST_F(ItemRecord, TakesItsTitleByKind)
 {
     const auto folderRow = [] {
-        return row({{u"ows_FSObjType"_qs, u"9;#1"_qs}, {u"ows_FileLeafRef"_qs, u"9;#Reports"_qs},
+        return row({{u"ows_FSObjType"_qs, u"9;#1"_qs},
+                    {u"ows_FileLeafRef"_qs, u"9;#Reports"_qs},
                     {u"ows_Title"_qs, u"Thread"_qs}});
     };
     const KelvaneItem folder(folderRow(), list(u"101"_qs));
@@ -143,7 +145,8 @@ TEST_F(ItemRecord, ReadsAndWritesTheServersValueForms)
     item.attributes->insert(key, u"Red;#Blue;#Green"_qs);
     EXPECT_EQ(item.getSelectedChoicesFieldValue(key), QStringList{u"Blue"_qs});
 
-    const std::pair<double, const char16_t*> numbers[] = {{0.1, u"0.1"}, {25, u"25"}, {-3.5, u"-3.5"}, {1e22, u"1e+22"}};
+    const std::pair<double, const char16_t*> numbers[] = {
+        {0.1, u"0.1"}, {25, u"25"}, {-3.5, u"-3.5"}, {1e22, u"1e+22"}};
     for (const auto& [number, written] : numbers) {
         item.setNumberFieldValue(key, number);
         EXPECT_EQ(text(), QString::fromUtf16(written));
@@ -196,7 +199,7 @@ TEST_F(ItemRecord, KnowsItsPathsAndAddresses)
 
     EXPECT_EQ(item.attachmentsStatus(), 0);
     QDir().mkpath(item.getLocalFolderPath());
-    QFile file(item.getLocalFolderPath() + u"/Report.PNG");
+    QFile file(item.getLocalFolderPath() + u"/Report.PNG"_qs);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     EXPECT_EQ(KelvaneItem(item.attributes, item.list()).attachmentsStatus(), 1);
@@ -232,7 +235,8 @@ TEST_F(ItemRecord, ClonesForEditingWithItsPendingChange)
     copy->attributes->insert(u"ows_Title"_qs, u"Changed"_qs);
     EXPECT_EQ(stored->attributes->value(u"ows_Title"_qs), u"T"_qs) << "the copy has a map of its own";
 
-    auto picture = row({{u"ows_ImageSize"_qs, u"x"_qs}, {u"ows_ImageWidth"_qs, u"640"_qs}, {u"ows_ImageHeight"_qs, u"480"_qs}});
+    auto picture =
+        row({{u"ows_ImageSize"_qs, u"x"_qs}, {u"ows_ImageWidth"_qs, u"640"_qs}, {u"ows_ImageHeight"_qs, u"480"_qs}});
     const KelvaneItem image(picture, list(u"109"_qs));
     EXPECT_EQ(picture->value(u"ows_ImageSize"_qs), u"640;#480"_qs);
 }

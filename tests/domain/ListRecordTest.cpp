@@ -35,9 +35,13 @@ std::shared_ptr<KelvaneList> listOfTemplate(const QString& serverTemplate, const
 
 TEST(ListRecord, ReadsItsAttributesWithTheServersFlags)
 {
-    const KelvaneList list(map({{u"Name"_qs, u"{L1}"_qs}, {u"Title"_qs, u"Tasks"_qs}, {u"ServerTemplate"_qs, u"107"_qs},
-                                {u"ItemCount"_qs, u"12"_qs}, {u"EnableModeration"_qs, u"True"_qs},
-                                {u"EnableAttachments"_qs, u"TRUE"_qs}, {u"RootFolder"_qs, u"/Sites/X/Lists/Tasks"_qs}}));
+    const KelvaneList list(map({{u"Name"_qs, u"{L1}"_qs},
+                                {u"Title"_qs, u"Tasks"_qs},
+                                {u"ServerTemplate"_qs, u"107"_qs},
+                                {u"ItemCount"_qs, u"12"_qs},
+                                {u"EnableModeration"_qs, u"True"_qs},
+                                {u"EnableAttachments"_qs, u"TRUE"_qs},
+                                {u"RootFolder"_qs, u"/Sites/X/Lists/Tasks"_qs}}));
     EXPECT_EQ(list.name, u"{L1}"_qs);
     EXPECT_EQ(list.templateId(), 107);
     EXPECT_EQ(list.itemCount, 12);

@@ -61,8 +61,8 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
     ID = attribute(QStringLiteral("ows_ID"));
     uniqueId = Utilities::lookUpText(attribute(QStringLiteral("ows_UniqueId")));
     contentTypeId = Utilities::lookUpText(attribute(QStringLiteral("ows_ContentTypeId")));
-    if (!contentTypeId && list->templateId() == ListTemplateExternal && list->contentTypes &&
-        !list->contentTypes->isEmpty())
+    if (!contentTypeId && list->templateId() == ListTemplateExternal && list->contentTypes
+        && !list->contentTypes->isEmpty())
         contentTypeId = list->contentTypes->first()->ID;
 
     if (const auto descriptionKey = list->getDescriptionFieldName())
@@ -80,7 +80,8 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
         isDiscussion = true;
 
     if (isFolder && list->templateId() != ListTemplateDiscussionBoard) {
-        title = attribute(QStringLiteral("ows_FileLeafRef")).transform(afterId);
+        if (const auto leaf = attribute(QStringLiteral("ows_FileLeafRef")))
+            title = afterId(*leaf);
     } else {
         title = attribute(list->getTitleFieldName());
         if (list->templateId() == ListTemplateLinks && title)
@@ -124,9 +125,9 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
 
     const QString imageSize = QStringLiteral("ows_ImageSize");
     if (this->attributes->contains(imageSize))
-        this->attributes->insert(imageSize, attribute(QStringLiteral("ows_ImageWidth")).value_or(QString()) +
-                                                hashSeparator +
-                                                attribute(QStringLiteral("ows_ImageHeight")).value_or(QString()));
+        this->attributes->insert(imageSize,
+                                 attribute(QStringLiteral("ows_ImageWidth")).value_or(QString()) + hashSeparator
+                                     + attribute(QStringLiteral("ows_ImageHeight")).value_or(QString()));
 }
 
 std::optional<QString> KelvaneItem::hiddenVersion() const
@@ -136,7 +137,8 @@ std::optional<QString> KelvaneItem::hiddenVersion() const
 
 std::optional<QString> KelvaneItem::documentName() const
 {
-    return getItemPath().transform([](const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); });
+    const auto path = getItemPath();
+    return path ? std::optional(path->mid(path->lastIndexOf(u'/') + 1)) : std::nullopt;
 }
 
 std::shared_ptr<KelvaneItem> KelvaneItem::cloneForEdit() const
@@ -185,7 +187,10 @@ QVariant KelvaneItem::getBooleanFieldValue(const QString& key) const
 
 void KelvaneItem::setBooleanFieldValue(const QString& key, const QVariant& value)
 {
-    setText(key, value.typeId() != QMetaType::Bool ? QString() : value.toBool() ? QStringLiteral("1") : QStringLiteral("0"));
+    setText(key,
+            value.typeId() != QMetaType::Bool ? QString()
+                : value.toBool()              ? QStringLiteral("1")
+                                              : QStringLiteral("0"));
 }
 
 std::optional<KelvaneLookUpValue> KelvaneItem::getLookupFieldValue(const QString& key) const
@@ -199,7 +204,9 @@ std::optional<KelvaneLookUpValue> KelvaneItem::getLookupFieldValue(const QString
 
 void KelvaneItem::setLookupFieldValue(const QString& key, const QVariant& value)
 {
-    const auto write = [](const KelvaneLookUpValue& lookup) { return lookup.id + hashSeparator + lookup.label.value_or(QString()); };
+    const auto write = [](const KelvaneLookUpValue& lookup) {
+        return lookup.id + hashSeparator + lookup.label.value_or(QString());
+    };
     if (value.metaType() == QMetaType::fromType<KelvaneLookUpValue>())
         setText(key, write(value.value<KelvaneLookUpValue>()));
     else if (value.metaType() == QMetaType::fromType<KelvaneLookUpValues>()) {
@@ -239,7 +246,7 @@ std::optional<KelvaneURL> KelvaneItem::getURLFieldValue(const QString& key) cons
     if (!isNonEmpty(text))
         return std::nullopt;
     const auto [address, description] = Utilities::splitUrlValue(*text);
-    return KelvaneURL{address.trimmed(), description.transform([](const QString& d) { return d.trimmed(); })};
+    return KelvaneURL{address, description};
 }
 
 void KelvaneItem::setURLFieldValue(const QString& key, const QVariant& value)
@@ -247,7 +254,7 @@ void KelvaneItem::setURLFieldValue(const QString& key, const QVariant& value)
     if (value.metaType() != QMetaType::fromType<KelvaneURL>() || value.value<KelvaneURL>().isEmpty())
         return setText(key, QString());
     const auto link = value.value<KelvaneURL>();
-    setText(key, link.url.value_or(QString()) + u", " + link.title.value_or(QString()));
+    setText(key, link.url.value_or(QString()) + QStringLiteral(", ") + link.title.value_or(QString()));
 }
 
 std::optional<QString> KelvaneItem::getChoiceFieldValue(const QString& key) const
@@ -286,8 +293,8 @@ std::optional<double> KelvaneItem::getNumberFieldValue(const QString& key) const
 
 void KelvaneItem::setNumberFieldValue(const QString& key, const QVariant& value)
 {
-    const bool isNumber = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
-                          value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Float;
+    const bool isNumber = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int
+        || value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Float;
     const double number = isNumber ? value.toDouble() : std::nan("");
     setText(key, std::isfinite(number) ? numberText(number) : QString());
 }
@@ -330,12 +337,14 @@ QString KelvaneItem::getFolderPath() const
 
 std::optional<QString> KelvaneItem::getItemPath() const
 {
-    return getItemPath2().transform([](const QString& path) { return path.toLower(); });
+    const auto path = getItemPath2();
+    return path ? std::optional(path->toLower()) : std::nullopt;
 }
 
 std::optional<QString> KelvaneItem::getItemPath2() const
 {
-    return attribute(QStringLiteral("ows_FileRef")).transform(afterId);
+    const auto file = attribute(QStringLiteral("ows_FileRef"));
+    return file ? std::optional(afterId(*file)) : std::nullopt;
 }
 
 std::optional<QString> KelvaneItem::getDocumentUrl(bool unencoded) const
@@ -345,8 +354,7 @@ std::optional<QString> KelvaneItem::getDocumentUrl(bool unencoded) const
     if (!path || !site)
         return std::nullopt;
     // Everything but the unreserved and the reserved characters of a URL, square brackets aside, is escaped.
-    const QString encoded = unencoded ? *path
-                                      : QString::fromLatin1(QUrl::toPercentEncoding(*path, ":/?#@!$&'()*+,;="));
+    const QString encoded = unencoded ? *path : QString::fromLatin1(QUrl::toPercentEncoding(*path, ":/?#@!$&'()*+,;="));
     return site->baseUrl() + u'/' + encoded;
 }
 
@@ -374,7 +382,8 @@ std::optional<QString> KelvaneItem::getThumbnailUrl(bool relative, bool big) con
     const QString folder = Utilities::appendPathComponent(Utilities::deleteLastPathComponent(*path),
                                                           big ? QStringLiteral("_w") : QStringLiteral("_t"));
     const QString file = Utilities::getLastPathComponent(*path).value_or(QString());
-    const QString name = Utilities::deletePathExtension(file) + u'_' + Utilities::getPathExtension(file) + u".jpg";
+    const QString name =
+        Utilities::deletePathExtension(file) + u'_' + Utilities::getPathExtension(file) + QStringLiteral(".jpg");
     const auto site = list() && list()->web() ? list()->web()->site : nullptr;
     const QString base = relative || !site ? QString() : site->baseUrl();
     return base + u'/' + Utilities::appendPathComponent(folder, name);

@@ -157,7 +157,7 @@ QString KelvaneList::getTitleFieldName() const
     for (const auto& field : _fields.value_or(KelvaneFields())) {
         const QString fieldName = field->name.value_or(QString());
         if (fieldName == u"Title" || fieldName == u"NameOrTitle" || fieldName == u"LinkFilenameNoMenu")
-            return u"ows_" + fieldName;
+            return QStringLiteral("ows_") + fieldName;
     }
     return QStringLiteral("ows_ID");
 }

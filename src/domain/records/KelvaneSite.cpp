@@ -10,7 +10,7 @@ QString KelvaneSite::baseUrl() const
     const QString address = url.value_or(QString());
     const qsizetype slashes = address.indexOf(u"//");
     const QString scheme = slashes < 0 ? address : address.left(slashes);
-    return scheme + u"//" + URLUtil::getServerNameWithPort(address);
+    return scheme + QStringLiteral("//") + URLUtil::getServerNameWithPort(address);
 }
 
 QString KelvaneSite::getLocalFolderPath() const
