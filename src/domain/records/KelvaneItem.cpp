@@ -151,11 +151,11 @@ QVariant KelvaneItem::getFieldValue(const QString& key) const
     return attributes ? attributes->value(key) : QVariant();
 }
 
-void KelvaneItem::setText(const QString& key, QString text)
+void KelvaneItem::setText(const QString& key, const QString& text)
 {
     if (!attributes)
         attributes = std::make_shared<Attributes>();
-    attributes->insert(key, std::move(text));
+    attributes->insert(key, text);
 }
 
 QVariant KelvaneItem::getBooleanFieldValue(const QString& key) const
