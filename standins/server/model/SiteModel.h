@@ -5,6 +5,8 @@
 
 #include <QTimeZone>
 
+#include <deque>
+
 namespace kelvane::standin {
 
 /// Everything the server knows: webs and their lists, users and groups, the change log. Not thread-safe:
@@ -15,8 +17,9 @@ public:
     SiteModel();
 
     std::vector<std::unique_ptr<WebModel>> webs;
-    std::vector<UserRecord> users;
-    std::vector<GroupRecord> groups;
+    // Deques keep references to their records valid while records are added.
+    std::deque<UserRecord> users;
+    std::deque<GroupRecord> groups;
     ChangeLog changes;
     /// The server's own time zone, in which dates are written when the client does not ask for UTC.
     QTimeZone timeZone;
