@@ -14,7 +14,7 @@ QString unquoted(const QString& header)
     return trimmed;
 }
 
-const OperationInfo* specOfAction(const QString& service, const QString& soapAction)
+const OperationInfo* operationOfAction(const QString& service, const QString& soapAction)
 {
     const QString action = unquoted(soapAction);
     const qsizetype slash = action.lastIndexOf(u'/');
@@ -39,7 +39,7 @@ std::variant<SoapRequest, SoapFault> SoapRequest::read(const QString& service, c
                                                        const QString& soapAction)
 {
     SoapRequest request;
-    request._info = specOfAction(service, soapAction);
+    request._info = operationOfAction(service, soapAction);
     if (!request._info)
         return requestFault(
             QStringLiteral("Server did not recognize the value of HTTP Header SOAPAction: %1.").arg(soapAction));
