@@ -32,7 +32,7 @@ protected:
 
 TEST_F(RequestItemQuery, JoinsTheConditionsThatCountToTheLeft)
 {
-    const ItemFilter search = QVariantMap{{u"Default"_qs, u"plan"_qs}};
+    const ItemFilter search = QMap<QString, QString>{{u"Default"_qs, u"plan"_qs}};
     const QString searchCondition =
         uR"(<Or><Contains><FieldRef Name="FSObjType"/><Value Type="Text">1</Value></Contains>)"
         uR"(<Contains><FieldRef Name="Title"/><Value Type="Text">plan</Value></Contains></Or>)"_qs;

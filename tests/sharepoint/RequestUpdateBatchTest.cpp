@@ -46,9 +46,9 @@ TEST_F(RequestUpdateBatch, NewFolderInALibraryIsMadeByTheBatch)
 
 TEST_F(RequestUpdateBatch, WritesEachCommandsFieldsInOrder)
 {
-    const Attributes values{{u"ows_Title"_qs, u"Q3 <draft> & \"final\"\n\U0001F4C8"_qs},
-                            {u"OWS_Status"_qs, u"2;#Two"_qs},
-                            {u"_DocumentPath"_qs, u"file:///tmp/a.docx"_qs}};
+    const ItemValues values{{u"ows_Title"_qs, u"Q3 <draft> & \"final\"\n\U0001F4C8"_qs},
+                            {u"_DocumentPath"_qs, u"file:///tmp/a.docx"_qs},
+                            {u"OWS_Status"_qs, u"2;#Two"_qs}};
     auto newDocument = item(library, {{u"ows_ContentTypeId"_qs, u"0x0101AB"_qs}});
     auto newTask = item(tasks, {{u"ows_ContentTypeId"_qs, u"0x0108"_qs}});
     auto task = item(tasks, {{u"ows_ID"_qs, u"5"_qs}});
@@ -61,7 +61,7 @@ TEST_F(RequestUpdateBatch, WritesEachCommandsFieldsInOrder)
         QString cmd;
         QStringList fields;
     };
-    const QStringList written{u"Status=2;#Two"_qs, u"Title=Q3 <draft> & \"final\"\n\U0001F4C8"_qs};
+    const QStringList written{u"Title=Q3 <draft> & \"final\"\n\U0001F4C8"_qs, u"Status=2;#Two"_qs};
     const std::vector<Case> cases{
         {"new document writes its properties after the upload",
          newDocument,
@@ -91,7 +91,7 @@ TEST_F(RequestUpdateBatch, WritesEachCommandsFieldsInOrder)
         {"delete of a list item", task, UpdateCommandEnum::DELETE, {}, u"Delete"_qs, {u"ID=5"_qs}},
     };
     for (const Case& c : cases) {
-        const Attributes sent = c.command == UpdateCommandEnum::DELETE ? Attributes() : values;
+        const ItemValues sent = c.command == UpdateCommandEnum::DELETE ? ItemValues() : values;
         const Parameters parsed(updateListItemsParameters(*c.item, sent, c.command, nullptr, c.added));
         EXPECT_EQ(parsed.at(u"updates/Batch/Method"_qs).attribute("Cmd"), c.cmd) << c.name;
         EXPECT_EQ(parsed.batchFields(), c.fields) << c.name;

@@ -37,6 +37,11 @@ XmlElement firstDescendant(const XmlElement& root, std::string_view uri, std::st
     return found.isEmpty() ? XmlElement() : found.first();
 }
 
+XmlElement findElement(const XmlElement& root, std::string_view uri, std::string_view name)
+{
+    return root.is(uri, name) ? root : firstDescendant(root, uri, name);
+}
+
 QString outerXml(const XmlElement& element)
 {
     const QString name = QString::fromUtf8(element.localName().data(), qsizetype(element.localName().size()));

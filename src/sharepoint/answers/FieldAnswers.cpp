@@ -7,7 +7,7 @@
 namespace kelvane {
 namespace {
 
-using namespace SharePointNamespace;
+using namespace soapns;
 
 bool isHidden(const XmlElement& field)
 {
@@ -17,7 +17,7 @@ bool isHidden(const XmlElement& field)
 
 std::optional<QString> choicesOf(const XmlElement& field, FieldOwner owner)
 {
-    const XmlElement choices = field.child(soap, "CHOICES");
+    const XmlElement choices = field.child(sharePoint, "CHOICES");
     if (owner == FieldOwner::ContentType) {
         const std::optional<QString> type = field.attribute("Type");
         if (type != u"Choice" && type != u"MultiChoice")
@@ -36,7 +36,7 @@ std::optional<QString> choicesOf(const XmlElement& field, FieldOwner owner)
 KelvaneFields readFields(const XmlElement& fields, FieldOwner owner, bool withHidden, const KelvaneFields& listFields)
 {
     KelvaneFields read;
-    for (const XmlElement& element : fields.children(soap, "Field")) {
+    for (const XmlElement& element : fields.children(sharePoint, "Field")) {
         if (!withHidden && isHidden(element))
             continue;
         auto attributes = std::make_shared<Attributes>(Utilities::toDictionary(element));

@@ -9,17 +9,17 @@
 namespace kelvane {
 namespace {
 
-using namespace SharePointNamespace;
+using namespace soapns;
 
 QList<XmlElement> rowsOf(const XmlElement& body, std::optional<QString>* position)
 {
     QList<XmlElement> rows;
-    for (const XmlElement& listItems : descendants(body, soap, "listitems")) {
+    for (const XmlElement& listItems : descendants(body, sharePoint, "listitems")) {
         for (const XmlElement& data : listItems.children(rowset, "data")) {
             if (const auto next = data.attribute("ListItemCollectionPositionNext");
                 position && !*position && next && !next->isEmpty())
                 *position = next;
-            rows += data.children(row, "row");
+            rows += data.children(rowsetSchema, "row");
         }
     }
     return rows;

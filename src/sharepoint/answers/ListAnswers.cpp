@@ -8,7 +8,7 @@
 namespace kelvane {
 namespace {
 
-using namespace SharePointNamespace;
+using namespace soapns;
 
 AttributesPtr attributesOf(const XmlElement& element)
 {
@@ -28,15 +28,15 @@ QString whereText(const XmlElement& where)
     static const QString always = QStringLiteral(R"(<Neq><FieldRef Name="ID"/><Value Type="Counter">0</Value></Neq>)");
     QString text;
     for (const XmlElement& condition : where.children())
-        text += condition.is(soap, "DateRangesOverlap") ? always : outerXml(condition);
+        text += condition.is(sharePoint, "DateRangesOverlap") ? always : outerXml(condition);
     return text;
 }
 
 void readQuery(const XmlElement& query, KelvaneView& view)
 {
-    if (const XmlElement where = query.child(soap, "Where"))
+    if (const XmlElement where = query.child(sharePoint, "Where"))
         view.where = whereText(where);
-    if (const XmlElement orderBy = query.child(soap, "OrderBy")) {
+    if (const XmlElement orderBy = query.child(sharePoint, "OrderBy")) {
         QStringList order;
         for (const XmlElement& field : orderBy.children()) {
             const std::optional<QString> ascending = field.attribute("Ascending");
@@ -45,7 +45,7 @@ void readQuery(const XmlElement& query, KelvaneView& view)
         }
         view.orderBy = order;
     }
-    if (const XmlElement groupBy = query.child(soap, "GroupBy")) {
+    if (const XmlElement groupBy = query.child(sharePoint, "GroupBy")) {
         view.groupCollapse = groupBy.attribute("Collapse") == QStringLiteral("TRUE");
         view.groupBy = names(groupBy.children());
     }
@@ -55,16 +55,16 @@ void readQuery(const XmlElement& query, KelvaneView& view)
 
 KelvaneListPtr readList(const XmlElement& body, const KelvaneWebPtr& web, bool withHidden)
 {
-    const XmlElement element = firstDescendant(firstDescendant(body, soap, "GetListResponse"), soap, "List");
+    const XmlElement element = firstDescendant(findElement(body, sharePoint, "GetListResponse"), sharePoint, "List");
     auto list = std::make_shared<KelvaneList>(attributesOf(element), web);
-    list->setFields(readFields(element.child(soap, "Fields"), FieldOwner::List, withHidden));
+    list->setFields(readFields(element.child(sharePoint, "Fields"), FieldOwner::List, withHidden));
     return list;
 }
 
 QStringList readViewNames(const XmlElement& body)
 {
     QStringList read;
-    for (const XmlElement& view : descendants(body, soap, "View")) {
+    for (const XmlElement& view : descendants(body, sharePoint, "View")) {
         if (view.attribute("Hidden") == QStringLiteral("TRUE")
             || view.attribute("RequiresClientIntegration") == QStringLiteral("TRUE"))
             continue;
@@ -76,10 +76,10 @@ QStringList readViewNames(const XmlElement& body)
 
 KelvaneViewPtr readView(const XmlElement& body)
 {
-    const XmlElement element = firstDescendant(body, soap, "View");
+    const XmlElement element = firstDescendant(body, sharePoint, "View");
     auto view = std::make_shared<KelvaneView>(attributesOf(element));
-    view->fieldNames = names(element.child(soap, "ViewFields").children());
-    if (const XmlElement query = element.child(soap, "Query"))
+    view->fieldNames = names(element.child(sharePoint, "ViewFields").children());
+    if (const XmlElement query = element.child(sharePoint, "Query"))
         readQuery(query, *view);
     return view;
 }
@@ -87,19 +87,20 @@ KelvaneViewPtr readView(const XmlElement& body)
 QStringList readContentTypeIds(const XmlElement& body)
 {
     QStringList ids;
-    for (const XmlElement& contentType : descendants(body, soap, "ContentType"))
+    for (const XmlElement& contentType : descendants(body, sharePoint, "ContentType"))
         ids.append(contentType.attribute("ID").value_or(QString()));
     return ids;
 }
 
 KelvaneContentTypePtr readContentType(const XmlElement& body, const KelvaneList& list, bool withHidden)
 {
-    const XmlElement element = firstDescendant(body, soap, "ContentType");
+    const XmlElement element = firstDescendant(body, sharePoint, "ContentType");
     const AttributesPtr attributes = attributesOf(element);
     KelvaneContentTypePtr contentType =
         KelvaneContentTypeFactory::instance().getContentType(attributeText(attributes, u"ID"_qs), attributes);
     const KelvaneFields listFields = list.fields().value_or(KelvaneFields());
-    KelvaneFields fields = readFields(element.child(soap, "Fields"), FieldOwner::ContentType, withHidden, listFields);
+    KelvaneFields fields =
+        readFields(element.child(sharePoint, "Fields"), FieldOwner::ContentType, withHidden, listFields);
     if (!fields.isEmpty())
         contentType->fields = std::move(fields);
     else if (list.templateId() == KelvaneListTemplateEnum::ListTemplateExternal)

@@ -6,7 +6,7 @@
 namespace kelvane {
 namespace {
 
-using namespace SharePointNamespace;
+using namespace soapns;
 
 template<typename Found>
 std::optional<QString> firstAttribute(const QList<XmlElement>& elements, std::string_view name, Found found)
@@ -22,16 +22,16 @@ std::optional<QString> firstAttribute(const QList<XmlElement>& elements, std::st
 SyncChanges readChanges(const XmlElement& body, const KelvaneListPtr& list, bool tokenSent)
 {
     SyncChanges changes;
-    const QList<XmlElement> changeGroups = descendants(body, soap, "Changes");
+    const QList<XmlElement> changeGroups = descendants(body, sharePoint, "Changes");
     changes.lastChangeToken = firstAttribute(changeGroups, "LastChangeToken", [](const QString& token) {
                                   return !token.isEmpty();
                               }).value_or(QString());
     changes.moreChanges =
         firstAttribute(changeGroups, "MoreChanges", [](const QString& more) { return more == u"TRUE"; }).has_value();
-    changes.mustRefreshList = tokenSent && firstDescendant(body, soap, "List");
+    changes.mustRefreshList = tokenSent && firstDescendant(body, sharePoint, "List");
 
     for (const XmlElement& group : changeGroups) {
-        for (const XmlElement& id : descendants(group, soap, "Id")) {
+        for (const XmlElement& id : descendants(group, sharePoint, "Id")) {
             const std::optional<QString> type = id.attribute("ChangeType");
             if (type == u"InvalidToken" || type == u"Restore") {
                 changes.mustFullSynchronization = true;

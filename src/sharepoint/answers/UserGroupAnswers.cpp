@@ -12,7 +12,7 @@ template<typename Record>
 QList<Record> readSorted(const XmlElement& body, std::string_view collection)
 {
     QList<Record> read;
-    for (const XmlElement& group : descendants(body, SharePointNamespace::directory, collection))
+    for (const XmlElement& group : descendants(body, soapns::directory, collection))
         for (const XmlElement& element : group.children())
             read.append(Record(Utilities::toDictionary(element)));
     std::ranges::stable_sort(read, [](const Record& a, const Record& b) {

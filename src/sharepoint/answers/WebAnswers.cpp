@@ -6,7 +6,7 @@
 namespace kelvane {
 namespace {
 
-using namespace SharePointNamespace;
+using namespace soapns;
 
 AttributesPtr attributesOf(const XmlElement& element)
 {
@@ -17,13 +17,14 @@ AttributesPtr attributesOf(const XmlElement& element)
 
 KelvaneWebPtr readWeb(const XmlElement& body, const KelvaneWebPtr& parent)
 {
-    const XmlElement web = firstDescendant(firstDescendant(body, soap, "GetWebResponse"), soap, "Web");
+    const XmlElement web = firstDescendant(findElement(body, sharePoint, "GetWebResponse"), sharePoint, "Web");
     return std::make_shared<KelvaneWeb>(attributesOf(web), parent);
 }
 
 KelvaneWebs readWebCollection(const XmlElement& body, const KelvaneWebPtr& parent)
 {
-    const XmlElement webs = firstDescendant(firstDescendant(body, soap, "GetWebCollectionResponse"), soap, "Webs");
+    const XmlElement webs =
+        firstDescendant(findElement(body, sharePoint, "GetWebCollectionResponse"), sharePoint, "Webs");
     KelvaneWebs read;
     for (const XmlElement& web : webs.children())
         read.append(std::make_shared<KelvaneWeb>(attributesOf(web), parent));
@@ -32,7 +33,8 @@ KelvaneWebs readWebCollection(const XmlElement& body, const KelvaneWebPtr& paren
 
 KelvaneLists readListCollection(const XmlElement& body, const KelvaneWebPtr& web, bool withHidden)
 {
-    const XmlElement lists = firstDescendant(firstDescendant(body, soap, "GetListCollectionResponse"), soap, "Lists");
+    const XmlElement lists =
+        firstDescendant(findElement(body, sharePoint, "GetListCollectionResponse"), sharePoint, "Lists");
     KelvaneLists read;
     for (const XmlElement& element : lists.children()) {
         if (!withHidden && element.attribute("Hidden") == QStringLiteral("True"))

@@ -6,7 +6,7 @@
 namespace kelvane {
 namespace {
 
-using namespace SharePointNamespace;
+using namespace soapns;
 
 const QString success = QStringLiteral("0x00000000");
 const QString accessDenied = QStringLiteral("0x80070005");
@@ -21,7 +21,7 @@ QString messageOf(const QString& code, const XmlElement& result, BatchKind kind)
             "https://server/sites/team/subsite)");
     if (code == folderExists && kind == BatchKind::ItemChanges)
         return QStringLiteral("The folder name already exists");
-    return result.child(soap, "ErrorText").text();
+    return result.child(sharePoint, "ErrorText").text();
 }
 
 } // namespace
@@ -29,17 +29,17 @@ QString messageOf(const QString& code, const XmlElement& result, BatchKind kind)
 std::optional<QString> readBatchResults(const XmlElement& body, BatchKind kind)
 {
     QList<XmlElement> results;
-    for (const XmlElement& group : descendants(body, soap, "Results"))
+    for (const XmlElement& group : descendants(body, sharePoint, "Results"))
         results += group.children();
     if (results.isEmpty())
         throw RemoteServiceError(ErrorCodeEnum::UnknownProblem, QStringLiteral("Server response holds no result"));
 
     std::optional<QString> id;
     for (const XmlElement& result : results) {
-        const QString code = result.child(soap, "ErrorCode").text().trimmed();
+        const QString code = result.child(sharePoint, "ErrorCode").text().trimmed();
         if (code.compare(success, Qt::CaseInsensitive) != 0)
             throw RemoteServiceError(ErrorCodeEnum::SharePointServerError, messageOf(code.toLower(), result, kind));
-        if (const QList<XmlElement> rows = result.children(row, "row"); !rows.isEmpty())
+        if (const QList<XmlElement> rows = result.children(rowsetSchema, "row"); !rows.isEmpty())
             id = rows.last().attribute("ows_ID");
     }
     return id;
@@ -47,7 +47,7 @@ std::optional<QString> readBatchResults(const XmlElement& body, BatchKind kind)
 
 QString readAttachmentUrl(const XmlElement& body)
 {
-    const QString url = firstDescendant(body, soap, "AddAttachmentResult").text();
+    const QString url = firstDescendant(body, sharePoint, "AddAttachmentResult").text();
     if (url.isEmpty())
         throw RemoteServiceError(-1, QStringLiteral("URL absent from server response"));
     return url;
@@ -55,12 +55,12 @@ QString readAttachmentUrl(const XmlElement& body)
 
 bool readFileOperationResult(const XmlElement& body, std::string_view resultName)
 {
-    return firstDescendant(body, soap, resultName).text() == u"true";
+    return firstDescendant(body, sharePoint, resultName).text() == u"true";
 }
 
 std::optional<QString> readDiscussionPostId(const XmlElement& body)
 {
-    return firstDescendant(body, row, "row").attribute("ows_ID");
+    return firstDescendant(body, rowsetSchema, "row").attribute("ows_ID");
 }
 
 } // namespace kelvane

@@ -27,9 +27,12 @@ bool startsCharacter(char byte)
     return (byte & 0xC0) != 0x80;
 }
 
-QString valueText(const Attributes& values, const QString& key)
+QString valueText(const ItemValues& values, const QString& key)
 {
-    return values.value(key).toString();
+    for (const auto& [name, value] : values)
+        if (name == key)
+            return value;
+    return QString();
 }
 
 } // namespace
@@ -60,7 +63,7 @@ QString encodeHeaderText(const QString& text)
     return words.join(u' ');
 }
 
-QString discussionMessage(const Attributes& values, const KelvaneItem* parent, const QString& messageId)
+QString discussionMessage(const ItemValues& values, const KelvaneItem* parent, const QString& messageId)
 {
     QStringList lines{u"Message-ID: "_qs + messageId};
     QString subject = valueText(values, u"ows_Title"_qs);

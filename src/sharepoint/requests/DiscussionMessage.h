@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/records/KelvaneItem.h"
+#include "sharepoint/requests/UpdateBatch.h"
 
 namespace kelvane {
 
@@ -15,7 +15,7 @@ QString encodeHeaderText(const QString& text);
 /// under its title. The body is "ows_Body". Text outside ASCII is declared and sent as UTF-8 in Base64.
 ///
 /// A parent without a thread index gets a reply without one, which the server files as a thread of its own.
-QString discussionMessage(const Attributes& values, const KelvaneItem* parent, const QString& messageId);
+QString discussionMessage(const ItemValues& values, const KelvaneItem* parent, const QString& messageId);
 
 /// Lists.AddDiscussionBoardItem with the message in Base64.
 QString discussionPostParameters(const KelvaneList& list, const QString& message);

@@ -108,7 +108,7 @@ std::optional<QString> buildQueryElement(const KelvaneList& list, const KelvaneV
     if (folder)
         join(where, comparison(u"Eq", u"FileDirRef", u"Text", folder->getItemPath().value_or(QString())));
     if (filter && filter->contains(u"Default"_qs))
-        join(where, parseFiler(list, filter->value(u"Default"_qs).toString()));
+        join(where, parseFiler(list, filter->value(u"Default"_qs)));
     if (!where)
         return std::nullopt;
     return u"<Where>"_qs + *where + u"</Where>"_qs;

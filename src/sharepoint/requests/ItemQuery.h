@@ -2,13 +2,13 @@
 
 #include "domain/records/KelvaneItem.h"
 
-#include <QVariantMap>
+#include <QMap>
 
 namespace kelvane {
 
 /// What a caller narrows a page of items by. Only "Default" counts: a search text that the list's search field must
 /// contain; folders always pass.
-using ItemFilter = std::optional<QVariantMap>;
+using ItemFilter = std::optional<QMap<QString, QString>>;
 
 /// The Where element of an item query, or nothing when nothing narrows the items.
 ///

@@ -53,7 +53,7 @@ QString batchCommandText(const KelvaneItem& item, UpdateCommandEnum command)
     }
 }
 
-QString updateListItemsParameters(const KelvaneItem& item, const Attributes& values, UpdateCommandEnum command,
+QString updateListItemsParameters(const KelvaneItem& item, const ItemValues& values, UpdateCommandEnum command,
                                   const KelvaneItem* folder, const QList<BatchField>& addedFields)
 {
     const KelvaneListPtr list = item.list();
@@ -68,9 +68,9 @@ QString updateListItemsParameters(const KelvaneItem& item, const Attributes& val
         writeNewItemFields(writer, item);
     else
         field(writer, u"ID", item.ID.value_or(QString()));
-    for (auto value = values.begin(); value != values.end(); ++value) {
-        if (value.key() != documentPathKey)
-            field(writer, fieldName(value.key()), value.value().toString());
+    for (const auto& [key, value] : values) {
+        if (key != documentPathKey)
+            field(writer, fieldName(key), value);
     }
     if (command == UpdateCommandEnum::DELETE && list && writesDocuments(*list))
         field(writer, u"FileRef", item.getItemPath2().value_or(QString()));

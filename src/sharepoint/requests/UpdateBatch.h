@@ -3,7 +3,13 @@
 #include "domain/enums/ServiceEnums.h"
 #include "domain/records/KelvaneItem.h"
 
+#include <QList>
+#include <QPair>
+
 namespace kelvane {
+
+/// The values of an item write: "ows_" keys with the server's value texts, in the order in which they are sent.
+using ItemValues = QList<QPair<QString, QString>>;
 
 /// A field that a step of the write adds after the values, such as a document's path and id once it is uploaded.
 struct BatchField
@@ -21,10 +27,9 @@ QString batchCommandText(const KelvaneItem& item, UpdateCommandEnum command);
 
 /// Lists.UpdateListItems for one item: a folder or item to make, the values to write or the item to delete.
 ///
-/// `values` are "ows_" keys with the server's value texts, sent unchanged in the map's order; "_DocumentPath" is the
-/// file to upload and never a field. `folder` receives a new item. A new item whose content type the list does not
-/// know gets the list's default content type.
-QString updateListItemsParameters(const KelvaneItem& item, const Attributes& values, UpdateCommandEnum command,
+/// `values` are sent unchanged and in their order; "_DocumentPath" is the file to upload and never a field. `folder`
+/// receives a new item. A new item whose content type the list does not know gets the list's default content type.
+QString updateListItemsParameters(const KelvaneItem& item, const ItemValues& values, UpdateCommandEnum command,
                                   const KelvaneItem* folder, const QList<BatchField>& addedFields = {});
 
 /// Lists.UpdateListItems that sets an item's approval status with a comment.
