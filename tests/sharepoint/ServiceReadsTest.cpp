@@ -36,6 +36,32 @@ TEST_F(ServiceReads, ReadsTheSitesWebsAndAWholeListDefinition)
     EXPECT_TRUE(tasks->views->first()->fieldNames && !tasks->views->first()->fieldNames->isEmpty());
 }
 
+TEST_F(ServiceReads, AListDefinitionWhoseTwoSideReadsFailReportsOnce)
+{
+    const KelvaneListPtr tasks = listTitled(u"Tasks"_qs);
+    ASSERT_TRUE(tasks);
+    server->faults().add({.operation = u"GetViewCollection"_qs, .status = 500, .body = "views"});
+    server->faults().add({.operation = u"GetListContentTypes"_qs, .status = 503, .body = "types"});
+    int failures = 0;
+    bool delivered = false;
+    const qsizetype before = server->record().size();
+    service().getList(
+        rootWeb(), tasks->name, [&](const KelvaneListPtr&) { delivered = true; },
+        [&](const RemoteServiceError&) { ++failures; });
+    const auto answered = [&](const QString& operation) {
+        const auto requests = server->record().all();
+        return std::any_of(requests.begin() + before, requests.end(), [&](const auto& request) {
+            return request.operation == operation && request.status >= 500;
+        });
+    };
+    ASSERT_TRUE(waitUntil([&] { return answered(u"GetViewCollection"_qs) && answered(u"GetListContentTypes"_qs); }));
+    // A later round trip ends after both refusals have reached the client.
+    await<KelvaneWebPtr>([&](auto success, auto error) { service().getWeb(rootWeb(), {}, success, error); });
+    drainEvents();
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(delivered);
+}
+
 TEST_F(ServiceReads, PagesThroughAListWithTheServersPosition)
 {
     const KelvaneListPtr list = listTitled(u"Generated Items"_qs);
