@@ -1,4 +1,5 @@
 #include "Benchmark.h"
+#include "base/time/LocalTimeZone.h"
 
 #include <QCoreApplication>
 
@@ -8,6 +9,7 @@
 // is over its limit.
 int main(int argc, char* argv[])
 {
+    kelvane::pinLocalTimeZone(); // as the program does
     QCoreApplication application(argc, argv);
     const QStringList wanted = application.arguments().mid(1);
 
