@@ -96,7 +96,8 @@ void DocumentDownload::onProgress(const HttpClientEvent& event)
             return;
         }
     }
-    if (_file.write(event.binaryData()) != event.binaryData().size()) {
+    const QByteArray& chunk = event.binaryData();
+    if (_file.write(chunk.constData(), chunk.size()) != chunk.size()) {
         fail(fileError(_file));
         return;
     }

@@ -12,6 +12,11 @@
 #include <QSysInfo>
 
 namespace kelvane {
+
+namespace {
+/// How much of a streamed body may wait in memory for its listener.
+constexpr qint64 streamReadBuffer = 1024 * 1024;
+} // namespace
 namespace {
 
 constexpr int maximumRedirects = 10;
@@ -171,6 +176,9 @@ void HttpClient::send(const QUrl& url)
 
     const bool withBody = _method == "POST" || _method == "PUT";
     _reply = manager.sendCustomRequest(request, _method, withBody ? _body : QByteArray());
+    // Without a limit the network thread reads a fast server's body into memory faster than it is written away.
+    if (_kind == Kind::Stream)
+        _reply->setReadBufferSize(streamReadBuffer);
     connect(_reply, &QNetworkReply::metaDataChanged, this, &HttpClient::onMetaData);
     connect(_reply, &QNetworkReply::readyRead, this, &HttpClient::onReadyRead);
     connect(_reply, &QNetworkReply::uploadProgress, this, &HttpClient::armIdleAlarm);
@@ -208,12 +216,14 @@ void HttpClient::onReadyRead()
         _reply->readAll();
         return;
     }
-    const QByteArray chunk = _reply->readAll();
-    if (chunk.isEmpty())
-        return;
-    _bytesLoaded += chunk.size();
     const qint64 total = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    dispatchEvent(HttpClientEvent::streamProgress(_bytesLoaded, total, chunk));
+    while (!_done && _reply->bytesAvailable() > 0) {
+        const QByteArray chunk = _reply->read(streamReadBuffer);
+        if (chunk.isEmpty())
+            return;
+        _bytesLoaded += chunk.size();
+        dispatchEvent(HttpClientEvent::streamProgress(_bytesLoaded, total, chunk));
+    }
 }
 
 bool HttpClient::followRedirect()
