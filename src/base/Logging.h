@@ -3,7 +3,7 @@
 #include <QLoggingCategory>
 
 // One category a layer. Passwords, cookies, keys and the contents of items are never logged.
-// Debug lines are off until a rule turns them on: QT_LOGGING_RULES="kelvane.*.debug=true".
+// The back end turns the debug lines on at start-up; QT_LOGGING_RULES="kelvane.*.debug=false" turns them off.
 
 namespace kelvane {
 

@@ -251,7 +251,7 @@ TEST_F(ContentType, ATaskReadsItsPercentCompleteThroughTheListsField)
     const QVariant value = task.getPercentComplete(row);
 
     EXPECT_EQ(value, percent->getValue(row));
-    EXPECT_EQ(value.toDouble(), 0.5);
+    EXPECT_EQ(value.toDouble(), 50) << "a percentage reads in percent";
 }
 
 TEST_F(ContentType, AnEventIsAllDayOnlyForAOne)

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{{{"Type", "MultiChoice"}}, ";#Red;# ;#Green;#", "Red, Green"},
         FormatCase{{{"Type", "Choice"}}, "Red", "Red"},
         FormatCase{{{"Type", "LookupMulti"}}, "1;#Alpha;#2;#Beta", "Alpha, Beta"},
-        FormatCase{{{"Type", "UserMulti"}}, "1;#Alpha;#2", "Alpha"}, FormatCase{{{"Type", "UserMulti"}}, "", ""},
+        FormatCase{{{"Type", "UserMulti"}}, "", ""}, FormatCase{{{"Type", "UserMulti"}}, "3;#Cy", "Cy"},
         FormatCase{{{"Type", "Lookup"}}, "1;#Alpha;#2;#Beta", "Alpha"},
         FormatCase{{{"Type", "User"}}, "5;# Jane Doe ", "Jane Doe"}, FormatCase{{{"Type", "File"}}, "doc", "doc"},
         FormatCase{{{"Type", "URL"}}, "http://host/x, Home page", "Home page"},

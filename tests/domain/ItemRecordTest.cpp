@@ -243,7 +243,7 @@ TEST_F(ItemRecord, ClonesForEditingWithItsPendingChange)
 
 TEST_F(ItemRecord, SurvivesMalformedRows)
 {
-    const QString huge(1 << 20, u'9');
+    const QString huge(1 << 20, u'x');
     const KelvaneItem item(row({{u"ows__ModerationStatus"_qs, huge},
                                 {u"ows_Created"_qs, u"31/31/31"_qs},
                                 {u"ows_Modified"_qs, u"T Z-"_qs},

@@ -2,6 +2,7 @@
 #include "base/errors/ErrorBase.h"
 #include "domain/storage/Backend.h"
 #include "domain/storage/StoredRecords.h"
+#include "support/TestScope.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -203,6 +204,46 @@ TEST_F(StoredRecord, AFieldKeepsWhatWasDerivedWhenItWasBuilt)
     EXPECT_EQ(read->userSelectionScope, u"0"_s);
     EXPECT_EQ(read->userList, std::nullopt);
     EXPECT_THAT(read->attributes, Pointee(*field->attributes));
+}
+
+TEST_F(StoredRecord, AFieldBuiltFromTheServerReadsBackWhole)
+{
+    const TestScope scope;
+    const auto attributes = [](std::initializer_list<std::pair<QString, QVariant>> entries) {
+        auto map = std::make_shared<Attributes>();
+        for (const auto& [key, value] : entries)
+            map->insert(key, value);
+        return map;
+    };
+    const KelvaneFields fields{
+        std::make_shared<KelvaneField>(attributes({{u"Name"_s, u"Due"_s},
+                                                   {u"Type"_s, u"DateTime"_s},
+                                                   {u"Format"_s, u"DateOnly"_s},
+                                                   {u"Required"_s, u"TRUE"_s}})),
+        std::make_shared<KelvaneField>(attributes({{u"Name"_s, u"Status"_s},
+                                                   {u"Type"_s, u"Choice"_s},
+                                                   {u"_choices"_s, u"Open||Closed"_s},
+                                                   {u"FillInChoice"_s, u"TRUE"_s},
+                                                   {u"_defaultValue"_s, u"Open"_s}})),
+        std::make_shared<KelvaneField>(attributes(
+            {{u"Name"_s, u"Price"_s}, {u"Type"_s, u"Currency"_s}, {u"LCID"_s, u"1031"_s}, {u"Decimals"_s, u"2"_s}})),
+        std::make_shared<KelvaneField>(attributes({{u"Name"_s, u"Owner"_s},
+                                                   {u"Type"_s, u"Lookup"_s},
+                                                   {u"List"_s, u"{a1b2}"_s},
+                                                   {u"ShowField"_s, u"Title"_s}})),
+    };
+    const QByteArray bytes = StoredRecords::write(std::optional(fields));
+
+    const std::optional<KelvaneFields> read = StoredRecords::read<std::optional<KelvaneFields>>(bytes);
+
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), fields.size());
+    // Written again, the fields read back give the same bytes: no stored member was lost or derived anew.
+    EXPECT_EQ(StoredRecords::write(read), bytes);
+    EXPECT_EQ(read->at(0)->textWidth, fields[0]->textWidth);
+    EXPECT_EQ(read->at(1)->choices, (QStringList{u"Open"_s, u"Closed"_s}));
+    EXPECT_EQ(read->at(2)->currencySymbol, fields[2]->currencySymbol);
+    EXPECT_EQ(read->at(3)->lookupList(), u"{A1B2}"_s);
 }
 
 TEST_F(StoredRecord, ContentTypesComeBackAsTheirOwnClassesWithTheirFields)

@@ -1,4 +1,4 @@
-#include "ServiceFixture.h"
+#include "TransportFixture.h"
 #include "domain/context/DataManagerContext.h"
 #include "domain/records/KelvaneWeb.h"
 #include "domain/settings/GlobalSettingsManager.h"
@@ -17,7 +17,7 @@ using standin::FaultKind;
 using standin::SignInMode;
 using enum ServiceAuthenticationMethodEnum;
 
-class DocumentTransferTest : public ServiceFixture
+class DocumentTransferTest : public TransportFixture
 {
 protected:
     static QByteArray randomBytes(qsizetype size)

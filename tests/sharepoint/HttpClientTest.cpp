@@ -1,4 +1,4 @@
-#include "ServiceFixture.h"
+#include "TransportFixture.h"
 #include "domain/settings/GlobalSettingsManager.h"
 #include "sharepoint/http/HttpSessions.h"
 #include "support/Waiting.h"
@@ -12,7 +12,7 @@ namespace {
 using standin::FaultKind;
 using standin::SignInMode;
 
-class HttpClientTest : public ServiceFixture
+class HttpClientTest : public TransportFixture
 {
 protected:
     /// Posts Webs.GetWeb with these credentials and waits for the end.

@@ -1,119 +1,50 @@
 #include "ServiceFixture.h"
 
 #include "demo/DemoSite.h"
-#include "domain/records/KelvaneWeb.h"
-#include "server/tls/SelfSignedCertificate.h"
-#include "sharepoint/http/HttpSessions.h"
-#include "sharepoint/soap/SharePointService.h"
-#include "sharepoint/soap/SoapCore.h"
-#include "sharepoint/soap/SoapEnvelope.h"
-#include "support/Waiting.h"
 
-#include <QSslCertificate>
+namespace kelvane::testing {
 
-namespace kelvane {
-
-standin::ServerOptions ServiceFixture::options(standin::SignInMode mode)
+ServiceFixture::ServiceFixture()
 {
     standin::ServerOptions options;
-    options.signIn = mode;
-    options.accounts = {{.login = anna, .password = annasPassword},
-                        {.login = visitor, .password = visitorsPassword, .canWrite = false}};
-    return options;
-}
-
-void ServiceFixture::startServer(standin::ServerOptions options, bool https)
-{
-    if (https) {
-        const auto certificate = standin::SelfSignedCertificate::generate();
-        options.certificatePem = certificate.certificatePem;
-        options.privateKeyPem = certificate.privateKeyPem;
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.addCaCertificates(QSslCertificate::fromData(certificate.certificatePem));
-        HttpSessions::instance().setSslConfiguration(configuration);
-    }
+    options.accounts = {{.login = QStringLiteral("anna"), .password = QStringLiteral("Kelvane-Demo-1")}};
     server = std::make_unique<standin::StandinServer>(std::move(options));
-    standin::demo::buildDemoSite(server->model());
-    ASSERT_TRUE(server->start());
+    standin::demo::buildDemoSite(server->model(), {.generatedItems = 120});
+    EXPECT_TRUE(server->start());
+
+    site = std::make_shared<KelvaneSite>(u"Team"_qs, server->origin() + u"/sites/team"_qs);
+    site->userName = u"anna"_qs;
+    site->password = u"Kelvane-Demo-1"_qs;
 }
 
-void ServiceFixture::TearDown()
+std::string ServiceFixture::describe(const ErrorBase& error)
 {
-    if (server)
-        server->faults().close();
-    drainEvents();
-    server.reset();
+    std::string text = error.toString().toStdString();
+    if (const auto* answer = std::get_if<QString>(&error.errorDetails))
+        text += " " + answer->toStdString();
+    else if (const auto* cause = std::get_if<std::shared_ptr<const ErrorBase>>(&error.errorDetails))
+        text += " from " + describe(**cause);
+    return text;
 }
 
-QString ServiceFixture::address(const QString& path) const
+KelvaneWebPtr ServiceFixture::rootWeb()
 {
-    return server->origin() + u'/' + path;
+    if (!_root)
+        _root = await<KelvaneWebPtr>([&](auto success, auto error) { service().getRootWeb(site, success, error); });
+    return _root;
 }
 
-KelvaneSitePtr ServiceFixture::site(ServiceAuthenticationMethodEnum method, const QString& user,
-                                    const QString& password, const std::optional<QString>& domain) const
+KelvaneListPtr ServiceFixture::listTitled(const QString& title)
 {
-    auto site = std::make_shared<KelvaneSite>(QStringLiteral("Team"), address(standin::demo::teamSitePath));
-    site->authMethod = method;
-    site->userName = user;
-    site->password = password;
-    site->domain = domain;
-    return site;
+    const auto lists = await<QList<KelvaneListPtr>>(
+        [&](auto success, auto error) { service().getListCollection(rootWeb(), success, error); });
+    for (const KelvaneListPtr& list : lists) {
+        if (list->title == title)
+            return await<KelvaneListPtr>(
+                [&](auto success, auto error) { service().getList(rootWeb(), list->name, success, error); });
+    }
+    ADD_FAILURE() << "no list " << title.toStdString();
+    return nullptr;
 }
 
-std::shared_ptr<HttpOutcome> ServiceFixture::listen(HttpClient& client)
-{
-    auto outcome = std::make_shared<HttpOutcome>();
-    for (const QString& type : {HttpClientEvent::COMPLETE, HttpClientEvent::IO_ERROR, HttpClientEvent::STREAM_PROGRESS})
-        client.addEventListener<HttpClientEvent>(type, &client, [outcome](const HttpClientEvent& event) {
-            outcome->types.push_back(event.type());
-            if (event.type() == HttpClientEvent::STREAM_PROGRESS) {
-                outcome->streamed += event.binaryData();
-                outcome->lastLoaded = event.bytesLoaded();
-                return;
-            }
-            outcome->status = event.status();
-            outcome->data = event.data();
-        });
-    return outcome;
-}
-
-SoapCall ServiceFixture::getWeb()
-{
-    return {.service = QStringLiteral("Webs"),
-            .operation = QStringLiteral("GetWeb"),
-            .parameters = QStringLiteral("<webUrl></webUrl>")};
-}
-
-QByteArray ServiceFixture::getWebEnvelope()
-{
-    return soapEnvelope(getWeb());
-}
-
-HttpClient::Headers ServiceFixture::getWebHeaders()
-{
-    return {{"SOAPAction", soapAction(getWeb())}};
-}
-
-std::shared_ptr<Outcome<QString>> ServiceFixture::callSoap(const KelvaneWebPtr& web, const SoapCall& call)
-{
-    auto outcome = std::make_shared<Outcome<QString>>();
-    SharePointService::getInstance().core().call(
-        web, call,
-        [outcome](const XmlElement& response) {
-            ++outcome->calls;
-            outcome->result = response.innerXml();
-        },
-        [outcome](const RemoteServiceError& error) {
-            ++outcome->calls;
-            outcome->error = error;
-        });
-    return outcome;
-}
-
-std::vector<standin::RecordedRequest> ServiceFixture::requests(const QString& operation) const
-{
-    return server->record().operations(operation);
-}
-
-} // namespace kelvane
+} // namespace kelvane::testing

@@ -1,74 +1,77 @@
 #pragma once
 
-#include "domain/records/KelvaneWeb.h"
 #include "server/StandinServer.h"
-#include "sharepoint/errors/RemoteServiceError.h"
-#include "sharepoint/http/HttpClient.h"
-#include "sharepoint/soap/SoapCall.h"
+#include "sharepoint/soap/SharePointService.h"
 #include "support/TestScope.h"
+#include "support/Waiting.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
-namespace kelvane {
+namespace kelvane::testing {
 
-/// What one HttpClient reported.
-struct HttpOutcome
-{
-    std::vector<QString> types;
-    int status = -1;
-    std::optional<QString> data;
-    QByteArray streamed;
-    qint64 lastLoaded = -1;
-
-    bool ended() const { return !types.empty() && types.back() != HttpClientEvent::STREAM_PROGRESS; }
-};
-
-/// What one call reported: its result or its error, and how many times either came.
-template<typename Result>
-struct Outcome
-{
-    std::optional<Result> result;
-    std::optional<RemoteServiceError> error;
-    int calls = 0;
-};
-
-/// A stand-in server on loopback for each test, with the demo site, and a run of the program that speaks to it.
-class ServiceFixture : public testing::Test
+/// The service of a fresh run of the program, speaking real HTTP to a stand-in server with the demo site, as Anna.
+class ServiceFixture : public ::testing::Test
 {
 protected:
-    static inline const QString anna = QStringLiteral("anna");
-    static inline const QString annasPassword = QStringLiteral("Kelvane-Demo-1");
-    static inline const QString visitor = QStringLiteral("visitor");
-    static inline const QString visitorsPassword = QStringLiteral("Just-Looking-2");
+    ServiceFixture();
 
-    static standin::ServerOptions options(standin::SignInMode mode = standin::SignInMode::Windows);
-    /// Starts the server; with https, the client trusts its certificate by its own configuration.
-    void startServer(standin::ServerOptions options = ServiceFixture::options(), bool https = false);
-    void TearDown() override;
+    SharePointService& service() { return SharePointService::getInstance(); }
 
-    /// The server's origin followed by "/" and the path.
-    QString address(const QString& path) const;
-    KelvaneSitePtr site(ServiceAuthenticationMethodEnum method, const QString& user = anna,
-                        const QString& password = annasPassword, const std::optional<QString>& domain = {}) const;
+    /// Runs an operation to its end: `start` gets the success and the error callback. The result of a success;
+    /// a failure fails the test.
+    template<typename Result, typename Start>
+    Result await(Start start)
+    {
+        struct State
+        {
+            std::optional<Result> result;
+            std::optional<RemoteServiceError> failure;
+        };
+        auto state = std::make_shared<State>();
+        start([state](Result result) { state->result = std::move(result); },
+              [state](const RemoteServiceError& error) { state->failure = error; });
+        EXPECT_TRUE(waitUntil([&] { return state->result || state->failure; })) << "the operation did not end";
+        if (state->failure)
+            ADD_FAILURE() << "failed: " << describe(*state->failure);
+        return state->result.value_or(Result());
+    }
 
-    /// Collects every event of the client; stream and upload hand their handle back through the result.
-    static std::shared_ptr<HttpOutcome> listen(HttpClient& client);
-    /// The envelope of Webs.GetWeb for the web itself.
-    static QByteArray getWebEnvelope();
-    static HttpClient::Headers getWebHeaders();
+    /// As `await`, for an operation whose success has no result.
+    template<typename Start>
+    void awaitDone(Start start)
+    {
+        await<bool>([&](auto success, auto error) { start([success] { success(true); }, error); });
+    }
 
-    /// Sends the call through the SOAP core; the result is the XML of the response element.
-    std::shared_ptr<Outcome<QString>> callSoap(const KelvaneWebPtr& web, const SoapCall& call = getWeb());
-    static SoapCall getWeb();
+    /// Runs an operation that must fail, and gives its error.
+    template<typename Start>
+    RemoteServiceError awaitFailure(Start start)
+    {
+        auto failure = std::make_shared<std::optional<RemoteServiceError>>();
+        auto succeeded = std::make_shared<bool>(false);
+        start([succeeded](auto&&...) { *succeeded = true; },
+              [failure](const RemoteServiceError& error) { *failure = error; });
+        EXPECT_TRUE(waitUntil([&] { return *succeeded || failure->has_value(); }));
+        EXPECT_FALSE(*succeeded) << "the operation succeeded";
+        return failure->value_or(RemoteServiceError(0, QString()));
+    }
 
-    /// The requests of this SOAP operation that the server received.
-    std::vector<standin::RecordedRequest> requests(const QString& operation) const;
+    /// The error with the server's answer or the error it came from.
+    static std::string describe(const ErrorBase& error);
 
-    TestScope scope;
+    KelvaneWebPtr rootWeb();
+    /// The full definition of the root web's list with this title.
+    KelvaneListPtr listTitled(const QString& title);
+
+    // The server outlives the run, so that the run's connections are closed before the server stops.
     std::unique_ptr<standin::StandinServer> server;
+    TestScope scope;
+    KelvaneSitePtr site;
+
+private:
+    KelvaneWebPtr _root;
 };
 
-} // namespace kelvane
+} // namespace kelvane::testing

@@ -1,4 +1,4 @@
-#include "ServiceFixture.h"
+#include "TransportFixture.h"
 #include "domain/records/KelvaneWeb.h"
 #include "support/Waiting.h"
 
@@ -9,7 +9,7 @@ using standin::FaultKind;
 using standin::SignInMode;
 using enum ServiceAuthenticationMethodEnum;
 
-class SoapCoreTest : public ServiceFixture
+class SoapCoreTest : public TransportFixture
 {
 protected:
     std::shared_ptr<Outcome<QString>> call(const KelvaneSitePtr& site)

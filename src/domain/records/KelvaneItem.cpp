@@ -1,10 +1,10 @@
 #include "domain/records/KelvaneItem.h"
 
 #include "domain/enums/KelvaneListTemplateEnum.h"
+#include "domain/fields/LeadingNumber.h"
 #include "domain/util/Utilities.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <cmath>
@@ -27,18 +27,6 @@ QString afterId(const QString& text)
 bool isNonEmpty(const std::optional<QString>& text)
 {
     return text && !text->isEmpty();
-}
-
-/// The decimal number that a text begins with; not-a-number when it begins with none.
-double leadingNumber(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
-    const auto match = number.match(text);
-    if (!match.hasMatch())
-        return std::nan("");
-    bool ok = false;
-    const double value = match.captured(0).trimmed().toDouble(&ok);
-    return ok ? value : std::nan("");
 }
 
 /// The shortest text that reads back as the same number, with exponents only for very small or large ones.
@@ -118,8 +106,7 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
 
     checkOutStatus = isNonEmpty(attribute(QStringLiteral("ows_CheckoutUser"))) ? 1 : 0;
     if (const auto status = attribute(QStringLiteral("ows__ModerationStatus")); isNonEmpty(status)) {
-        const double number = leadingNumber(*status);
-        moderationStatus = std::isfinite(number) && std::abs(number) < 1e9 ? static_cast<int>(number) : 0;
+        moderationStatus = leadingInteger(*status).value_or(0);
     }
     moderationComments = attribute(QStringLiteral("ows__ModerationComments"));
 
@@ -164,11 +151,11 @@ QVariant KelvaneItem::getFieldValue(const QString& key) const
     return attributes ? attributes->value(key) : QVariant();
 }
 
-void KelvaneItem::setText(const QString& key, QString text)
+void KelvaneItem::setText(const QString& key, const QString& text)
 {
     if (!attributes)
         attributes = std::make_shared<Attributes>();
-    attributes->insert(key, std::move(text));
+    attributes->insert(key, text);
 }
 
 QVariant KelvaneItem::getBooleanFieldValue(const QString& key) const

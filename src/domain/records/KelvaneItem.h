@@ -119,7 +119,7 @@ public:
     void setUpdateProperties(const KelvaneItem& item);
 
 private:
-    void setText(const QString& key, QString text);
+    void setText(const QString& key, const QString& text);
 
     int _attachmentsStatus = 0;
 };

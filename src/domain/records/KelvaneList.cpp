@@ -1,11 +1,11 @@
 #include "domain/records/KelvaneList.h"
 
 #include "domain/enums/KelvaneListTemplateEnum.h"
+#include "domain/fields/LeadingNumber.h"
 #include "domain/util/Utilities.h"
 
 #include <algorithm>
 #include <array>
-#include <climits>
 
 namespace kelvane {
 
@@ -51,19 +51,6 @@ const TemplateRule* ruleOf(int id)
     return found == templateRules.end() ? nullptr : &*found;
 }
 
-/// The leading decimal digits as a number; 0 when there are none or they overflow.
-int leadingInteger(const std::optional<QString>& text)
-{
-    if (!text)
-        return 0;
-    qsizetype digits = 0;
-    while (digits < text->size() && text->at(digits).isDigit() && text->at(digits).unicode() < 128)
-        ++digits;
-    bool ok = false;
-    const int value = text->left(digits).toInt(&ok);
-    return ok ? value : 0;
-}
-
 bool isTrue(const std::optional<QString>& flag)
 {
     return flag == QStringLiteral("True");
@@ -78,8 +65,7 @@ KelvaneList::KelvaneList(AttributesPtr attributes, const KelvaneWebPtr& web)
         return;
     name = attribute(QStringLiteral("Name"));
     setServerTemplate(attribute(QStringLiteral("ServerTemplate")));
-    itemCount = static_cast<int>(std::clamp(attribute(QStringLiteral("ItemCount")).value_or(QString()).toDouble(),
-                                            double(INT_MIN), double(INT_MAX)));
+    itemCount = leadingInteger(attribute(QStringLiteral("ItemCount")).value_or(QString())).value_or(0);
     enableModeration = isTrue(attribute(QStringLiteral("EnableModeration")));
     enableVersioning = isTrue(attribute(QStringLiteral("EnableVersioning")));
     enableAttachments = isTrue(attribute(QStringLiteral("EnableAttachments")));
@@ -90,7 +76,7 @@ KelvaneList::KelvaneList(AttributesPtr attributes, const KelvaneWebPtr& web)
 void KelvaneList::setServerTemplate(std::optional<QString> serverTemplate)
 {
     _serverTemplate = std::move(serverTemplate);
-    _template = leadingInteger(_serverTemplate);
+    _template = _serverTemplate ? leadingInteger(*_serverTemplate).value_or(0) : 0;
 }
 
 void KelvaneList::setFields(KelvaneFields fields)

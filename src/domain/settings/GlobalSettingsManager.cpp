@@ -78,7 +78,12 @@ bool write(const QString& path, const KelvaneGlobalSettings& settings)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(document(settings));
+    const QByteArray bytes = document(settings);
+    // A write that fails in the final flush is not noticed by commit(), so the flush is checked here.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

@@ -83,7 +83,7 @@ class PropertyReader
 {
 public:
     explicit PropertyReader(QCborMap properties)
-        : _map(std::move(properties))
+        : _map(properties)
     {}
 
     void get(const QString& name, std::optional<QString>& target) const;

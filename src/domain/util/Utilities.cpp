@@ -300,7 +300,8 @@ std::optional<QString> Utilities::getLastPathComponent(const std::optional<QStri
     if (isEmpty(path))
         return std::nullopt;
     if (path->endsWith(u'/')) {
-        const qsizetype slash = path->lastIndexOf(u'/', path->size() - 2);
+        // A "from" of -1 would search from the end again, so "/" alone is looked at apart.
+        const qsizetype slash = path->size() < 2 ? -1 : path->lastIndexOf(u'/', path->size() - 2);
         return path->mid(slash + 1);
     }
     return path->mid(path->lastIndexOf(u'/') + 1);

@@ -75,8 +75,9 @@ EditOutcome ItemEditor::create(const FieldValuesSent& fields, const QString& fol
 {
     if (!_canWrite)
         return denied();
-    const QString folder = folderPath.isEmpty() ? _list.rootFolder : trimSlashes(folderPath);
-    if (!_list.hasFolder(folder))
+    // Clients send folders in lower case; items keep the folder's own case.
+    const QString folder = _list.folderPath(folderPath.isEmpty() ? _list.rootFolder : trimSlashes(folderPath));
+    if (folder.isNull())
         return failure("0x80070003", QStringLiteral("The system cannot find the path specified."));
 
     ItemRecord item;
@@ -115,8 +116,13 @@ ItemRecord* ItemEditor::find(const FieldValuesSent& fields, EditOutcome& outcome
     bool ok = false;
     const int id = valueOf(fields, QStringLiteral("ID")).toInt(&ok);
     ItemRecord* item = ok ? _list.item(id) : nullptr;
-    if (!ok)
-        item = _list.itemByPath(trimSlashes(valueOf(fields, QStringLiteral("FileRef"))));
+    if (!ok) {
+        // Clients name documents by server-relative path or by absolute address, both decoded.
+        QString path = valueOf(fields, QStringLiteral("FileRef"));
+        if (path.contains(QStringLiteral("://")))
+            path = path.section(u'/', 3);
+        item = _list.itemByPath(trimSlashes(path));
+    }
     if (!item)
         outcome = missing();
     return item;
@@ -243,8 +249,8 @@ EditOutcome ItemEditor::putDocument(const QString& path, const QByteArray& conte
         touch(*existing);
         return {.item = existing};
     }
-    const QString folder = fileRef.section(u'/', 0, -2);
-    if (!_list.hasFolder(folder))
+    const QString folder = _list.folderPath(fileRef.section(u'/', 0, -2));
+    if (folder.isNull())
         return failure("0x80070003", QStringLiteral("The system cannot find the path specified."));
     ItemRecord item;
     item.dirPath = folder;
