@@ -179,7 +179,9 @@ void HttpClient::send(const QUrl& url)
         connect(&manager, &QNetworkAccessManager::authenticationRequired, this, &HttpClient::onAuthenticationRequired);
 
     const bool withBody = _method == "POST" || _method == "PUT";
-    _reply = manager.sendCustomRequest(request, _method, withBody ? _body : QByteArray());
+    // A GET goes as one, not as a custom verb: only then does Qt hold the body back while the reader is behind.
+    _reply = _method == "GET" ? manager.get(request)
+                              : manager.sendCustomRequest(request, _method, withBody ? _body : QByteArray());
     // Without a limit the network thread reads a fast server's body into memory faster than it is written away.
     if (_kind == Kind::Stream)
         _reply->setReadBufferSize(streamReadBuffer);
