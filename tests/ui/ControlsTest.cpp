@@ -141,6 +141,7 @@ TEST_F(Controls, NameEveryControlForTestsAndAssistiveTechnology)
         }
         EXPECT_GT(checked, 0);
     }
+    QAccessible::setActive(false);
 }
 
 } // namespace
