@@ -1,0 +1,29 @@
+#include "ui/theme/Display.h"
+
+#include "presenters/icons/Utils.h"
+
+namespace kelvane {
+
+Display::Display(QObject* parent)
+    : QObject(parent)
+{}
+
+void Display::setDensityClass(int densityClass)
+{
+    if (densityClass == _densityClass)
+        return;
+    _densityClass = densityClass;
+    Q_EMIT densityClassChanged();
+}
+
+double Display::widthForCurrentDpi(double n) const
+{
+    return Utils::getWidthForCurrentDPI(n, _densityClass);
+}
+
+int Display::heightForDpi(int n) const
+{
+    return Utils::getHeightforDpi(n, _densityClass);
+}
+
+} // namespace kelvane

@@ -1,0 +1,148 @@
+#include "UiFixture.h"
+
+#include <QAccessible>
+#include <QQmlContext>
+
+namespace kelvane {
+namespace {
+
+struct Sample
+{
+    const char* name;
+    const char* qml;
+};
+
+// Each control as a screen would hold it.
+const Sample samples[] = {
+    {"LoadingGlass", R"(
+        Rectangle {
+            color: Theme.window
+            Label { x: 16; y: 16; text: "Beneath the overlay" }
+            LoadingGlass {}
+        })"},
+    {"SynchronizingNotificator", R"(
+        Rectangle {
+            color: Theme.window
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.barHeight; color: Theme.surface }
+            SynchronizingNotificator { y: parent.height - (implicitHeight + Theme.barHeight) }
+        })"},
+    {"DropDownPopOver", R"(
+        Rectangle {
+            color: Theme.window
+            Column {
+                x: 16; y: 16; spacing: 12
+                DropDownPopOver { width: 280; selectedOptions: [{ label: "Windows credentials", value: 0 }] }
+                DropDownPopOver { width: 160; text: "A caption far too long for the face of this field" }
+                DropDownPopOver { width: 280; enabled: false; text: "Disabled" }
+            }
+        })"},
+    {"NavigationList", R"(
+        Rectangle {
+            color: Theme.window
+            NavigationList {
+                anchors.fill: parent
+                accessibleName: "Lists"
+                model: ["Documents", "Tasks", "A row whose text is longer than the width of a phone's screen"]
+                selectedIndex: 1
+                delegate: ItemDelegate {
+                    objectName: "row"
+                    required property string modelData
+                    required property int index
+                    width: ListView.view.width
+                    height: Theme.rowHeight
+                    text: modelData
+                    highlighted: ListView.view.selectedIndex === index
+                    onClicked: ListView.view.selectRow(index)
+                }
+            }
+        })"},
+    {"EditOptionRenderer", R"(
+        Rectangle {
+            color: Theme.surface
+            NavigationList {
+                anchors.fill: parent
+                accessibleName: "Options"
+                model: [{ label: "Check out" }, { label: "Approve or reject" }, { label: "Delete" }]
+                delegate: EditOptionRenderer {}
+            }
+        })"},
+    {"SegmentedButtons", R"(
+        Rectangle {
+            color: Theme.window
+            Column {
+                x: 16; y: 16; spacing: 12
+                Row {
+                    SegmentedButtonLeftSkin { text: "All" }
+                    SegmentedButtonRightSkin { text: "Favourites" }
+                }
+                Row {
+                    SegmentedButtonLeftSkin { text: "Disabled"; enabled: false }
+                    SegmentedButtonRightSkin { text: "Disabled"; enabled: false }
+                }
+            }
+        })"},
+    {"IconButtonSkin", R"(
+        Rectangle {
+            color: Theme.window
+            Column {
+                x: 16; y: 16; spacing: 12
+                IconButtonSkin { text: "Synchronise"; icon.source: Icons.picture("refresh"); width: 240 }
+                IconButtonSkin { text: "Label only"; width: 240 }
+                IconButtonSkin { icon.source: Icons.picture("settings"); accessibleName: "Settings" }
+                IconButtonSkin { text: "Disabled"; enabled: false; icon.source: Icons.picture("mail"); width: 240 }
+            }
+        })"},
+};
+
+using Controls = UiFixture;
+
+// An item of the module's files, or an instance of one of its types.
+bool isOurs(const QQuickItem* item)
+{
+    const QQmlContext* context = qmlContext(item);
+    if (context && context->baseUrl().toString().contains(u"/Kelvane/Ui/"_qs))
+        return true;
+    const QString type = QString::fromLatin1(item->metaObject()->className());
+    return type.startsWith(u"SegmentedButton"_qs) || type.startsWith(u"IconButtonSkin"_qs)
+        || type.startsWith(u"NavigationList"_qs) || type.startsWith(u"EditOptionRenderer"_qs);
+}
+
+TEST_F(Controls, LoadAndDrawWithoutWarnings)
+{
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.name);
+        ASSERT_TRUE(load(sample.qml));
+        const QImage picture = shoot(QString::fromLatin1(sample.name));
+        EXPECT_EQ(picture.size(), QSize(360, 640));
+    }
+}
+
+// Every control of the module, inner ones included, can be found by its object name and read out by its name.
+TEST_F(Controls, NameEveryControlForTestsAndAssistiveTechnology)
+{
+    QAccessible::setActive(true);
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.name);
+        QQuickItem* root = load(sample.qml);
+        ASSERT_TRUE(root);
+        int checked = 0;
+        QList<QQuickItem*> items = {root};
+        for (qsizetype i = 0; i < items.size(); ++i)
+            items += items[i]->childItems();
+        for (QQuickItem* item : items) {
+            if (!isOurs(item) || !item->inherits("QQuickControl") || !item->isVisible())
+                continue;
+            ++checked;
+            EXPECT_FALSE(item->objectName().isEmpty()) << item->metaObject()->className();
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+            ASSERT_TRUE(accessible) << item->objectName().toStdString();
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+                << item->objectName().toStdString() << " " << item->property("text").toString().toStdString();
+        }
+        EXPECT_GT(checked, 0);
+    }
+    QAccessible::setActive(false);
+}
+
+} // namespace
+} // namespace kelvane

@@ -1,0 +1,133 @@
+#include "UiFixture.h"
+
+#include "support/Waiting.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTest>
+
+namespace kelvane {
+namespace {
+
+QStringList* current = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (current && type != QtDebugMsg && type != QtInfoMsg)
+        *current << message;
+    previousHandler(type, context, message);
+}
+
+} // namespace
+
+UiFixture::UiFixture()
+{
+    current = &warnings;
+    previousHandler = qInstallMessageHandler(collectWarnings);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setPersistentGraphics(false);
+    view.setPersistentSceneGraph(false);
+    view.setColor(QColor(0xF4F5F7));
+}
+
+UiFixture::~UiFixture()
+{
+    unload();
+    // Hidden, the window lets go of its scene graph and the textures that it holds.
+    view.hide();
+    view.releaseResources();
+    drainEvents();
+    qInstallMessageHandler(previousHandler);
+    current = nullptr;
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+}
+
+QQuickItem* UiFixture::load(const QByteArray& qml, QSize size)
+{
+    QQmlComponent component(view.engine());
+    component.setData("import QtQuick\nimport QtQuick.Controls.Basic\nimport Kelvane.Ui\n" + qml, QUrl());
+    if (component.isError()) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    if (!item) {
+        ADD_FAILURE() << "the QML made no item: " << component.errorString().toStdString();
+        return nullptr;
+    }
+    unload();
+    _content.reset(item);
+    view.resize(size);
+    item->setParentItem(view.contentItem());
+    item->setSize(size);
+    view.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    drainEvents();
+    return item;
+}
+
+void UiFixture::unload()
+{
+    if (!_content)
+        return;
+    _content.reset();
+    // The renderer lets go of the items' textures at the next frame that it draws.
+    if (view.isExposed())
+        view.grabWindow();
+    drainEvents();
+}
+
+QQuickItem* UiFixture::find(const char* objectName) const
+{
+    return _content ? findBelow(_content.get(), QLatin1String(objectName)) : nullptr;
+}
+
+QQuickItem* UiFixture::findBelow(QQuickItem* item, QLatin1String objectName)
+{
+    // Along the items, not the objects: a view's rows belong to their model, not to the view.
+    if (item->objectName() == objectName)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findBelow(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+void UiFixture::tap(QQuickItem* item)
+{
+    tap(item, QPointF(item->width() / 2, item->height() / 2));
+}
+
+void UiFixture::tap(QQuickItem* item, QPointF point)
+{
+    QTest::mouseClick(&view, Qt::LeftButton, {}, item->mapToScene(point).toPoint());
+    drainEvents();
+}
+
+void UiFixture::press(QQuickItem* item)
+{
+    QTest::mousePress(&view, Qt::LeftButton, {},
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    drainEvents();
+}
+
+void UiFixture::release(QQuickItem* item)
+{
+    QTest::mouseRelease(&view, Qt::LeftButton, {},
+                        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    drainEvents();
+}
+
+QImage UiFixture::shoot(const QString& name)
+{
+    const QImage picture = view.grabWindow();
+    const QString folder = qEnvironmentVariable("KELVANE_UI_SHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        picture.save(QDir(folder).filePath(name + u".png"_qs));
+    return picture;
+}
+
+} // namespace kelvane
