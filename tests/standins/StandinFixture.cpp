@@ -96,6 +96,11 @@ httplib::Client StandinFixture::client() const
 
 QString StandinFixture::envelope(const QString& operation, const QString& uri, const QString& parameters)
 {
+    return soapEnvelope(operation, uri, parameters);
+}
+
+QString soapEnvelope(const QString& operation, const QString& uri, const QString& parameters)
+{
     return QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
                           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><soap:Body><%1 xmlns=\"%2\">%3</%1>"

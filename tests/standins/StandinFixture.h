@@ -36,6 +36,8 @@ QString textOf(pugi::xml_node node);
 /// The namespace URI that applies to the element.
 QString namespaceUri(pugi::xml_node node);
 std::vector<pugi::xml_node> descendants(pugi::xml_node node, const char* localName);
+/// A SOAP 1.1 envelope whose body holds the operation, with the parameters' XML inside.
+QString soapEnvelope(const QString& operation, const QString& uri, const QString& parameters);
 
 /// Starts a stand-in server with the demo site for each test, and speaks to it over real HTTP.
 class StandinFixture : public testing::Test

@@ -28,12 +28,12 @@ qint64 ChangeLog::add(Change change)
 void ChangeLog::truncate()
 {
     _changes.clear();
-    _oldestValid = _next - 1;
+    ++_epoch;
 }
 
 QString ChangeLog::token(const QString& listId, qint64 number) const
 {
-    return QStringLiteral("1;3;%1;%2;%3").arg(bare(listId)).arg(tokenTicks).arg(number);
+    return QStringLiteral("1;3;%1;%2;%3").arg(bare(listId)).arg(tokenTicks + _epoch).arg(number);
 }
 
 std::optional<qint64> ChangeLog::readToken(const QString& token, const QString& listId) const
@@ -43,7 +43,7 @@ std::optional<qint64> ChangeLog::readToken(const QString& token, const QString& 
         return std::nullopt;
     bool ok = false;
     const qint64 number = parts[4].toLongLong(&ok);
-    if (!ok || number < _oldestValid || number > lastNumber())
+    if (!ok || parts[3] != QString::number(tokenTicks + _epoch) || number > lastNumber())
         return std::nullopt;
     return number;
 }

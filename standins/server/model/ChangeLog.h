@@ -35,7 +35,7 @@ public:
     void truncate();
 
     QString token(const QString& listId, qint64 number) const;
-    /// The change number of a token for the list, or nothing when the token is not one or is too old.
+    /// The change number of a token for the list, or nothing when the token is not one or is from before a truncation.
     std::optional<qint64> readToken(const QString& token, const QString& listId) const;
 
     /// The changes of the list after the number, in order.
@@ -44,7 +44,8 @@ public:
 private:
     std::vector<Change> _changes;
     qint64 _next = 1;
-    qint64 _oldestValid = 0;
+    /// Counts truncations; tokens carry it, so that older ones stop working.
+    qint64 _epoch = 0;
 };
 
 } // namespace kelvane::standin

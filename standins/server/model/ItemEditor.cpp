@@ -115,8 +115,13 @@ ItemRecord* ItemEditor::find(const FieldValuesSent& fields, EditOutcome& outcome
     bool ok = false;
     const int id = valueOf(fields, QStringLiteral("ID")).toInt(&ok);
     ItemRecord* item = ok ? _list.item(id) : nullptr;
-    if (!ok)
-        item = _list.itemByPath(trimSlashes(valueOf(fields, QStringLiteral("FileRef"))));
+    if (!ok) {
+        // Clients name documents by server-relative path or by absolute address, both decoded.
+        QString path = valueOf(fields, QStringLiteral("FileRef"));
+        if (path.contains(QStringLiteral("://")))
+            path = path.section(u'/', 3);
+        item = _list.itemByPath(trimSlashes(path));
+    }
     if (!item)
         outcome = missing();
     return item;
