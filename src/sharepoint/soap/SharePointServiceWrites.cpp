@@ -1,37 +1,76 @@
+#include "domain/enums/KelvaneListTemplateEnum.h"
+#include "domain/util/Utilities.h"
+#include "sharepoint/answers/WriteAnswers.h"
+#include "sharepoint/requests/DocumentRequests.h"
+#include "sharepoint/requests/UriDecoding.h"
+#include "sharepoint/soap/ItemWrite.h"
 #include "sharepoint/soap/Later.h"
-#include "sharepoint/soap/SharePointService.h"
+#include "sharepoint/soap/ReadAnswer.h"
+#include "sharepoint/soap/SoapCore.h"
+
+#include <QFile>
+#include <QUrl>
 
 // Item writes, discussion posts and attachments.
 
 namespace kelvane {
+namespace {
 
-void SharePointService::addItem(const KelvaneItemPtr&, const KelvaneItemValues&, Callback<>, ServiceError error,
-                                const KelvaneItemPtr&, ServiceContextPtr)
+SoapCall listsCall(const char* operation, QString parameters)
 {
-    failLater(std::move(error), notAvailable("addItem"));
+    return {.service = QStringLiteral("Lists"),
+            .operation = QString::fromLatin1(operation),
+            .parameters = std::move(parameters)};
 }
 
-void SharePointService::updateItem(const KelvaneItemPtr&, const KelvaneItemValues&, Callback<>, ServiceError error,
-                                   ServiceContextPtr)
+} // namespace
+
+void SharePointService::addItem(const KelvaneItemPtr& item, const KelvaneItemValues& values, Callback<> success,
+                                ServiceError error, const KelvaneItemPtr& folder, ServiceContextPtr context)
 {
-    failLater(std::move(error), notAvailable("updateItem"));
+    if (item->list()->templateId() == KelvaneListTemplateEnum::ListTemplateDiscussionBoard)
+        postDiscussionItem(*this, item, values, folder, std::move(success), std::move(error), std::move(context));
+    else
+        writeItem(*this, item, values, UpdateCommandEnum::NEW_ITEM, folder, std::move(success), std::move(error),
+                  std::move(context));
 }
 
-void SharePointService::deleteItem(const KelvaneItemPtr&, Callback<>, ServiceError error, ServiceContextPtr)
+void SharePointService::updateItem(const KelvaneItemPtr& item, const KelvaneItemValues& values, Callback<> success,
+                                   ServiceError error, ServiceContextPtr context)
 {
-    failLater(std::move(error), notAvailable("deleteItem"));
+    writeItem(*this, item, values, UpdateCommandEnum::UPDATE, {}, std::move(success), std::move(error),
+              std::move(context));
 }
 
-void SharePointService::addAttachment(const KelvaneListPtr&, const QString&, const QString&, Callback<QString>,
-                                      ServiceError error, ServiceContextPtr)
+void SharePointService::deleteItem(const KelvaneItemPtr& item, Callback<> success, ServiceError error,
+                                   ServiceContextPtr context)
 {
-    failLater(std::move(error), notAvailable("addAttachment"));
+    writeItem(*this, item, {}, UpdateCommandEnum::DELETE, {}, std::move(success), std::move(error), std::move(context));
 }
 
-void SharePointService::deleteAttachment(const KelvaneListPtr&, const QString&, const QString&, Callback<>,
-                                         ServiceError error, ServiceContextPtr)
+void SharePointService::addAttachment(const KelvaneListPtr& list, const QString& itemId, const QString& path,
+                                      Callback<QString> success, ServiceError error, ServiceContextPtr)
 {
-    failLater(std::move(error), notAvailable("deleteAttachment"));
+    const QUrl url(path);
+    QFile file(url.isLocalFile() ? url.toLocalFile() : path);
+    const QString name = undoUriComponentEncoding(Utilities::getLastPathComponent(path).value_or(QString()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        failLater(std::move(error),
+                  RemoteServiceError(ErrorCodeEnum::UnknownProblem,
+                                     QStringLiteral("The file %1 cannot be read").arg(name), file.errorString()));
+        return;
+    }
+    _core->call(list->web(),
+                listsCall("AddAttachment", addAttachmentParameters(list->name, itemId, name, file.readAll())),
+                readAnswer(readAttachmentUrl, std::move(success), error), error);
+}
+
+void SharePointService::deleteAttachment(const KelvaneListPtr& list, const QString& itemId, const QString& url,
+                                         Callback<> success, ServiceError error, ServiceContextPtr)
+{
+    _core->call(
+        list->web(), listsCall("DeleteAttachment", deleteAttachmentParameters(list->name, itemId, url)),
+        [success](const XmlElement&) { success(); }, std::move(error));
 }
 
 } // namespace kelvane
