@@ -9,6 +9,7 @@ namespace kelvane {
 
 class DataManager;
 class DataManagerError;
+class ErrorBase;
 
 /// Downloads one document of a library, or one attachment of an item, into the download cache, and keeps the item's
 /// download mark in the store: 0 once its document or all its attachments are stored, -1 after a failure.
