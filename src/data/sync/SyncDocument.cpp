@@ -33,35 +33,33 @@ void SyncDocument::start()
     if (const KelvaneListPtr list = _item->list())
         context->setMaxDownloadSize(list->syncData->maxAttachmentSize);
 
-    dispatchSyncEvent(SyncManager::SYNC_DOCUMENT_START,
-                      SyncDocumentEventData{this, _item, _pendingIdx, _totalPending});
+    dispatchSyncEvent(SyncManager::SYNC_DOCUMENT_START, SyncDocumentEventData{this, _item, _pendingIdx, _totalPending});
 
     const int attempt = ++_attempt;
     _downloading = true;
-    AsyncOperationPtr handle = _dataManager->download(
-        _item,
-        ownedBy(this,
-                [this, attempt](const std::optional<QString>&) {
-                    if (attempt != _attempt)
-                        return;
-                    _downloading = false;
-                    _downloadOperation.reset();
-                    onDone();
-                }),
-        ownedBy(this,
-                [this, attempt](const DataManagerError& error) {
-                    if (attempt != _attempt)
-                        return;
-                    _downloading = false;
-                    _downloadOperation.reset();
-                    onFailed(error);
-                }),
-        ownedBy(this,
-                [this, attempt](qint64 totalBytes, qint64 currentBytes) {
-                    if (attempt == _attempt)
-                        onProgress(totalBytes, currentBytes);
-                }),
-        _attachment, false, false, context);
+    AsyncOperationPtr handle = _dataManager->download(_item,
+                                                      ownedBy(this,
+                                                              [this, attempt](const std::optional<QString>&) {
+                                                                  if (attempt != _attempt)
+                                                                      return;
+                                                                  _downloading = false;
+                                                                  _downloadOperation.reset();
+                                                                  onDone();
+                                                              }),
+                                                      ownedBy(this,
+                                                              [this, attempt](const DataManagerError& error) {
+                                                                  if (attempt != _attempt)
+                                                                      return;
+                                                                  _downloading = false;
+                                                                  _downloadOperation.reset();
+                                                                  onFailed(error);
+                                                              }),
+                                                      ownedBy(this,
+                                                              [this, attempt](qint64 totalBytes, qint64 currentBytes) {
+                                                                  if (attempt == _attempt)
+                                                                      onProgress(totalBytes, currentBytes);
+                                                              }),
+                                                      _attachment, false, false, context);
     // A cached file has been reported inside the call.
     if (_downloading && attempt == _attempt)
         _downloadOperation = std::move(handle);

@@ -79,12 +79,14 @@ void SyncList::syncItemChangesSinceToken()
 
     _requestInFlight = true;
     SharePointService::getInstance().getListItemChangesSinceToken(
-        _list, view, sync.currentChangeToken, sync.lastPage, ownedBy(this, [this](const SyncChanges& changes) {
-            _requestInFlight = false;
-            _changes = std::make_shared<SyncChanges>(changes);
-            if (!stoped())
-                getListItemChangesSinceTokenEnd();
-        }),
+        _list, view, sync.currentChangeToken, sync.lastPage,
+        ownedBy(this,
+                [this](const SyncChanges& changes) {
+                    _requestInFlight = false;
+                    _changes = std::make_shared<SyncChanges>(changes);
+                    if (!stoped())
+                        getListItemChangesSinceTokenEnd();
+                }),
         ownedBy(this, [this](const RemoteServiceError& error) {
             _requestInFlight = false;
             fail(std::make_shared<RemoteServiceError>(error));
@@ -156,21 +158,23 @@ void SyncList::refreshList()
 {
     auto context = std::make_shared<DataManagerContext>();
     SharePointService::getInstance().getList(
-        _list->web(), _list->name, ownedBy(this, [this](const KelvaneListPtr& fetched) {
-            try {
-                // The new definition goes into the stored list's row; its settings stay.
-                fetched->rowId = _list->rowId;
-                fetched->order = _list->order;
-                fetched->syncData = _list->syncData;
-                if (!fetched->web())
-                    fetched->parent = _list->parent;
-                DataAdapter::getInstance().saveList(*fetched);
-            } catch (const std::exception& failure) {
-                fail(errorOf(failure));
-                return;
-            }
-            finish();
-        }),
+        _list->web(), _list->name,
+        ownedBy(this,
+                [this](const KelvaneListPtr& fetched) {
+                    try {
+                        // The new definition goes into the stored list's row; its settings stay.
+                        fetched->rowId = _list->rowId;
+                        fetched->order = _list->order;
+                        fetched->syncData = _list->syncData;
+                        if (!fetched->web())
+                            fetched->parent = _list->parent;
+                        DataAdapter::getInstance().saveList(*fetched);
+                    } catch (const std::exception& failure) {
+                        fail(errorOf(failure));
+                        return;
+                    }
+                    finish();
+                }),
         ownedBy(this, [this](const RemoteServiceError& error) { fail(std::make_shared<RemoteServiceError>(error)); }),
         context);
 }
