@@ -1,0 +1,151 @@
+#include "sharepoint/documents/DocumentDownload.h"
+
+#include "sharepoint/documents/DocumentClient.h"
+#include "sharepoint/http/HttpClient.h"
+#include "sharepoint/soap/Later.h"
+#include "sharepoint/soap/SoapCore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kelvane {
+namespace {
+
+constexpr qint64 megabyte = 1024 * 1024;
+
+RemoteServiceError fileError(const QFileDevice& file)
+{
+    return RemoteServiceError::Factory(ErrorBase(ErrorCodeEnum::UnknownProblem, file.errorString()));
+}
+
+} // namespace
+
+AsyncOperationPtr DocumentDownload::start(SoapCore& core, Request request, Callback<QString> success,
+                                          Callback<const RemoteServiceError&> error, Callback<qint64, qint64> progress)
+{
+    auto* download = new DocumentDownload(std::move(request), std::move(success), error, std::move(progress));
+    const QFileInfo destination(download->_request.destPath);
+    QDir().mkpath(destination.absolutePath());
+    download->_file.setFileName(destination.absoluteFilePath());
+    if (!download->_file.open(QIODevice::WriteOnly)) {
+        failLater(std::move(error), fileError(download->_file));
+        download->_ended = true;
+        delete download;
+        return {};
+    }
+
+    auto handle = std::make_shared<AsyncOperation>();
+    auto cancel = [download = QPointer<DocumentDownload>(download)] {
+        if (download)
+            download->cancel();
+    };
+    handle->overrideCancel = cancel;
+    handle->overrideStop = cancel;
+
+    const QPointer<DocumentDownload> guard(download);
+    core.ensureSession(
+        KelvaneWeb::placeholder(download->_request.site),
+        [guard] {
+            if (guard)
+                guard->transfer();
+        },
+        [guard](const RemoteServiceError& failure) {
+            if (guard)
+                guard->fail(failure);
+        });
+    return handle;
+}
+
+DocumentDownload::DocumentDownload(Request request, Callback<QString> success,
+                                   Callback<const RemoteServiceError&> error, Callback<qint64, qint64> progress)
+    : _request(std::move(request))
+    , _success(std::move(success))
+    , _error(std::move(error))
+    , _progress(std::move(progress))
+{}
+
+void DocumentDownload::transfer()
+{
+    if (_ended)
+        return;
+    _client = createHttpClient(*_request.site);
+    _client->addEventListener<HttpClientEvent>(HttpClientEvent::STREAM_PROGRESS, this,
+                                               [this](const HttpClientEvent& event) { onProgress(event); });
+    _client->addEventListener<HttpClientEvent>(HttpClientEvent::COMPLETE, this,
+                                               [this](const HttpClientEvent& event) { onComplete(event); });
+    _client->addEventListener<HttpClientEvent>(HttpClientEvent::IO_ERROR, this, [this](const HttpClientEvent& event) {
+        fail(RemoteServiceError(ErrorCodeEnum::UnknownProblem, event.data().value_or(QString())));
+    });
+    _stream = _client->stream(_request.url);
+}
+
+void DocumentDownload::onProgress(const HttpClientEvent& event)
+{
+    if (_ended)
+        return;
+    // An error page is no document: it is neither stored nor read to its end.
+    if (const auto refused = statusError(_client->httpStatus())) {
+        fail(*refused);
+        return;
+    }
+    if (!_sizeChecked) {
+        _sizeChecked = true;
+        const qint64 limit = _request.context ? qint64(_request.context->maxDownloadSize()) * megabyte : 0;
+        if (limit > 0 && event.bytesTotal() >= limit) {
+            fail(RemoteServiceError(ErrorCodeEnum::FileToLargeError, QFileInfo(_request.destPath).fileName()));
+            return;
+        }
+    }
+    if (_file.write(event.binaryData()) != event.binaryData().size()) {
+        fail(fileError(_file));
+        return;
+    }
+    if (_progress)
+        _progress(event.bytesTotal(), event.bytesLoaded());
+}
+
+void DocumentDownload::onComplete(const HttpClientEvent& event)
+{
+    if (_ended)
+        return;
+    if (const auto refused = statusError(event.status())) {
+        fail(*refused);
+        return;
+    }
+    if (!_file.commit()) {
+        fail(fileError(_file));
+        return;
+    }
+    _ended = true;
+    _success(QDir::toNativeSeparators(_request.destPath));
+    end();
+}
+
+void DocumentDownload::fail(const RemoteServiceError& failure)
+{
+    if (_ended)
+        return;
+    cancel();
+    if (_error)
+        _error(failure);
+}
+
+void DocumentDownload::cancel()
+{
+    if (_ended)
+        return;
+    _ended = true;
+    if (_stream)
+        _stream->cancel();
+    // Committing after a cancel removes the temporary file at once and leaves the destination as it was.
+    _file.cancelWriting();
+    _file.commit();
+    end();
+}
+
+void DocumentDownload::end()
+{
+    deleteLater();
+}
+
+} // namespace kelvane

@@ -1,0 +1,308 @@
+#include "sharepoint/http/HttpClient.h"
+
+#include "base/errors/ErrorBase.h"
+#include "domain/settings/GlobalSettingsManager.h"
+#include "domain/util/Utilities.h"
+#include "sharepoint/http/HttpSessions.h"
+
+#include <QAuthenticator>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSysInfo>
+
+namespace kelvane {
+namespace {
+
+constexpr int maximumRedirects = 10;
+
+QString hostOf(const QUrl& url)
+{
+    return HttpSessions::hostKey(url.toString());
+}
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+/// Errors that Qt reports for an answer that arrived whole with a status of 4xx or 5xx.
+bool isAnswered(QNetworkReply::NetworkError error)
+{
+    return error == QNetworkReply::NoError || (error >= QNetworkReply::ContentAccessDenied && error < 300)
+        || (error >= QNetworkReply::InternalServerError && error < 500);
+}
+
+std::chrono::milliseconds idleTimeout()
+{
+    const int seconds = GlobalSettingsManager::getInstance().getGlobalSettings().maxTimeOut;
+    return std::chrono::seconds(seconds > 0 ? seconds : GlobalSettingsManager::defaults().maxTimeOut);
+}
+
+} // namespace
+
+HttpClient::HttpClient() = default;
+
+HttpClient::~HttpClient()
+{
+    _done = true;
+    if (_reply) {
+        _reply->abort();
+        _reply->deleteLater();
+    }
+}
+
+void HttpClient::associateCookie(const QString& url, std::optional<QString> cookie)
+{
+    HttpSessions::instance().associateCookie(url, std::move(cookie));
+}
+
+std::optional<QString> HttpClient::getCookie(const QString& url)
+{
+    return HttpSessions::instance().cookie(url);
+}
+
+void HttpClient::removeAllAssociatedCookies()
+{
+    HttpSessions::instance().removeAllAssociatedCookies();
+}
+
+void HttpClient::setCredentials(const QString& hostname, const std::optional<QString>& domain, const QString& user,
+                                const QString& password)
+{
+    _credentials = Credentials{hostname.toLower(), domain.value_or(QString()), user, password};
+}
+
+void HttpClient::post(const QString& url, const QByteArray& body, const Headers& headers)
+{
+    _kind = Kind::Post;
+    _method = "POST";
+    _body = body;
+    _headers = headers;
+    _headers.emplaceBack("Content-Type", "text/xml; charset=utf-8");
+    send(QUrl(url));
+}
+
+AsyncOperationPtr HttpClient::stream(const QString& url)
+{
+    _kind = Kind::Stream;
+    _method = "GET";
+    auto operation = handle();
+    send(QUrl(url));
+    return operation;
+}
+
+AsyncOperationPtr HttpClient::upload(const QString& path, const QString& url)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ErrorBase(ErrorCodeEnum::UnknownProblem, file.errorString());
+    _body = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw ErrorBase(ErrorCodeEnum::UnknownProblem, file.errorString());
+    file.close();
+
+    _kind = Kind::Upload;
+    _method = "PUT";
+    _headers.emplaceBack("Content-Type", "application/octet-stream");
+    auto operation = handle();
+    send(QUrl(url));
+    return operation;
+}
+
+AsyncOperationPtr HttpClient::handle()
+{
+    auto operation = std::make_shared<AsyncOperation>();
+    operation->overrideCancel = [client = QPointer<HttpClient>(this)] {
+        if (client)
+            client->cancel();
+    };
+    return operation;
+}
+
+bool HttpClient::mayAuthenticate(const QUrl& url) const
+{
+    return _credentials && hostOf(url) == _credentials->hostname;
+}
+
+QNetworkAccessManager& HttpClient::managerFor(const QUrl& url) const
+{
+    QString account;
+    if (mayAuthenticate(url))
+        account = _credentials->domain + u'\n' + _credentials->user + u'\n' + _credentials->password;
+    return HttpSessions::instance().manager(hostOf(url), account);
+}
+
+void HttpClient::send(const QUrl& url)
+{
+    if (_hops == 0) {
+        _origin = url;
+        _forcedCookie = getCookie(url.toString());
+    }
+    QNetworkRequest request(url);
+    request.setSslConfiguration(HttpSessions::instance().sslConfiguration());
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      QStringLiteral("Kelvane %1 %2").arg(Utilities::getAppVersion(), QSysInfo::prettyProductName()));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+
+    _basicSent = false;
+    _challengeAnswered = false;
+    if (mayAuthenticate(url) && _credentials->domain.isEmpty()
+        && url.scheme().compare(u"https", Qt::CaseInsensitive) == 0) {
+        const QByteArray pair = (_credentials->user + u':' + _credentials->password).toUtf8();
+        request.setRawHeader("Authorization", "Basic " + pair.toBase64());
+        _basicSent = true;
+    }
+    for (const auto& [name, value] : std::as_const(_headers))
+        request.setRawHeader(name, value);
+
+    // The forced cookie belongs to the host it was associated with; a redirect is never followed with it.
+    if (_forcedCookie) {
+        request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        request.setRawHeader("Cookie", _forcedCookie->toUtf8());
+    }
+
+    QNetworkAccessManager& manager = managerFor(url);
+    QObject::disconnect(_authentication);
+    _authentication =
+        connect(&manager, &QNetworkAccessManager::authenticationRequired, this, &HttpClient::onAuthenticationRequired);
+
+    const bool withBody = _method == "POST" || _method == "PUT";
+    _reply = manager.sendCustomRequest(request, _method, withBody ? _body : QByteArray());
+    connect(_reply, &QNetworkReply::metaDataChanged, this, &HttpClient::onMetaData);
+    connect(_reply, &QNetworkReply::readyRead, this, &HttpClient::onReadyRead);
+    connect(_reply, &QNetworkReply::uploadProgress, this, &HttpClient::armIdleAlarm);
+    connect(_reply, &QNetworkReply::finished, this, &HttpClient::onFinished);
+    armIdleAlarm();
+}
+
+void HttpClient::onAuthenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator)
+{
+    // Leaving the authenticator empty makes Qt end the request with the server's 401.
+    if (reply != _reply || _basicSent || _challengeAnswered || !mayAuthenticate(reply->url()))
+        return;
+    _challengeAnswered = true;
+    const auto& credentials = *_credentials;
+    authenticator->setUser(credentials.domain.isEmpty() ? credentials.user
+                                                        : credentials.domain + u'\\' + credentials.user);
+    authenticator->setPassword(credentials.password);
+}
+
+void HttpClient::onMetaData()
+{
+    armIdleAlarm();
+    const QVariant status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid())
+        _status = status.toInt();
+}
+
+void HttpClient::onReadyRead()
+{
+    armIdleAlarm();
+    if (_kind != Kind::Stream || _done)
+        return;
+    // The body of a redirect that is followed is not the document.
+    if (isRedirect(_status) && !_forcedCookie) {
+        _reply->readAll();
+        return;
+    }
+    const QByteArray chunk = _reply->readAll();
+    if (chunk.isEmpty())
+        return;
+    _bytesLoaded += chunk.size();
+    const qint64 total = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    dispatchEvent(HttpClientEvent::streamProgress(_bytesLoaded, total, chunk));
+}
+
+bool HttpClient::followRedirect()
+{
+    if (_forcedCookie || !isRedirect(_status) || _hops >= maximumRedirects)
+        return false;
+    const QUrl location = _reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (location.isEmpty())
+        return false;
+    const QUrl target = _reply->url().resolved(location);
+    const bool downgrade = _reply->url().scheme() == u"https" && target.scheme() != u"https";
+    if (downgrade || (target.scheme() != u"http" && target.scheme() != u"https"))
+        return false;
+    if (_status == 303 || ((_status == 301 || _status == 302) && _method == "POST")) {
+        _method = "GET";
+        _body.clear();
+        _headers.removeIf(
+            [](const auto& header) { return header.first.compare("Content-Type", Qt::CaseInsensitive) == 0; });
+    }
+    ++_hops;
+    _reply->disconnect(this);
+    _reply->deleteLater();
+    send(target);
+    return true;
+}
+
+void HttpClient::onFinished()
+{
+    if (_done || sender() != _reply)
+        return;
+    onMetaData();
+    if (_timedOut) {
+        finish(HttpClientEvent::ioError(_status, QStringLiteral("The server sent nothing for too long")));
+        return;
+    }
+    const QNetworkReply::NetworkError error = _reply->error();
+    const bool answered = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() && isAnswered(error);
+    if (answered && followRedirect())
+        return;
+    if (!answered) {
+        finish(HttpClientEvent::ioError(_status, _reply->errorString()));
+        return;
+    }
+    if (_kind == Kind::Stream) {
+        onReadyRead();
+        if (_done)
+            return;
+        finish(HttpClientEvent::complete(_status, std::nullopt));
+    } else {
+        finish(HttpClientEvent::complete(_status, QString::fromUtf8(_reply->readAll())));
+    }
+}
+
+void HttpClient::armIdleAlarm()
+{
+    if (_done)
+        return;
+    _idle = Clock::current().setAlarm(idleTimeout(), [this] { onIdle(); });
+}
+
+void HttpClient::onIdle()
+{
+    if (_done || !_reply)
+        return;
+    _timedOut = true;
+    _reply->abort();
+}
+
+void HttpClient::cancel()
+{
+    if (_done)
+        return;
+    _done = true;
+    _idle.reset();
+    if (_reply) {
+        _reply->abort();
+        _reply->deleteLater();
+    }
+    deleteLater();
+}
+
+void HttpClient::finish(const HttpClientEvent& event)
+{
+    _done = true;
+    _idle.reset();
+    if (_reply)
+        _reply->deleteLater();
+    dispatchEvent(event);
+    deleteLater();
+}
+
+} // namespace kelvane

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "base/async/AsyncOperation.h"
+#include "base/async/EventDispatcher.h"
+#include "base/time/Clock.h"
+#include "sharepoint/http/HttpClientEvent.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QAuthenticator;
+
+namespace kelvane {
+
+/// One HTTP request, reported through HttpClientEvents: a POST whose answer comes whole, a GET whose body comes in
+/// chunks, or a PUT of a local file.
+///
+/// Make a client, optionally set credentials, add the listeners, then call exactly one of post, stream or upload.
+/// It ends in exactly one COMPLETE or IO_ERROR, or in nothing after a cancel, and then deletes itself.
+///
+/// Credentials go only to the host they were set for: the Basic header over https when no domain is given, and
+/// otherwise the answer to that host's challenge, once per request. A cookie associated with the request's host is
+/// sent instead of the stored cookies, and redirects are then not followed. Redirects to another host carry neither
+/// credentials nor the forced cookie; one from https to http is not followed. Certificates are always verified.
+class HttpClient : public EventDispatcher
+{
+    Q_OBJECT
+
+public:
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+    HttpClient();
+    ~HttpClient() override;
+
+    /// The cookie sent as it stands to every request to the URL's host[:port], compared in lower case; none removes it.
+    static void associateCookie(const QString& url, std::optional<QString> cookie);
+    static std::optional<QString> getCookie(const QString& url);
+    static void removeAllAssociatedCookies();
+
+    /// hostname is the host[:port] that may see the credentials. A domain only decides that no Basic header is sent.
+    void setCredentials(const QString& hostname, const std::optional<QString>& domain, const QString& user,
+                        const QString& password);
+    bool credentialsSet() const { return _credentials.has_value(); }
+
+    /// The last status the server answered with; -1 until it answered.
+    int httpStatus() const { return _status; }
+
+    /// Sends the XML text as "text/xml; charset=utf-8", after the given headers. COMPLETE carries the answer's text.
+    void post(const QString& url, const QByteArray& body, const Headers& headers = {});
+    /// A GET whose chunks, joined in order, are the body. Cancelling the handle closes the connection.
+    AsyncOperationPtr stream(const QString& url);
+    /// A PUT of the whole file as "application/octet-stream". Throws ErrorBase, having sent nothing, when the file
+    /// cannot be read. COMPLETE carries the answer's text.
+    AsyncOperationPtr upload(const QString& path, const QString& url);
+
+private:
+    struct Credentials
+    {
+        QString hostname;
+        QString domain;
+        QString user;
+        QString password;
+    };
+
+    enum class Kind { Post, Stream, Upload };
+
+    AsyncOperationPtr handle();
+    void send(const QUrl& url);
+    QNetworkAccessManager& managerFor(const QUrl& url) const;
+    bool mayAuthenticate(const QUrl& url) const;
+    bool followRedirect();
+    void onMetaData();
+    void onReadyRead();
+    void onFinished();
+    void onAuthenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
+    void armIdleAlarm();
+    void onIdle();
+    void cancel();
+    void finish(const HttpClientEvent& event);
+
+    Kind _kind = Kind::Post;
+    std::optional<Credentials> _credentials;
+    QByteArray _method;
+    QByteArray _body;
+    Headers _headers;
+    QUrl _origin;
+    std::optional<QString> _forcedCookie;
+    QPointer<QNetworkReply> _reply;
+    QMetaObject::Connection _authentication;
+    std::unique_ptr<Clock::Alarm> _idle;
+    int _status = -1;
+    int _hops = 0;
+    qint64 _bytesLoaded = 0;
+    bool _basicSent = false;
+    bool _challengeAnswered = false;
+    bool _timedOut = false;
+    bool _done = false;
+};
+
+} // namespace kelvane

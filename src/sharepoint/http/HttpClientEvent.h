@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/async/EventDispatcher.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace kelvane {
+
+/// What an HttpClient reports: the end of its request, a failure, or a chunk of a streamed body.
+class HttpClientEvent final : public Event
+{
+public:
+    static inline const QString COMPLETE = QStringLiteral("COMPLETE");
+    static inline const QString IO_ERROR = QStringLiteral("IO_ERROR");
+    static inline const QString STREAM_PROGRESS = QStringLiteral("STREAM_PROGRESS");
+
+    /// The whole answer has arrived, whatever its status. data is the body as UTF-8 text, absent for a stream.
+    static HttpClientEvent complete(int status, std::optional<QString> data)
+    {
+        HttpClientEvent event(COMPLETE);
+        event._status = status;
+        event._data = std::move(data);
+        return event;
+    }
+
+    /// The exchange failed; status is the last one seen, -1 when none was.
+    static HttpClientEvent ioError(int status, QString text)
+    {
+        HttpClientEvent event(IO_ERROR);
+        event._status = status;
+        event._data = std::move(text);
+        return event;
+    }
+
+    /// The bytes since the previous chunk. bytesTotal is the announced length, 0 when none was announced.
+    static HttpClientEvent streamProgress(qint64 bytesLoaded, qint64 bytesTotal, QByteArray chunk)
+    {
+        HttpClientEvent event(STREAM_PROGRESS);
+        event._bytesLoaded = bytesLoaded;
+        event._bytesTotal = bytesTotal;
+        event._binaryData = std::move(chunk);
+        return event;
+    }
+
+    int status() const { return _status; }
+    const std::optional<QString>& data() const { return _data; }
+    const QByteArray& binaryData() const { return _binaryData; }
+    qint64 bytesLoaded() const { return _bytesLoaded; }
+    qint64 bytesTotal() const { return _bytesTotal; }
+
+private:
+    using Event::Event;
+
+    int _status = -1;
+    std::optional<QString> _data;
+    QByteArray _binaryData;
+    qint64 _bytesLoaded = -1;
+    qint64 _bytesTotal = -1;
+};
+
+} // namespace kelvane

@@ -1,0 +1,64 @@
+#include "sharepoint/http/HttpSessions.h"
+
+#include "base/ApplicationScope.h"
+#include "domain/util/Utilities.h"
+
+#include <QCryptographicHash>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+
+namespace kelvane {
+
+HttpSessions& HttpSessions::instance()
+{
+    return ApplicationScope::current().instance<HttpSessions>();
+}
+
+HttpSessions::HttpSessions()
+    : _jar(std::make_unique<QNetworkCookieJar>())
+{}
+
+HttpSessions::~HttpSessions()
+{
+    // The managers go first: they use the jar, which none of them owns.
+    _managers.clear();
+}
+
+QString HttpSessions::hostKey(const QString& url)
+{
+    return Utilities::getHostFromUrl(url.toLower());
+}
+
+void HttpSessions::associateCookie(const QString& url, std::optional<QString> cookie)
+{
+    if (cookie)
+        _cookies.insert(hostKey(url), *cookie);
+    else
+        _cookies.remove(hostKey(url));
+}
+
+std::optional<QString> HttpSessions::cookie(const QString& url) const
+{
+    const auto found = _cookies.constFind(hostKey(url));
+    if (found == _cookies.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+QNetworkAccessManager& HttpSessions::manager(const QString& host, const QString& account)
+{
+    // The account enters the key only as a digest, so that no password sits in the table's keys.
+    const QString key = host.toLower() + u'\n'
+        + QString::fromLatin1(QCryptographicHash::hash(account.toUtf8(), QCryptographicHash::Sha256).toHex());
+    auto& manager = _managers[key];
+    if (!manager) {
+        manager = std::make_shared<QNetworkAccessManager>();
+        manager->setCookieJar(_jar.get());
+        _jar->setParent(nullptr);
+        manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        manager->setStrictTransportSecurityEnabled(false);
+    }
+    return *manager;
+}
+
+} // namespace kelvane

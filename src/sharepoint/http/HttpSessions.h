@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QHash>
+#include <QSslConfiguration>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkCookieJar;
+
+namespace kelvane {
+
+class ApplicationScope;
+
+/// What the transport keeps between requests: the cookies forced per host, one network manager per host and
+/// account, the one cookie store that they share, and the TLS settings.
+///
+/// A network manager keeps authenticated connections and answers it has cached, so a request with other
+/// credentials, or a changed password, must never reach the manager of the first ones.
+class HttpSessions
+{
+public:
+    static HttpSessions& instance();
+    ~HttpSessions();
+    Q_DISABLE_COPY_MOVE(HttpSessions)
+
+    /// host[:port] of the lower-cased URL, the key of the forced cookies.
+    static QString hostKey(const QString& url);
+
+    void associateCookie(const QString& url, std::optional<QString> cookie);
+    std::optional<QString> cookie(const QString& url) const;
+    void removeAllAssociatedCookies() { _cookies.clear(); }
+
+    /// The manager for requests to this host with this account; an empty account for requests without one.
+    QNetworkAccessManager& manager(const QString& host, const QString& account);
+
+    /// What every request verifies certificates with; the system's by default.
+    const QSslConfiguration& sslConfiguration() const { return _ssl; }
+    void setSslConfiguration(const QSslConfiguration& configuration) { _ssl = configuration; }
+
+private:
+    friend class ApplicationScope;
+    HttpSessions();
+
+    QHash<QString, QString> _cookies;
+    std::unique_ptr<QNetworkCookieJar> _jar;
+    QHash<QString, std::shared_ptr<QNetworkAccessManager>> _managers;
+    QSslConfiguration _ssl = QSslConfiguration::defaultConfiguration();
+};
+
+} // namespace kelvane

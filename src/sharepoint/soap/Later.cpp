@@ -1,0 +1,27 @@
+#include "sharepoint/soap/Later.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace kelvane {
+
+void later(Callback<> function)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(function), Qt::QueuedConnection);
+}
+
+void failLater(Callback<const RemoteServiceError&> error, RemoteServiceError failure)
+{
+    later([error = std::move(error), failure = std::move(failure)] {
+        if (error)
+            error(failure);
+    });
+}
+
+RemoteServiceError notAvailable(const char* operation)
+{
+    return RemoteServiceError(ErrorCodeEnum::UnknownProblem,
+                              QStringLiteral("%1 is not available").arg(QLatin1String(operation)));
+}
+
+} // namespace kelvane

@@ -1,0 +1,144 @@
+#include "sharepoint/soap/SoapCore.h"
+
+#include "base/xml/XmlDocument.h"
+#include "domain/util/Utilities.h"
+#include "sharepoint/http/HttpClient.h"
+#include "sharepoint/soap/SoapEnvelope.h"
+
+namespace kelvane {
+namespace {
+
+const QString authenticationService = QStringLiteral("Authentication");
+
+RemoteServiceError wrongFormat()
+{
+    return RemoteServiceError(ErrorCodeEnum::UnknownProblem,
+                              QStringLiteral("Server response has the wrong format. This may be due to an "
+                                             "authentication problem."));
+}
+
+bool usesForms(const KelvaneWeb& web)
+{
+    return web.site && web.site->authMethod == ServiceAuthenticationMethodEnum::FormBase;
+}
+
+void collect(const XmlElement& element, std::string_view uri, std::string_view name, QList<XmlElement>& found)
+{
+    for (const XmlElement& child : element.children()) {
+        if (child.is(uri, name))
+            found.append(child);
+        collect(child, uri, name, found);
+    }
+}
+
+/// The forms login's codes: 10001 for a wrong password, 10002 for a site without forms login, 10000 for the rest.
+RemoteServiceError loginError(const QString& code)
+{
+    if (code == u"PasswordNotMatch")
+        return RemoteServiceError(10001, code);
+    if (code == u"NotInFormsAuthenticationMode")
+        return RemoteServiceError(10002, code);
+    return RemoteServiceError(10000, code);
+}
+
+} // namespace
+
+void SoapCore::call(const KelvaneWebPtr& web, const SoapCall& call, SoapResponse onResponse,
+                    Callback<const RemoteServiceError&> onFault)
+{
+    if (call.service == authenticationService) {
+        send(web, call, std::move(onResponse), std::move(onFault));
+        return;
+    }
+    ensureSession(
+        web, [this, web, call, onResponse, onFault] { send(web, call, onResponse, onFault); }, onFault);
+}
+
+void SoapCore::ensureSession(const KelvaneWebPtr& web, Callback<> proceed, Callback<const RemoteServiceError&> onFault)
+{
+    if (!usesForms(*web) || _sessions.isActive(web->site->url.value_or(QString()))) {
+        proceed();
+        return;
+    }
+    login(web, std::move(proceed), std::move(onFault));
+}
+
+void SoapCore::endSession(const KelvaneSite& site)
+{
+    if (site.authMethod == ServiceAuthenticationMethodEnum::FormBase)
+        _sessions.setState(site.url.value_or(QString()), SiteSessionManager::STATE_INACTIVE);
+}
+
+void SoapCore::login(const KelvaneWebPtr& web, Callback<> proceed, Callback<const RemoteServiceError&> onFault)
+{
+    const KelvaneSite& site = *web->site;
+    const QString url = site.url.value_or(QString());
+    _sessions.setState(url, SiteSessionManager::STATE_ACTIVATION_REQUESTED);
+
+    const SoapCall loginCall{
+        .service = authenticationService,
+        .operation = QStringLiteral("Login"),
+        .parameters = soapParameter(QStringLiteral("username"), site.userName.value_or(QString()))
+            + soapParameter(QStringLiteral("password"), site.password.value_or(QString())),
+    };
+    auto failed = [this, url, onFault](const RemoteServiceError& error) {
+        _sessions.setState(url, SiteSessionManager::STATE_INACTIVE);
+        onFault(error);
+    };
+    auto answered = [this, url, proceed, failed](const XmlElement& response) {
+        QList<XmlElement> codes;
+        collect(response, soapns::sharePoint, "ErrorCode", codes);
+        const QString code = codes.isEmpty() ? QString() : codes.first().text();
+        if (code != u"NoError") {
+            failed(loginError(code));
+            return;
+        }
+        _sessions.setState(url, SiteSessionManager::STATE_ACTIVE);
+        proceed();
+    };
+    send(web, loginCall, answered, failed);
+}
+
+void SoapCore::send(const KelvaneWebPtr& web, const SoapCall& call, SoapResponse onResponse,
+                    Callback<const RemoteServiceError&> onFault)
+{
+    const QString url = requestUrl(*web, call);
+    auto* client = new HttpClient;
+    const KelvaneSitePtr site = web->site;
+    if (site && site->authMethod == ServiceAuthenticationMethodEnum::WindowsBase)
+        client->setCredentials(Utilities::getHostFromUrl(serviceUrl(*web)), site->domain,
+                               site->userName.value_or(QString()), site->password.value_or(QString()));
+
+    // A forms session that the server no longer knows shows as a refusal or a page that is no answer.
+    auto sessionEnded = [this, site] {
+        if (site)
+            endSession(*site);
+    };
+    client->addEventListener<HttpClientEvent>(
+        HttpClientEvent::COMPLETE, client, [call, onResponse, onFault, sessionEnded](const HttpClientEvent& event) {
+            const QString body = event.data().value_or(QString());
+            if (event.status() != 200) {
+                if (event.status() == 401 || event.status() == 403)
+                    sessionEnded();
+                onFault(RemoteServiceError(event.status(),
+                                           QStringLiteral("Server returned status %1").arg(event.status()), body));
+                return;
+            }
+            const QByteArray bytes = body.toUtf8();
+            const std::optional<XmlDocument> answer = XmlDocument::parse(bytes);
+            const XmlElement response = answer ? responseElement(*answer, call) : XmlElement();
+            if (!response) {
+                sessionEnded();
+                onFault(wrongFormat());
+                return;
+            }
+            onResponse(response);
+        });
+    client->addEventListener<HttpClientEvent>(
+        HttpClientEvent::IO_ERROR, client, [onFault](const HttpClientEvent& event) {
+            onFault(RemoteServiceError(event.status(), QStringLiteral("IO_ERROR"), event.data().value_or(QString())));
+        });
+    client->post(url, soapEnvelope(call), {{"SOAPAction", soapAction(call)}});
+}
+
+} // namespace kelvane

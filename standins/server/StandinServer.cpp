@@ -1,0 +1,134 @@
+#include "server/StandinServer.h"
+
+#include "server/http/RequestHandler.h"
+#include "server/http/ServerState.h"
+
+#include <openssl/pem.h>
+
+namespace kelvane::standin {
+namespace {
+
+std::unique_ptr<httplib::Server> makeServer(const ServerOptions& options)
+{
+    if (options.certificatePem.isEmpty() || options.privateKeyPem.isEmpty())
+        return std::make_unique<httplib::Server>();
+    BIO* certificateText = BIO_new_mem_buf(options.certificatePem.constData(), int(options.certificatePem.size()));
+    BIO* keyText = BIO_new_mem_buf(options.privateKeyPem.constData(), int(options.privateKeyPem.size()));
+    X509* certificate = PEM_read_bio_X509(certificateText, nullptr, nullptr, nullptr);
+    EVP_PKEY* key = PEM_read_bio_PrivateKey(keyText, nullptr, nullptr, nullptr);
+    std::unique_ptr<httplib::Server> server;
+    if (certificate && key)
+        server = std::make_unique<httplib::SSLServer>(certificate, key);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    BIO_free(certificateText);
+    BIO_free(keyText);
+    return server;
+}
+
+} // namespace
+
+StandinServer::StandinServer(ServerOptions options)
+    : _state(std::make_unique<ServerState>(std::move(options)))
+{}
+
+StandinServer::~StandinServer()
+{
+    stop();
+}
+
+bool StandinServer::start()
+{
+    if (_http)
+        return false;
+    _http = makeServer(_state->options);
+    if (!_http || !_http->is_valid()) {
+        _http.reset();
+        return false;
+    }
+    _state->https = !_state->options.certificatePem.isEmpty();
+    {
+        const std::lock_guard lock(_state->modelMutex);
+        for (const Account& account : _state->options.accounts)
+            _state->userOf(account);
+    }
+    ServerState* state = _state.get();
+    auto handler = [state](const httplib::Request& request, httplib::Response& response) {
+        RequestHandler::handle(*state, request, response);
+    };
+    _http->Get(".*", handler).Post(".*", handler).Put(".*", handler).Delete(".*", handler);
+    _http->set_keep_alive_max_count(1000);
+    _http->set_keep_alive_timeout(Authenticator::keepAliveSeconds);
+    _http->set_read_timeout(30);
+    _http->set_write_timeout(30);
+
+    const int port = _state->options.port == 0
+        ? _http->bind_to_any_port("127.0.0.1")
+        : (_http->bind_to_port("127.0.0.1", _state->options.port) ? int(_state->options.port) : -1);
+    if (port <= 0) {
+        _http.reset();
+        return false;
+    }
+    _state->port = quint16(port);
+    _thread = std::thread([server = _http.get()] { server->listen_after_bind(); });
+    return true;
+}
+
+void StandinServer::stop()
+{
+    if (!_http)
+        return;
+    _state->faults.close();
+    _http->stop();
+    if (_thread.joinable())
+        _thread.join();
+    _http.reset();
+}
+
+quint16 StandinServer::port() const
+{
+    return _state->port;
+}
+
+bool StandinServer::isHttps() const
+{
+    return _state->https;
+}
+
+QString StandinServer::origin() const
+{
+    return (_state->https ? QStringLiteral("https://127.0.0.1:") : QStringLiteral("http://127.0.0.1:"))
+        + QString::number(_state->port);
+}
+
+SiteModel& StandinServer::model()
+{
+    return _state->model;
+}
+
+FaultInjector& StandinServer::faults()
+{
+    return _state->faults;
+}
+
+RequestRecord& StandinServer::record()
+{
+    return _state->record;
+}
+
+SessionTable& StandinServer::sessions()
+{
+    return _state->sessions;
+}
+
+const ServerOptions& StandinServer::options() const
+{
+    return _state->options;
+}
+
+std::mutex& StandinServer::modelMutex()
+{
+    return _state->modelMutex;
+}
+
+} // namespace kelvane::standin

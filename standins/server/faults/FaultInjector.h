@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace kelvane::standin {
+
+enum class FaultKind {
+    /// Answers with the status and body given, before the request is handled.
+    Status,
+    /// Answers 200 with the sign-in page, as a server whose session ran out.
+    LoginPage,
+    /// Answers 302 to the sign-in page, which answers 200.
+    RedirectToLogin,
+    /// Handles the request and sends half of the answer's body under the full length, then closes.
+    CutBody,
+    /// Answers nothing until the hang is released or the server stops, then closes.
+    Hang,
+    /// Closes the connection without an answer.
+    Drop,
+    /// Handles the request, so that a write is applied, then closes without an answer.
+    LoseAnswer,
+};
+
+/// A fault for the requests it matches. Empty matchers match every request.
+struct FaultRule
+{
+    FaultKind kind = FaultKind::Status;
+    /// The SOAP operation, such as "GetListItems".
+    QString operation;
+    /// "GET", "PUT" or "POST".
+    QString method;
+    /// A part of the decoded path, compared without regard to case.
+    QString pathContains;
+    int status = 500;
+    QByteArray body;
+    /// How many requests it hits; -1 for all.
+    int times = 1;
+};
+
+/// The faults waiting for requests. Thread-safe.
+class FaultInjector
+{
+public:
+    void add(FaultRule rule);
+    /// The first rule that matches the request, counted as used.
+    std::optional<FaultRule> take(const QString& method, const QString& path, const QString& operation);
+    void clear();
+
+    /// Blocks a hung request until releaseHangs or the deadline.
+    void hang(std::chrono::milliseconds deadline);
+    void releaseHangs();
+    /// Releases every hang, also those still to come: the server is stopping.
+    void close();
+    /// How many requests are hanging now.
+    int hanging() const;
+
+private:
+    mutable std::mutex _mutex;
+    std::condition_variable _released;
+    std::vector<FaultRule> _rules;
+    int _hanging = 0;
+    quint64 _releases = 0;
+    bool _closed = false;
+};
+
+} // namespace kelvane::standin
