@@ -1,0 +1,184 @@
+#include "store/StoreFile.h"
+
+#include "base/Logging.h"
+#include "store/StoreError.h"
+#include "store/StoreFiles.h"
+#include "store/StoreSchema.h"
+#include "store/key/EncryptionKeyManager.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kelvane {
+namespace {
+
+StoreError passwordRequired()
+{
+    return {SQLITE_AUTH, u"The local data is protected by a password"_s};
+}
+
+std::unique_ptr<SqlConnection> openWith(const std::optional<QByteArray>& key)
+{
+    if (!key)
+        throw passwordRequired();
+    return SqlConnection::open(StoreFiles::databasePath(), *key, SqlConnection::Mode::Existing);
+}
+
+} // namespace
+
+bool StoreFile::exists() const
+{
+    return QFile::exists(StoreFiles::databasePath());
+}
+
+bool StoreFile::requiresPassword()
+{
+    auto& keys = EncryptionKeyManager::instance();
+    if (keys.pending() && exists() && !isOpen()) {
+        // A cut-off password change is settled here when one of the two needs no password.
+        try {
+            openExisting(std::nullopt, true);
+        } catch (const StoreError&) {
+        }
+    }
+    return keys.requiresPassword() || (keys.pending() && keys.pending()->requiresPassword);
+}
+
+bool StoreFile::testPassword(const std::optional<QString>& password)
+{
+    if (!exists())
+        return false;
+    try {
+        openExisting(password, false);
+        return true;
+    } catch (const StoreError&) {
+        return false;
+    }
+}
+
+void StoreFile::open(const std::optional<QString>& password)
+{
+    StoreFiles::prepareFolder();
+    if (exists())
+        _connection = openExisting(password, true);
+    else
+        create(password);
+    StoreSchema::prepare(*_connection);
+}
+
+std::unique_ptr<SqlConnection> StoreFile::openExisting(const std::optional<QString>& password, bool settle)
+{
+    auto& keys = EncryptionKeyManager::instance();
+    std::optional<StoreError> failure;
+    try {
+        auto connection = openWith(keys.getEncryptionKey(password));
+        if (settle && keys.pending())
+            keys.discardPending();
+        return connection;
+    } catch (const StoreError& error) {
+        failure = error;
+    }
+    if (keys.pending()) {
+        try {
+            auto connection = openWith(keys.pending()->key(password));
+            if (settle)
+                keys.adoptPending();
+            return connection;
+        } catch (const StoreError&) {
+            // The failure of the key file is the one to report.
+        }
+    }
+    throw *failure;
+}
+
+void StoreFile::create(const std::optional<QString>& password)
+{
+    auto& keys = EncryptionKeyManager::instance();
+    keys.discardPending();
+    keys.reconfigure(password);
+    const QString path = StoreFiles::databasePath();
+    try {
+        _connection = openWith(keys.getEncryptionKey(password));
+        StoreSchema::create(*_connection);
+    } catch (...) {
+        // A file without its tables would never get them: it goes, as it was made here.
+        _connection.reset();
+        QFile::remove(path);
+        QFile::remove(path + u"-journal"_s);
+        throw;
+    }
+}
+
+SqlConnection& StoreFile::connection()
+{
+    if (!_connection)
+        throw StoreError(SQLITE_MISUSE, u"The local store is not open"_s);
+    return *_connection;
+}
+
+void StoreFile::changePassword(const std::optional<QString>& password)
+{
+    PasswordChange change(*this, password);
+    try {
+        change.writePending();
+        change.reencrypt();
+    } catch (...) {
+        change.undo();
+        throw;
+    }
+    // The file is encrypted anew and the new material is on disk: the change has happened. A key file that cannot
+    // be written now is written from the pending one at the next opening.
+    try {
+        change.writeKeyFile();
+        change.finish();
+    } catch (const StoreError& error) {
+        qCWarning(lcStore) << "The key file is left to the next opening:" << error.message;
+    }
+}
+
+StoreFile::PasswordChange::PasswordChange(StoreFile& file, std::optional<QString> password)
+    : _file(file)
+    , _password(std::move(password))
+{}
+
+void StoreFile::PasswordChange::writePending()
+{
+    _file.connection();
+    auto& keys = EncryptionKeyManager::instance();
+    keys.reconfigure(_password, false);
+    keys.savePending();
+}
+
+void StoreFile::PasswordChange::reencrypt()
+{
+    const auto key = EncryptionKeyManager::instance().getEncryptionKey(_password);
+    if (!key)
+        throw passwordRequired();
+    _file.connection().rekey(*key);
+}
+
+void StoreFile::PasswordChange::writeKeyFile()
+{
+    EncryptionKeyManager::instance().save();
+}
+
+void StoreFile::PasswordChange::finish()
+{
+    EncryptionKeyManager::instance().discardPending();
+}
+
+void StoreFile::PasswordChange::undo()
+{
+    auto& keys = EncryptionKeyManager::instance();
+    try {
+        keys.discardPending();
+    } catch (const StoreError&) {
+        // Left behind, it does not open the file and is dropped at the next opening.
+    }
+    keys.reload();
+}
+
+} // namespace kelvane

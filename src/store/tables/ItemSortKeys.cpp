@@ -1,0 +1,95 @@
+#include "store/tables/ItemSortKeys.h"
+
+#include "domain/fields/KelvaneField.h"
+
+#include <QSet>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace kelvane {
+namespace {
+
+const QString separator = u";#"_s;
+const std::array<QString, ItemSortKeys::count> keyColumns{u"order1"_s, u"order2"_s, u"order3"_s, u"order4"_s,
+                                                          u"order5"_s};
+
+/// The field of a sort entry, "1;#Title": the part after the first ";#".
+QString fieldNameOf(const QString& entry)
+{
+    const qsizetype at = entry.indexOf(separator);
+    return at < 0 ? entry : entry.mid(at + 2);
+}
+
+bool isAscending(const QString& entry)
+{
+    return entry.section(separator, 0, 0) == u"1";
+}
+
+/// Types whose stored value is an id and a label, or a result type and a value: the key is what follows ";#".
+bool keepsLabel(const QString& type)
+{
+    static const QSet<QString> types{u"File"_s, u"Lookup"_s,    u"LookupMulti"_s,
+                                     u"User"_s, u"UserMulti"_s, u"Calculated"_s};
+    return types.contains(type);
+}
+
+QString afterSeparator(const QString& value)
+{
+    const qsizetype at = value.indexOf(separator);
+    return at < 0 ? value : value.mid(at + 2);
+}
+
+} // namespace
+
+bool ItemSortKeys::isNumeric(const KelvaneField& field)
+{
+    static const QSet<QString> numberTypes{u"Number"_s, u"Currency"_s, u"Counter"_s, u"Integer"_s};
+    const QString type = field.type.value_or(QString());
+    if (numberTypes.contains(type))
+        return true;
+    if (type != u"Calculated")
+        return false;
+    const auto result = attributeText(field.attributes, u"ResultType"_s);
+    return result && numberTypes.contains(*result);
+}
+
+ItemSortKeys::Keys ItemSortKeys::of(const KelvaneItem& item, const KelvaneList& list)
+{
+    Keys keys;
+    const auto view = list.syncData->syncView ? list.getView(*list.syncData->syncView) : nullptr;
+    if (!view || !view->orderBy)
+        return keys;
+    for (int i = 0; i < count && i < view->orderBy->size(); ++i) {
+        const QString name = fieldNameOf(view->orderBy->at(i));
+        const auto field = list.getField(name);
+        if (!field)
+            continue;
+        const QVariant value = item.getFieldValue(u"ows_"_s + name);
+        if (!value.isValid() || value.isNull())
+            continue;
+        const QString text = value.toString();
+        keys[i] = keepsLabel(field->type.value_or(QString())) ? afterSeparator(text) : text;
+    }
+    return keys;
+}
+
+QString ItemSortKeys::orderBy(const KelvaneList& list, const KelvaneView* view)
+{
+    QStringList terms{u"isFolder DESC"_s};
+    if (view && view->orderBy) {
+        for (int i = 0; i < count && i < view->orderBy->size(); ++i) {
+            const QString& entry = view->orderBy->at(i);
+            const auto field = list.getField(fieldNameOf(entry));
+            const QString& column = keyColumns.at(i);
+            // Adding 0 reads the number that the text begins with, 0 when it begins with none.
+            const QString term =
+                field && isNumeric(*field) ? u"(%1 + 0)"_s.arg(column) : u"%1 COLLATE NOCASE"_s.arg(column);
+            terms << term + (isAscending(entry) ? u" ASC"_s : u" DESC"_s);
+        }
+    }
+    terms << u"serial ASC"_s;
+    return terms.join(u", "_s);
+}
+
+} // namespace kelvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "domain/records/KelvaneItem.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace kelvane {
+
+/// The sort keys of stored items, columns order1 to order5, and the order in which a page reads them.
+///
+/// The keys hold an item's values of the first five sort fields of its list's sync view. A page sorts the i-th
+/// key by the i-th sort entry of the view it is read with: as a number for the field types that hold numbers, as
+/// text for all others (dates, whose stored text sorts by the full moment, among them), folders first and ties
+/// broken by row id, so that pages neither repeat nor skip rows.
+struct ItemSortKeys
+{
+    static constexpr int count = 5;
+    using Keys = std::array<std::optional<QString>, count>;
+
+    /// The item's keys; all null when the list has no view of its sync view's name.
+    static Keys of(const KelvaneItem& item, const KelvaneList& list);
+
+    /// The ORDER BY terms for reading with the view, or folders first alone without one. Made from fixed column
+    /// names only.
+    static QString orderBy(const KelvaneList& list, const KelvaneView* view);
+
+    /// Whether values of the field sort as numbers.
+    static bool isNumeric(const KelvaneField& field);
+};
+
+} // namespace kelvane

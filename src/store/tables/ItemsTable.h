@@ -1,0 +1,47 @@
+#pragma once
+
+#include "domain/records/KelvaneItem.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <optional>
+
+namespace kelvane {
+
+class StoreFile;
+
+/// The Items table: the items of the lists kept offline, their sort keys and download marks.
+class ItemsTable
+{
+public:
+    explicit ItemsTable(StoreFile& file)
+        : _file(file)
+    {}
+
+    /// A new row per item; an item stored under the same unique id loses its old row.
+    void insert(const KelvaneItems& items);
+    void removeByIds(const QStringList& elementIds, const KelvaneList& list);
+    void removeOfList(const KelvaneList& list);
+    bool exists(const QString& uniqueId);
+
+    struct Page
+    {
+        KelvaneItems items;
+        /// Another row follows the page.
+        bool more = false;
+    };
+    /// The rows after `offset` in the order of the view, inside the folder path when it is not empty, whose title
+    /// contains the search text when it is not empty.
+    Page page(const KelvaneListPtr& list, const KelvaneView* view, const QString& folder, const QString& search,
+              int offset, int limit);
+
+    KelvaneItems withPendingDownload(const KelvaneListPtr& list, bool includeFailed);
+    void setPendingDownload(int rowId, int state);
+    void replacePendingDownload(int fromState, int toState);
+
+private:
+    StoreFile& _file;
+};
+
+} // namespace kelvane
