@@ -1,0 +1,70 @@
+#include "sharepoint/answers/ItemAnswers.h"
+
+#include "domain/util/Utilities.h"
+#include "sharepoint/answers/AnswerXml.h"
+#include "sharepoint/errors/RemoteServiceError.h"
+
+#include <algorithm>
+
+namespace kelvane {
+namespace {
+
+using namespace SharePointNamespace;
+
+QList<XmlElement> rowsOf(const XmlElement& body, std::optional<QString>* position)
+{
+    QList<XmlElement> rows;
+    for (const XmlElement& listItems : descendants(body, soap, "listitems")) {
+        for (const XmlElement& data : listItems.children(rowset, "data")) {
+            if (const auto next = data.attribute("ListItemCollectionPositionNext");
+                position && !*position && next && !next->isEmpty())
+                *position = next;
+            rows += data.children(row, "row");
+        }
+    }
+    return rows;
+}
+
+/// A server path as FileRef holds it, "5;#sites/x/a.doc", without the id and the leading "/".
+QString pathOfFileRef(const QString& fileRef)
+{
+    const qsizetype separator = fileRef.indexOf(u";#");
+    QString path = separator < 0 ? fileRef : fileRef.mid(separator + 2);
+    while (path.startsWith(u'/'))
+        path.remove(0, 1);
+    return path;
+}
+
+} // namespace
+
+ItemRows readItemRows(const XmlElement& body, const KelvaneListPtr& list)
+{
+    ItemRows read;
+    for (const XmlElement& row : rowsOf(body, &read.position))
+        read.items.append(
+            std::make_shared<KelvaneItem>(std::make_shared<Attributes>(Utilities::toDictionary(row)), list));
+    return read;
+}
+
+ItemRows readItemPage(const XmlElement& body, const KelvaneListPtr& list)
+{
+    ItemRows page = readItemRows(body, list);
+    std::ranges::stable_partition(page.items, [](const KelvaneItemPtr& item) { return item->isFolder; });
+    return page;
+}
+
+QString readDocumentItemId(const XmlElement& body, const QString& relativePath)
+{
+    QString wanted = relativePath;
+    while (wanted.startsWith(u'/'))
+        wanted.remove(0, 1);
+    for (const XmlElement& row : rowsOf(body, nullptr)) {
+        const std::optional<QString> fileRef = row.attribute("ows_FileRef");
+        const std::optional<QString> id = row.attribute("ows_ID");
+        if (fileRef && id && !id->isEmpty() && pathOfFileRef(*fileRef).compare(wanted, Qt::CaseInsensitive) == 0)
+            return *id;
+    }
+    throw RemoteServiceError(ErrorCodeEnum::UnknownProblem, QStringLiteral("Invalid Id"));
+}
+
+} // namespace kelvane
