@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/async/AsyncOperation.h"
+#include "base/time/Timer.h"
 #include "domain/context/DataManagerContext.h"
 #include "domain/records/KelvaneList.h"
 
@@ -9,6 +10,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace kelvane {
 
@@ -92,7 +94,11 @@ private:
     void registerListeners(AsyncOperation* job);
     void cleanUpListeners(AsyncOperation* job);
     void removeRunning(AsyncOperation* job);
-    void rearmAfterFailure();
+    void clearTimers();
+    /// A run that the store made fail: it ends with "syncError" and the next one is armed.
+    void failRun();
+    /// Arms the next run when a list is kept in the background; a pause or a failure would otherwise be the end.
+    void rearm();
     bool hasBackgroundList();
 
     QList<AsyncOperationPtr> _runningOperations;
@@ -101,6 +107,14 @@ private:
     KelvaneListPtr _forcedSyncList;
     bool _firstItemsOnly = false;
     bool _nextPageRequested = true;
+
+    // The engine's two timers: the scheduled run and the continuation between jobs.
+    Timer _scheduledRun;
+    Timer _continuation;
+    /// Jobs taken out of the running set, kept until control is back in the event loop: a job may end inside its
+    /// own event.
+    std::vector<AsyncOperationPtr> _retired;
+    Timer _release;
 };
 
 } // namespace kelvane
