@@ -44,8 +44,8 @@ void readUsers(DataManager* owner, const KelvaneWebPtr& web, const UsersRead& re
         std::optional<KelvaneUsers> stored;
         try {
             DataAdapter& store = DataAdapter::getInstance();
-            stored = read.group ? store.getUserCollectionInGroup(web, *read.group, context)
-                                : store.getUserCollection(web, read.storeScope(), context);
+            stored = read.group ? store.getUserCollectionInGroup(*web, *read.group, context.get())
+                                : store.getUserCollection(*web, read.storeScope(), context.get());
         } catch (const std::exception& failure) {
             return error(toDataManagerError(failure));
         }
@@ -84,7 +84,7 @@ void readGroups(DataManager* owner, const KelvaneWebPtr& web, UsersAndGroupsScop
     if (!context->forceOnline()) {
         std::optional<KelvaneGroups> stored;
         try {
-            stored = DataAdapter::getInstance().getGroupCollection(web, static_cast<int>(scope), context);
+            stored = DataAdapter::getInstance().getGroupCollection(*web, scope, context.get());
         } catch (const std::exception& failure) {
             return error(toDataManagerError(failure));
         }

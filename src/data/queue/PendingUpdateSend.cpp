@@ -61,8 +61,7 @@ void PendingUpdateSend::start()
 
     const int read = _entry->updateAttempt;
     try {
-        store.updatePendingItemState(_uniqueId, read, static_cast<int>(UpdateStateEnum::ATTEMPTED), QString(),
-                                     read + 1);
+        store.updatePendingItemState(_uniqueId, read, UpdateStateEnum::ATTEMPTED, QString(), read + 1);
     } catch (const std::exception& failure) {
         return fail(failure);
     }
@@ -173,7 +172,7 @@ void PendingUpdateSend::onRefused(const RemoteServiceError& failure)
 
 bool PendingUpdateSend::setState(UpdateStateEnum state, const QString& message)
 {
-    return DataAdapter::getInstance().updatePendingItemState(_uniqueId, _attempt, static_cast<int>(state), message);
+    return DataAdapter::getInstance().updatePendingItemState(_uniqueId, _attempt, state, message);
 }
 
 void PendingUpdateSend::fail(const std::exception& failure)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/IDataManager.h"
+#include "sharepoint/errors/RemoteServiceError.h"
 
 #include <variant>
 

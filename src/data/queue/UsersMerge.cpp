@@ -11,7 +11,7 @@ void mergeUsers(const KelvaneWebPtr& web, const UsersRead& read, KelvaneUsers& a
                 const DataManagerContextPtr& context)
 {
     DataAdapter& store = DataAdapter::getInstance();
-    const auto stored = store.getUserCollection(web, static_cast<int>(UsersAndGroupsScopeEnum::All), context);
+    const auto stored = store.getUserCollection(*web, UsersAndGroupsScopeEnum::All, context.get());
     if (stored) {
         QHash<QString, std::shared_ptr<KelvaneUser>> answered;
         for (const auto& user : answer)
@@ -35,26 +35,25 @@ void mergeUsers(const KelvaneWebPtr& web, const UsersRead& read, KelvaneUsers& a
                 found->inSite = true;
         }
         if (!gone.isEmpty())
-            store.deleteUserCollection(gone, context);
+            store.deleteUserCollection(gone, context.get());
     }
-    store.saveUserCollection(web, read.storeScope(), read.group, answer, context);
+    store.saveUserCollection(*web, read.storeScope(), read.group.get(), answer, context.get());
 }
 
 void mergeGroups(const KelvaneWebPtr& web, UsersAndGroupsScopeEnum scope, const KelvaneGroups& answer,
                  const DataManagerContextPtr& context)
 {
     DataAdapter& store = DataAdapter::getInstance();
-    const int scopeNumber = static_cast<int>(scope);
-    if (const auto stored = store.getGroupCollection(web, scopeNumber, context)) {
+    if (const auto stored = store.getGroupCollection(*web, scope, context.get())) {
         QSet<QString> answered;
         for (const auto& group : answer)
             answered.insert(group->ID.value_or(QString()));
         for (const auto& storedGroup : *stored) {
             if (!answered.contains(storedGroup->ID.value_or(QString())))
-                store.deleteGroup(storedGroup, context);
+                store.deleteGroup(*storedGroup, context.get());
         }
     }
-    store.saveGroupCollection(web, scopeNumber, answer, context);
+    store.saveGroupCollection(*web, scope, answer, context.get());
 }
 
 } // namespace kelvane

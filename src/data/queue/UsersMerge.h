@@ -13,8 +13,8 @@ struct UsersRead
     std::optional<UsersAndGroupsScopeEnum> scope;
     std::shared_ptr<KelvaneGroup> group;
 
-    /// The scope number that the store keeps a saved collection under; -1 for the members of a group.
-    int storeScope() const { return scope ? static_cast<int>(*scope) : -1; }
+    /// The scope that the store is told of when it saves the answer; -1 for the members of a group.
+    UsersAndGroupsScopeEnum storeScope() const { return scope.value_or(static_cast<UsersAndGroupsScopeEnum>(-1)); }
 };
 
 /// Merges the server's users into the store, and marks them as the store had them.

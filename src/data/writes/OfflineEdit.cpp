@@ -15,7 +15,7 @@ std::optional<ErrorBase> offlineRefusal(const KelvaneItem& item, UpdateCommandEn
         return std::nullopt;
     if (item.isFolder)
         return ErrorBase(NotEditableOffline, u"A folder can't be created offline"_s);
-    if (list->templateId() == ListTemplateDiscussionBoard)
+    if (list->templateId() == KelvaneListTemplateEnum::ListTemplateDiscussionBoard)
         return ErrorBase(NotEditableOffline, u"A discussion can't be written offline"_s);
     if (!list->getContentType(item.contentTypeId))
         return ErrorBase(NotEditableOffline,

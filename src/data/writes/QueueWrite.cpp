@@ -16,7 +16,7 @@ void writeToOfflineQueue(const KelvaneItemPtr& item, const AttributesPtr& values
             if (queued && queued->updateAttempt >= item->updateAttempt)
                 item->updateAttempt = queued->updateAttempt + 1;
         }
-        store.saveItemUpdate(item, values, context);
+        store.saveItemUpdate(*item, values, context.get());
         written = true;
     } catch (const std::exception& failure) {
         error(toDataManagerError(failure));
