@@ -32,7 +32,7 @@ std::optional<QString> downloadUrl(const KelvaneItem& item, const KelvaneAttachm
     return std::nullopt;
 }
 
-void deleteLater(Callback<> removal)
+void removeLater(Callback<> removal)
 {
     if (auto* application = QCoreApplication::instance())
         QMetaObject::invokeMethod(application, std::move(removal), Qt::QueuedConnection);
@@ -106,7 +106,7 @@ void DataManager::deleteOldDownloads(const KelvaneItemPtr& item, const QString& 
         for (const QFileInfo& file : files) {
             if (file.fileName().toUpper() != wanted)
                 continue;
-            deleteLater([path = file.filePath(), folder = version.filePath()] {
+            removeLater([path = file.filePath(), folder = version.filePath()] {
                 QFile::remove(path);
                 QDir(folder).rmdir(folder); // only when nothing else is left in it
             });
