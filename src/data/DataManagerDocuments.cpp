@@ -1,5 +1,4 @@
 #include "data/DataManager.h"
-
 #include "data/DataManagerSupport.h"
 #include "data/documents/CacheFiles.h"
 #include "data/documents/FileCopy.h"
@@ -137,9 +136,9 @@ void DataManager::copyToLocalfiles(const QString& path, Callback<const QString&>
     const auto folder = localFilesFolder(destSubFolder);
     if (!folder) {
         if (error)
-            error(*DataManagerError::Factory(FileCopyFailure{
-                .id = static_cast<int>(QFileDevice::OpenError),
-                .text = QStringLiteral("Not a folder of the local files: %1").arg(*destSubFolder)}));
+            error(*DataManagerError::Factory(
+                FileCopyFailure{.id = static_cast<int>(QFileDevice::OpenError),
+                                .text = QStringLiteral("Not a folder of the local files: %1").arg(*destSubFolder)}));
         return;
     }
     QDir().mkpath(*folder);
