@@ -2,9 +2,13 @@
 
 #include "demo/DemoSite.h"
 #include "domain/storage/Backend.h"
+#include "sharepoint/http/HttpSessions.h"
 #include "sharepoint/soap/SharePointService.h"
 #include "store/DataAdapter.h"
 #include "support/Waiting.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 using namespace Qt::StringLiterals;
 
@@ -27,13 +31,29 @@ void FrameFixture::SetUp()
 
 void FrameFixture::TearDown()
 {
-    dataManager.reset();
-    if (server)
+    if (server) {
         server->faults().close();
+        settle();
+    }
+    dataManager.reset();
     drainEvents();
     // Ending the run closes the program's connections, which the server would otherwise wait for as it stops.
     scope.restart();
     server.reset();
+}
+
+void FrameFixture::settle()
+{
+    // Refreshes report to nobody, so the test waits for the program's own transfers to the server to end: those
+    // signed in as the site's account and those without an account.
+    const QString host = HttpSessions::hostKey(server->origin());
+    const QString account = site->domain.value_or(QString()) + u'\n' + site->userName.value_or(QString()) + u'\n'
+        + site->password.value_or(QString());
+    waitFor([&] {
+        auto& sessions = HttpSessions::instance();
+        return sessions.manager(host, account).findChildren<QNetworkReply*>().isEmpty()
+            && sessions.manager(host, QString()).findChildren<QNetworkReply*>().isEmpty();
+    });
 }
 
 KelvaneSitePtr FrameFixture::newSite(const QString& title) const

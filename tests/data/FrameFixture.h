@@ -69,6 +69,8 @@ protected:
     }
     static bool waitFor(const std::function<bool()>& condition);
     void advance(int milliseconds);
+    /// Lets the transfers still under way end before the run does.
+    void settle();
 
     TestScope scope;
     std::unique_ptr<standin::StandinServer> server;
