@@ -63,11 +63,18 @@ bool StoreFile::testPassword(const std::optional<QString>& password)
 void StoreFile::open(const std::optional<QString>& password)
 {
     StoreFiles::prepareFolder();
+    _connection.reset();
     if (exists())
         _connection = openExisting(password, true);
     else
         create(password);
-    StoreSchema::prepare(*_connection);
+    try {
+        StoreSchema::prepare(*_connection);
+    } catch (...) {
+        // The store stays closed rather than half ready.
+        _connection.reset();
+        throw;
+    }
 }
 
 std::unique_ptr<SqlConnection> StoreFile::openExisting(const std::optional<QString>& password, bool settle)

@@ -1,0 +1,175 @@
+#include "StoreFixture.h"
+#include "domain/context/DataManagerContext.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace kelvane {
+namespace {
+
+class ItemPagesTest : public StoreTest
+{
+protected:
+    ItemPagesTest()
+    {
+        store().initialize();
+        web = storedRootWeb();
+    }
+
+    KelvaneListPtr storedList(const QString& name, const QStringList& fields, const QStringList& orderBy,
+                              const Attributes& extra = {})
+    {
+        auto list = makeList(web, name, fields, orderBy);
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            list->attributes->insert(it.key(), it.value());
+        store().saveList(*list);
+        return list;
+    }
+
+    static QStringList titles(const std::optional<KelvaneItems>& items)
+    {
+        QStringList result;
+        if (items)
+            for (const auto& item : *items)
+                result << item->title.value_or(u"-"_s);
+        return result;
+    }
+
+    KelvaneWebPtr web;
+};
+
+struct SortCase
+{
+    const char* name;
+    QString field;
+    QString entry;
+    QStringList values;
+    QStringList expected;
+};
+
+TEST_F(ItemPagesTest, EachFieldTypeSortsByWhatItHolds)
+{
+    const SortCase cases[] = {
+        {"numbers", u"Num:Number"_s, u"1;#Num"_s, {u"10"_s, u"9"_s, u"2.5"_s}, {u"2.5"_s, u"9"_s, u"10"_s}},
+        {"numbers down", u"Num:Number"_s, u"0;#Num"_s, {u"9"_s, u"10"_s, u"2.5"_s}, {u"10"_s, u"9"_s, u"2.5"_s}},
+        {"currency", u"Price:Currency"_s, u"1;#Price"_s, {u"100"_s, u"20"_s}, {u"20"_s, u"100"_s}},
+        {"text",
+         u"Txt:Text"_s,
+         u"1;#Txt"_s,
+         {u"9"_s, u"10"_s, u"banana"_s, u"Apple"_s},
+         {u"10"_s, u"9"_s, u"Apple"_s, u"banana"_s}},
+        {"lookup labels",
+         u"Look:Lookup"_s,
+         u"1;#Look"_s,
+         {u"3;#Zeta"_s, u"1;#alpha"_s, u"2;#10 Mid"_s},
+         {u"2;#10 Mid"_s, u"1;#alpha"_s, u"3;#Zeta"_s}},
+        {"people by name", u"Who:User"_s, u"1;#Who"_s, {u"12;#Zed"_s, u"3;#Amy"_s}, {u"3;#Amy"_s, u"12;#Zed"_s}},
+        {"choices as text", u"Pick:Choice"_s, u"1;#Pick"_s, {u"9 Low"_s, u"10 High"_s}, {u"10 High"_s, u"9 Low"_s}},
+        {"dates by the moment",
+         u"When:DateTime"_s,
+         u"1;#When"_s,
+         {u"2014-01-05 10:00:00"_s, u"2013-12-31 23:00:00"_s, u"2014-01-05 09:00:00"_s},
+         {u"2013-12-31 23:00:00"_s, u"2014-01-05 09:00:00"_s, u"2014-01-05 10:00:00"_s}},
+        {"calculated numbers",
+         u"Calc:Calculated:Number"_s,
+         u"1;#Calc"_s,
+         {u"float;#10.5"_s, u"float;#9"_s},
+         {u"float;#9"_s, u"float;#10.5"_s}},
+        {"calculated text",
+         u"Calc:Calculated:Text"_s,
+         u"1;#Calc"_s,
+         {u"string;#b"_s, u"string;#a"_s},
+         {u"string;#a"_s, u"string;#b"_s}},
+        {"unknown field keeps saving order", u"Num:Number"_s, u"1;#Missing"_s, {u"b"_s, u"a"_s}, {u"b"_s, u"a"_s}},
+    };
+    int n = 0;
+    for (const SortCase& c : cases) {
+        const QString name = c.field.section(u':', 0, 0);
+        const auto list = storedList(u"{SORT-%1}"_s.arg(++n), {c.field}, {c.entry});
+        KelvaneItems items;
+        for (const QString& value : c.values)
+            items << makeItem(list, n * 100 + int(items.size()), value, {{u"ows_"_s + name, value}});
+        store().saveItemCollection(items);
+        DataManagerContext context;
+        EXPECT_EQ(titles(store().getItemCollection(list, nullptr, nullptr, {}, context)), c.expected) << c.name;
+    }
+}
+
+TEST_F(ItemPagesTest, FoldersComeFirstAndTiesKeepRowOrderAcrossPages)
+{
+    auto list = storedList(u"{PAGES}"_s, {u"Num:Number"_s}, {u"1;#Num"_s});
+    list->syncData->rowLimit = 50;
+    KelvaneItems items;
+    for (int i = 0; i < 119; ++i)
+        items << makeItem(list, i + 1, u"item %1"_s.arg(i), {{u"ows_Num"_s, u"5"_s}});
+    items << makeItem(
+        list, 500, u"folder"_s,
+        {{u"ows_Num"_s, u"99"_s}, {u"ows_FSObjType"_s, u"500;#1"_s}, {u"ows_FileLeafRef"_s, u"500;#folder"_s}});
+    store().saveItemCollection(items);
+
+    DataManagerContext context;
+    QStringList seen;
+    QList<int> positions;
+    while (const auto page = store().getItemCollection(list, nullptr, nullptr, {}, context)) {
+        seen << titles(page);
+        positions << context.currentPage();
+        if (context.currentPage() < 0)
+            break;
+    }
+    EXPECT_EQ(positions, (QList<int>{0, 1, -1}));
+    ASSERT_EQ(seen.size(), 120);
+    EXPECT_EQ(seen.first(), u"folder"_s);
+    EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()).size(), 120) << "no row twice";
+    for (int i = 0; i < 119; ++i)
+        EXPECT_EQ(seen.at(i + 1), u"item %1"_s.arg(i));
+}
+
+TEST_F(ItemPagesTest, APageEndsWhereTheFolderEnds)
+{
+    auto list = storedList(u"{FOLDERS}"_s, {}, {}, {{u"RootFolder"_s, u"/Lists/L"_s}});
+    KelvaneItems items;
+    for (int i = 0; i < 50; ++i)
+        items << makeItem(list, i + 1, u"root %1"_s.arg(i));
+    for (int i = 0; i < 30; ++i)
+        items << makeItem(list, 100 + i, u"sub %1"_s.arg(i), {{u"ows_FileRef"_s, u"1;#Lists/L/Sub/%1_.000"_s.arg(i)}});
+    auto folder = makeItem(list, 900, u"Sub"_s, {{u"ows_FileRef"_s, u"900;#Lists/L/Sub"_s}});
+    store().saveItemCollection(items);
+
+    DataManagerContext root;
+    EXPECT_EQ(store().getItemCollection(list, nullptr, nullptr, {}, root)->size(), 50);
+    EXPECT_EQ(root.currentPage(), -1) << "the rows of the sub-folder make no next page here";
+
+    DataManagerContext sub;
+    EXPECT_EQ(store().getItemCollection(list, nullptr, folder, {}, sub)->size(), 30);
+    EXPECT_EQ(sub.currentPage(), -1);
+
+    // Without a root folder, every folder's items are read.
+    list->attributes->remove(u"RootFolder"_s);
+    DataManagerContext all;
+    EXPECT_EQ(store().getItemCollection(list, nullptr, nullptr, {}, all)->size(), 50);
+    EXPECT_EQ(all.currentPage(), 0);
+}
+
+TEST_F(ItemPagesTest, TheSearchTextIsAValueNotSql)
+{
+    auto list = storedList(u"{SEARCH}"_s, {}, {});
+    store().saveItemCollection({makeItem(list, 1, u"Rates 50% off"_s), makeItem(list, 2, u"O'Brien's notes"_s),
+                                makeItem(list, 3, u"Plain"_s)});
+    const auto search = [&](const QString& text) {
+        DataManagerContext context;
+        return titles(store().getItemCollection(list, nullptr, nullptr, {{u"Default"_s, text}}, context));
+    };
+    EXPECT_EQ(search(u"50%"_s), QStringList{u"Rates 50% off"_s});
+    EXPECT_EQ(search(u"o'brien"_s), QStringList{u"O'Brien's notes"_s});
+    EXPECT_EQ(search(u"') OR 1=1 --"_s), QStringList());
+    EXPECT_EQ(search(u"%"_s).size(), 3) << "the percent sign stays a wildcard";
+
+    DataManagerContext context;
+    context.setCurrentPage(4);
+    EXPECT_FALSE(store().getItemCollection(list, nullptr, nullptr, {{u"Default"_s, u"nothing"_s}}, context));
+    EXPECT_EQ(context.currentPage(), 4) << "a read that finds nothing moves nothing";
+}
+
+} // namespace
+} // namespace kelvane

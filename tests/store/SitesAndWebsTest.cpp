@@ -1,0 +1,178 @@
+#include "StoreFixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kelvane {
+namespace {
+
+class SitesAndWebsTest : public StoreTest
+{
+protected:
+    SitesAndWebsTest() { store().initialize(); }
+
+    QStringList titles(const std::optional<KelvaneWebs>& webs)
+    {
+        QStringList result;
+        if (webs)
+            for (const auto& web : *webs)
+                result << web->title.value_or(u"-"_s);
+        return result;
+    }
+};
+
+TEST_F(SitesAndWebsTest, SitesKeepTheirFieldsAndOrderAcrossRestarts)
+{
+    EXPECT_FALSE(store().getSiteCollection()) << "an empty table gives nothing, not an empty list";
+
+    auto second = makeSite(u"Second"_s, u"https://b.example.test"_s);
+    second->order = 2;
+    second->password.reset();
+    auto first = makeSite(u"First"_s, u"https://a.example.test"_s);
+    first->order = 1;
+    first->domain = u"CORP"_s;
+    first->authMethod = ServiceAuthenticationMethodEnum::Office365;
+    store().insertSite(*second);
+    store().insertSite(*first);
+    EXPECT_TRUE(second->isStored());
+    EXPECT_NE(first->rowId, second->rowId);
+
+    reopen();
+    const auto sites = store().getSiteCollection();
+    ASSERT_TRUE(sites);
+    ASSERT_EQ(sites->size(), 2);
+    const KelvaneSite& a = *sites->at(0);
+    EXPECT_EQ(a.title, u"First"_s);
+    EXPECT_EQ(a.rowId, first->rowId);
+    EXPECT_EQ(a.url, u"https://a.example.test"_s);
+    EXPECT_EQ(a.domain, u"CORP"_s);
+    EXPECT_EQ(a.userName, u"jane"_s);
+    EXPECT_EQ(a.password, u"Ünïcode-secret"_s);
+    EXPECT_EQ(a.authMethod, ServiceAuthenticationMethodEnum::Office365);
+    EXPECT_EQ(sites->at(1)->password, u""_s) << "no password reads back as the empty text";
+
+    KelvaneSite changed = a;
+    changed.title = u"Renamed"_s;
+    store().updateSite(changed);
+    EXPECT_EQ(store().getSiteCollection()->at(0)->title, u"Renamed"_s);
+}
+
+TEST_F(SitesAndWebsTest, SavingAFetchedWebKeepsTheStoredRowAndSettings)
+{
+    auto site = makeSite(u"Site"_s, u"https://example.test"_s);
+    store().insertSite(*site);
+    EXPECT_FALSE(store().getRootWeb(site));
+    EXPECT_FALSE(store().getWeb(nullptr, 0, std::nullopt));
+
+    auto root = makeWeb(KelvaneWeb::placeholder(site), u"Root"_s, u"https://example.test"_s);
+    store().saveWeb(*root);
+    root->order = 4;
+    root->isFavorite = true;
+    store().saveWebSettings(*root);
+
+    auto fetched = makeWeb(KelvaneWeb::placeholder(site), u"Root again"_s, u"https://example.test"_s);
+    store().saveWeb(*fetched);
+    EXPECT_EQ(fetched->rowId, root->rowId);
+    EXPECT_EQ(fetched->order, 4);
+    EXPECT_TRUE(fetched->isFavorite);
+
+    reopen();
+    const auto stored = store().getRootWeb(site);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->isRoot);
+    EXPECT_EQ(stored->webRowId, -1);
+    EXPECT_EQ(stored->title, u"Root again"_s);
+    EXPECT_EQ(stored->site, site);
+    EXPECT_TRUE(stored->isFavorite);
+    EXPECT_EQ(store().getWeb(nullptr, 0, u"https://example.test"_s)->rowId, root->rowId);
+}
+
+TEST_F(SitesAndWebsTest, ChildWebsComeByTitleAndAnAddressMovesAWeb)
+{
+    const auto root = storedRootWeb(u"https://example.test"_s);
+    auto zulu = makeWeb(root, u"Zulu"_s, u"https://example.test/z"_s);
+    auto alpha = makeWeb(root, u"Alpha"_s, u"https://example.test/a"_s);
+    store().saveWebCollection({zulu, alpha});
+    EXPECT_EQ(titles(store().getWebCollection(root)), (QStringList{u"Alpha"_s, u"Zulu"_s}));
+    EXPECT_EQ(store().getWebCollection(root)->first()->parentWeb(), root);
+
+    // The same address under another parent replaces the older row.
+    auto moved = makeWeb(alpha, u"Zulu moved"_s, u"https://example.test/z"_s);
+    store().saveWeb(*moved);
+    EXPECT_NE(moved->rowId, zulu->rowId);
+    EXPECT_EQ(titles(store().getWebCollection(root)), QStringList{u"Alpha"_s});
+    EXPECT_EQ(titles(store().getWebCollection(alpha)), QStringList{u"Zulu moved"_s});
+}
+
+TEST_F(SitesAndWebsTest, MarkingAnUnsavedWebAsFavoriteKeepsTheMark)
+{
+    const auto root = storedRootWeb(u"https://example.test"_s);
+    auto child = makeWeb(root, u"Child"_s, u"https://example.test/c"_s);
+    store().saveWeb(*child);
+    child->order = 3;
+    store().saveWebSettings(*child);
+
+    // A record fetched anew has no row id; the person marks it.
+    auto fetched = makeWeb(root, u"Child"_s, u"https://example.test/c"_s);
+    fetched->isFavorite = true;
+    store().saveWebSettings(*fetched);
+    EXPECT_EQ(fetched->rowId, child->rowId);
+
+    const auto stored = store().getWeb(root, child->rowId);
+    EXPECT_TRUE(stored->isFavorite);
+    EXPECT_EQ(stored->order, 3);
+}
+
+TEST_F(SitesAndWebsTest, DeletingASiteTakesItsTreeAndLeavesUsersAndGroups)
+{
+    const auto root = storedRootWeb(u"https://example.test"_s);
+    const auto site = root->site;
+    auto child = makeWeb(root, u"Child"_s, u"https://example.test/c"_s);
+    auto grandchild = makeWeb(child, u"Grandchild"_s, u"https://example.test/c/g"_s);
+    store().saveWebCollection({child});
+    store().saveWeb(*grandchild);
+    store().saveWebSettings(*grandchild);
+    auto deepList = makeList(grandchild, u"{DEEP}"_s);
+    store().saveList(*deepList);
+    store().saveItemCollection({makeItem(deepList, 1, u"Deep"_s)});
+    auto queued = makeItem(deepList, 1, u"Deep"_s);
+    queued->updateCommand = UpdateCommandEnum::UPDATE;
+    store().saveItemUpdate(*queued, {});
+    auto user = std::make_shared<KelvaneUser>();
+    user->ID = u"7"_s;
+    user->inWeb = true;
+    store().saveUserCollection(*grandchild, UsersAndGroupsScopeEnum::Web, nullptr, {user});
+
+    // An unrelated site stays whole.
+    const auto other = storedRootWeb(u"https://other.example.test"_s);
+    auto otherList = makeList(other, u"{OTHER}"_s);
+    store().saveList(*otherList);
+
+    ASSERT_EQ(store().getPendingUpdatesForList(deepList).size(), 1);
+    store().deleteSite(*site);
+    reopen();
+    EXPECT_EQ(store().getSiteCollection()->size(), 1);
+    EXPECT_FALSE(store().getRootWeb(site));
+    EXPECT_FALSE(store().getWeb(nullptr, grandchild->rowId));
+    EXPECT_FALSE(store().getList(grandchild, u"{DEEP}"_s));
+    EXPECT_TRUE(store().getPendingUpdatesForList(deepList).isEmpty());
+    EXPECT_TRUE(store().getItemsWithPendingDownload(deepList, true).isEmpty());
+    EXPECT_TRUE(store().getUserCollection(*grandchild, UsersAndGroupsScopeEnum::Web));
+    EXPECT_TRUE(store().getList(other, u"{OTHER}"_s));
+}
+
+TEST_F(SitesAndWebsTest, ReplacingASiteGivesItANewRowAndNoStoredTree)
+{
+    const auto root = storedRootWeb(u"https://example.test"_s);
+    KelvaneSite site = *root->site;
+    const double oldRowId = site.rowId;
+    site.userName = u"john"_s;
+    store().replaceSite(site);
+    EXPECT_NE(site.rowId, oldRowId);
+    const auto sites = store().getSiteCollection();
+    ASSERT_EQ(sites->size(), 1);
+    EXPECT_EQ(sites->first()->userName, u"john"_s);
+    EXPECT_FALSE(store().getRootWeb(root->site));
+}
+
+} // namespace
+} // namespace kelvane
