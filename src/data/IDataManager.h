@@ -45,8 +45,8 @@ public:
     virtual void resetCacheList(const KelvaneListPtr& list, DataManagerContextPtr context = {}) = 0;
     virtual void getWebCollection(const KelvaneWebPtr& web, Callback<const KelvaneWebs&> success, ErrorCallback error,
                                   DataManagerContextPtr context = {}) = 0;
-    virtual void getListCollection(const KelvaneWebPtr& web, Callback<const KelvaneLists&> success,
-                                   ErrorCallback error, DataManagerContextPtr context = {}) = 0;
+    virtual void getListCollection(const KelvaneWebPtr& web, Callback<const KelvaneLists&> success, ErrorCallback error,
+                                   DataManagerContextPtr context = {}) = 0;
     /// Nothing, not an empty list, when no site is stored. Answers before it returns.
     virtual void getSiteCollection(Callback<const std::optional<KelvaneSites>&> success, ErrorCallback error,
                                    DataManagerContextPtr context = {}) = 0;
@@ -79,9 +79,8 @@ public:
                          ErrorCallback error, const KelvaneItemPtr& folder = {},
                          DataManagerContextPtr context = {}) = 0;
     /// Note that the folder comes before the callbacks here.
-    virtual void updateItem(const KelvaneItemPtr& item, const Attributes& newAttributes,
-                            const KelvaneItemPtr& folder, Callback<> success, ErrorCallback error,
-                            DataManagerContextPtr context = {}) = 0;
+    virtual void updateItem(const KelvaneItemPtr& item, const Attributes& newAttributes, const KelvaneItemPtr& folder,
+                            Callback<> success, ErrorCallback error, DataManagerContextPtr context = {}) = 0;
     virtual void deleteItem(const KelvaneItemPtr& item, Callback<> success, ErrorCallback error,
                             DataManagerContextPtr context = {}) = 0;
     virtual void checkIn(const KelvaneItemPtr& item, const QString& comment, Callback<bool> success,
@@ -92,8 +91,8 @@ public:
                               DataManagerContextPtr context = {}) = 0;
     virtual void approveItem(const KelvaneItemPtr& item, const QString& comment, Callback<> success,
                              ErrorCallback error, DataManagerContextPtr context = {}) = 0;
-    virtual void rejectItem(const KelvaneItemPtr& item, const QString& comment, Callback<> success,
-                            ErrorCallback error, DataManagerContextPtr context = {}) = 0;
+    virtual void rejectItem(const KelvaneItemPtr& item, const QString& comment, Callback<> success, ErrorCallback error,
+                            DataManagerContextPtr context = {}) = 0;
     virtual void pendingItem(const KelvaneItemPtr& item, const QString& comment, Callback<> success,
                              ErrorCallback error, DataManagerContextPtr context = {}) = 0;
 

@@ -47,6 +47,7 @@ bool StandinServer::start()
         return false;
     }
     _state->https = !_state->options.certificatePem.isEmpty();
+    _state->faults.reopen();
     {
         const std::lock_guard lock(_state->modelMutex);
         for (const Account& account : _state->options.accounts)
@@ -62,15 +63,19 @@ bool StandinServer::start()
     _http->set_read_timeout(30);
     _http->set_write_timeout(30);
 
-    const int port = _state->options.port == 0
-        ? _http->bind_to_any_port("127.0.0.1")
-        : (_http->bind_to_port("127.0.0.1", _state->options.port) ? int(_state->options.port) : -1);
+    // A server started again keeps its port, so that clients find it where it was.
+    const quint16 wanted = _state->port != 0 ? _state->port : _state->options.port;
+    const int port = wanted == 0 ? _http->bind_to_any_port("127.0.0.1")
+                                 : (_http->bind_to_port("127.0.0.1", wanted) ? int(wanted) : -1);
     if (port <= 0) {
         _http.reset();
         return false;
     }
     _state->port = quint16(port);
     _thread = std::thread([server = _http.get()] { server->listen_after_bind(); });
+    // A stop before the loop runs would be lost, and the loop would never end.
+    while (!_http->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

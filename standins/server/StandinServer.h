@@ -28,7 +28,8 @@ public:
     ~StandinServer();
     Q_DISABLE_COPY_MOVE(StandinServer)
 
-    /// Listens on 127.0.0.1 at the port of the options, a free one for 0. False when that fails.
+    /// Listens on 127.0.0.1 at the port of the options, a free one for 0; once started, again at the same
+    /// port after stop. The model and the sessions stay. False when listening fails.
     bool start();
     void stop();
 

@@ -82,6 +82,16 @@ TEST_F(FaultTest, AWriteIsAppliedWhenItsAnswerIsLost)
     EXPECT_TRUE(written);
 }
 
+TEST_F(FaultTest, AStoppedServerComesBackAtItsPortWithItsContent)
+{
+    const quint16 port = server->port();
+    server->stop();
+    EXPECT_FALSE(getItems());
+    ASSERT_TRUE(server->start());
+    EXPECT_EQ(server->port(), port);
+    EXPECT_EQ(replyOf(getItems()).status, 200);
+}
+
 TEST_F(FaultTest, RulesMatchByMethodAndPathAndCanLast)
 {
     server->faults().add({.kind = FaultKind::Status,

@@ -116,6 +116,17 @@ TEST_F(ItemWriteTest, RefusalsComeAsResultCodes)
     EXPECT_EQ(textOf(reader.first("ErrorCode")), u"0x80070005");
 }
 
+TEST_F(ItemWriteTest, NewItemsGoIntoTheFolderOfTheBatch)
+{
+    const Reply reply = batch(QStringLiteral("Tasks"), method("New", field("Title", QStringLiteral("In the sprint"))),
+                              QStringLiteral("OnError=\"Continue\" RootFolder=\"/sites/team/lists/tasks/sprint 12\""));
+    EXPECT_TRUE(attribute(reply.first("row"), "ows_FileRef").contains(u";#sites/team/Lists/Tasks/Sprint 12/"))
+        << attribute(reply.first("row"), "ows_FileRef");
+    const Reply nowhere = batch(QStringLiteral("Tasks"), method("New", field("Title", QStringLiteral("Lost"))),
+                                QStringLiteral("OnError=\"Continue\" RootFolder=\"/sites/team/lists/tasks/no such\""));
+    EXPECT_EQ(textOf(nowhere.first("ErrorCode")), u"0x80070003");
+}
+
 TEST_F(ItemWriteTest, ABatchGoesOnOrStopsAtAnError)
 {
     const QString methods = method("Delete", field("ID", QStringLiteral("999")), 1)

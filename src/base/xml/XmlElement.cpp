@@ -2,7 +2,11 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace kelvane {
 namespace {
@@ -29,6 +33,13 @@ struct QualifiedName
 
     std::string_view prefix;
     std::string_view local;
+};
+
+/// Hashes names by their bytes, so that a view finds a stored name without a copy.
+struct NameHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
 QString toQString(std::string_view utf8)
@@ -97,13 +108,25 @@ std::optional<QString> XmlElement::attribute(std::string_view name) const
 
 QVariantMap XmlElement::attributes() const
 {
-    QVariantMap map;
-    // Backwards, so that the first of two namesakes is the one that stays.
-    for (auto attribute = pugi::xml_node(_node).last_attribute(); attribute;
-         attribute = attribute.previous_attribute()) {
-        if (const QualifiedName name(attribute.name()); !name.declaredPrefix())
-            map.insert(toQString(name.local), toQString(attribute.value()));
+    // A row set repeats the same few dozen names thousands of times: each is made into a text once, and the map is
+    // filled in key order so that every insertion lands at its end.
+    thread_local std::unordered_map<std::string, QString, NameHash, std::equal_to<>> names;
+    std::vector<std::pair<const QString*, const char*>> entries;
+    for (const pugi::xml_attribute attribute : pugi::xml_node(_node).attributes()) {
+        const QualifiedName name(attribute.name());
+        if (name.declaredPrefix())
+            continue;
+        auto known = names.find(name.local);
+        if (known == names.end())
+            known = names.emplace(std::string(name.local), toQString(name.local)).first;
+        entries.emplace_back(&known->second, attribute.value());
     }
+    // Stable, so that of two namesakes the first stays.
+    std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    QVariantMap map;
+    for (const auto& [name, value] : entries)
+        if (map.isEmpty() || map.lastKey() != *name)
+            map.insert(map.cend(), *name, toQString(value));
     return map;
 }
 

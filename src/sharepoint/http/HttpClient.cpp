@@ -15,6 +15,8 @@ namespace kelvane {
 namespace {
 
 constexpr int maximumRedirects = 10;
+/// The opening request, an NTLM handshake, and Qt's resends after a closed connection fit well within this.
+constexpr int maximumSends = 6;
 
 QString hostOf(const QUrl& url)
 {
@@ -148,6 +150,8 @@ void HttpClient::send(const QUrl& url)
 
     _basicSent = false;
     _challengeAnswered = false;
+    _sends = 0;
+    _bytesSent = 0;
     if (mayAuthenticate(url) && _credentials->domain.isEmpty()
         && url.scheme().compare(u"https", Qt::CaseInsensitive) == 0) {
         const QByteArray pair = (_credentials->user + u':' + _credentials->password).toUtf8();
@@ -173,7 +177,23 @@ void HttpClient::send(const QUrl& url)
     _reply = manager.sendCustomRequest(request, _method, withBody ? _body : QByteArray());
     connect(_reply, &QNetworkReply::metaDataChanged, this, &HttpClient::onMetaData);
     connect(_reply, &QNetworkReply::readyRead, this, &HttpClient::onReadyRead);
-    connect(_reply, &QNetworkReply::uploadProgress, this, &HttpClient::armIdleAlarm);
+    connect(_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent) {
+        // Qt sends the body again after a challenge; only new bytes are progress.
+        if (sent > _bytesSent) {
+            _bytesSent = sent;
+            armIdleAlarm();
+        }
+    });
+    // Qt answers a challenge with cached credentials and sends again when a connection closes before the
+    // answer; a server that closes every connection after the sign-in would keep it sending for ever.
+    const auto countSend = [this] {
+        if (++_sends > maximumSends && !_done) {
+            _resentTooOften = true;
+            _reply->abort();
+        }
+    };
+    connect(_reply, &QNetworkReply::requestSent, this, countSend);
+    connect(_reply, &QNetworkReply::socketStartedConnecting, this, countSend);
     connect(_reply, &QNetworkReply::finished, this, &HttpClient::onFinished);
     armIdleAlarm();
 }
@@ -247,6 +267,10 @@ void HttpClient::onFinished()
     onMetaData();
     if (_timedOut) {
         finish(HttpClientEvent::ioError(_status, QStringLiteral("The server sent nothing for too long")));
+        return;
+    }
+    if (_resentTooOften) {
+        finish(HttpClientEvent::ioError(_status, QStringLiteral("The server closed the connection again and again")));
         return;
     }
     const QNetworkReply::NetworkError error = _reply->error();

@@ -98,10 +98,13 @@ private:
     std::unique_ptr<Clock::Alarm> _idle;
     int _status = -1;
     int _hops = 0;
+    int _sends = 0;
+    qint64 _bytesSent = 0;
     qint64 _bytesLoaded = 0;
     bool _basicSent = false;
     bool _challengeAnswered = false;
     bool _timedOut = false;
+    bool _resentTooOften = false;
     bool _done = false;
 };
 

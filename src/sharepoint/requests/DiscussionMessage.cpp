@@ -95,7 +95,7 @@ QString discussionPostParameters(const KelvaneList& list, const QString& message
         .element(u"listName", list.name.value_or(QString()))
         .start(u"message")
         .attribute(u"xsi:type", u"xsd:base64Binary")
-        .text(Utilities::encodeBase64(message))
+        .text(QString::fromLatin1(message.toUtf8().toBase64()))
         .end()
         .toString();
 }

@@ -17,7 +17,7 @@ QString encodeHeaderText(const QString& text);
 /// A parent without a thread index gets a reply without one, which the server files as a thread of its own.
 QString discussionMessage(const ItemValues& values, const KelvaneItem* parent, const QString& messageId);
 
-/// Lists.AddDiscussionBoardItem with the message in Base64.
+/// Lists.AddDiscussionBoardItem with the message in Base64 on one line, as every SOAP stack reads it.
 QString discussionPostParameters(const KelvaneList& list, const QString& message);
 
 } // namespace kelvane

@@ -1,6 +1,5 @@
 #include "sharepoint/requests/DocumentRequests.h"
 
-#include "domain/util/Utilities.h"
 #include "sharepoint/requests/XmlWriter.h"
 
 namespace kelvane {
@@ -14,7 +13,7 @@ QString addAttachmentParameters(const std::optional<QString>& listName, const QS
         .element(u"fileName", fileName)
         .start(u"attachment")
         .attribute(u"xsi:type", u"xsd:base64Binary")
-        .text(Utilities::encodeBase64(content))
+        .text(QString::fromLatin1(content.toBase64()))
         .end()
         .toString();
 }

@@ -9,7 +9,7 @@ namespace kelvane {
 
 // The parameters of the attachment and check-in operations of the Lists service.
 
-/// Lists.AddAttachment: the file's bytes go in Base64.
+/// Lists.AddAttachment: the file's bytes go in Base64 on one line, as every SOAP stack reads it.
 QString addAttachmentParameters(const std::optional<QString>& listName, const QString& itemId, const QString& fileName,
                                 const QByteArray& content);
 /// Lists.DeleteAttachment of the attachment at its server address.

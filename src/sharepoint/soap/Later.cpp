@@ -18,10 +18,4 @@ void failLater(Callback<const RemoteServiceError&> error, RemoteServiceError fai
     });
 }
 
-RemoteServiceError notAvailable(const char* operation)
-{
-    return RemoteServiceError(ErrorCodeEnum::UnknownProblem,
-                              QStringLiteral("%1 is not available").arg(QLatin1String(operation)));
-}
-
 } // namespace kelvane

@@ -12,7 +12,4 @@ void later(Callback<> function);
 /// Hands the error to the callback later.
 void failLater(Callback<const RemoteServiceError&> error, RemoteServiceError failure);
 
-/// The failure of an operation that this build cannot carry out yet.
-RemoteServiceError notAvailable(const char* operation);
-
 } // namespace kelvane

@@ -57,6 +57,12 @@ void FaultInjector::close()
     _released.notify_all();
 }
 
+void FaultInjector::reopen()
+{
+    const std::lock_guard lock(_mutex);
+    _closed = false;
+}
+
 int FaultInjector::hanging() const
 {
     const std::lock_guard lock(_mutex);

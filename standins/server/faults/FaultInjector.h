@@ -58,6 +58,8 @@ public:
     void releaseHangs();
     /// Releases every hang, also those still to come: the server is stopping.
     void close();
+    /// Lets hangs hang again, when the server starts once more.
+    void reopen();
     /// How many requests are hanging now.
     int hanging() const;
 

@@ -34,9 +34,9 @@ bool SoapEndpoint::isAnonymous(const QString& service)
 
 void SoapEndpoint::login(ServerState& state, const SoapRequest& soap, httplib::Response& response)
 {
-    SoapAnswer answer(soap.spec());
+    SoapAnswer answer(soap.operation());
     pugi::xml_node result = answer.result();
-    if (soap.spec().name == u"Mode") {
+    if (soap.operation().name == u"Mode") {
         result.text().set(state.options.signIn == SignInMode::Forms ? "Forms" : "Windows");
     } else if (state.options.signIn != SignInMode::Forms) {
         addElement(result, "ErrorCode", QStringLiteral("NotInFormsAuthenticationMode"));
@@ -89,7 +89,7 @@ void SoapEndpoint::handle(ServerState& state, const httplib::Request& request, h
         response.set_content("404 NOT FOUND", "text/plain");
         return;
     }
-    SoapAnswer answer(soap.spec());
+    SoapAnswer answer(soap.operation());
     OperationContext context{.site = state.model,
                              .web = *web,
                              .request = soap,
@@ -98,7 +98,7 @@ void SoapEndpoint::handle(ServerState& state, const httplib::Request& request, h
                              .canWrite = account->canWrite,
                              .origin = state.origin(request)};
     try {
-        handlerFor(soap.spec().name)(context);
+        handlerFor(soap.operation().name)(context);
     } catch (const SoapFault& fault) {
         send(response, 500, fault.toXml());
         return;

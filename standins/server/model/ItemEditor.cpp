@@ -75,8 +75,9 @@ EditOutcome ItemEditor::create(const FieldValuesSent& fields, const QString& fol
 {
     if (!_canWrite)
         return denied();
-    const QString folder = folderPath.isEmpty() ? _list.rootFolder : trimSlashes(folderPath);
-    if (!_list.hasFolder(folder))
+    // Clients send folders in lower case; items keep the folder's own case.
+    const QString folder = _list.folderPath(folderPath.isEmpty() ? _list.rootFolder : trimSlashes(folderPath));
+    if (folder.isNull())
         return failure("0x80070003", QStringLiteral("The system cannot find the path specified."));
 
     ItemRecord item;
@@ -248,8 +249,8 @@ EditOutcome ItemEditor::putDocument(const QString& path, const QByteArray& conte
         touch(*existing);
         return {.item = existing};
     }
-    const QString folder = fileRef.section(u'/', 0, -2);
-    if (!_list.hasFolder(folder))
+    const QString folder = _list.folderPath(fileRef.section(u'/', 0, -2));
+    if (folder.isNull())
         return failure("0x80070003", QStringLiteral("The system cannot find the path specified."));
     ItemRecord item;
     item.dirPath = folder;

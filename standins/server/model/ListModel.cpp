@@ -66,14 +66,14 @@ ItemRecord* ListModel::itemByPath(const QString& path)
     return nullptr;
 }
 
-bool ListModel::hasFolder(const QString& path) const
+QString ListModel::folderPath(const QString& path) const
 {
     if (path.compare(rootFolder, Qt::CaseInsensitive) == 0)
-        return true;
+        return rootFolder;
     for (const auto& [itemId, record] : items)
         if (record.folder && record.fileRef().compare(path, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+            return record.fileRef();
+    return {};
 }
 
 } // namespace kelvane::standin

@@ -44,7 +44,9 @@ public:
     /// The item whose FileRef is the server-relative path, compared without regard to case.
     ItemRecord* itemByPath(const QString& path);
     /// Whether the folder exists: the root folder, or a folder item of this list.
-    bool hasFolder(const QString& path) const;
+    bool hasFolder(const QString& path) const { return !folderPath(path).isNull(); }
+    /// The folder's path in its own letter case, found without regard to case; null when there is none.
+    QString folderPath(const QString& path) const;
 };
 
 } // namespace kelvane::standin

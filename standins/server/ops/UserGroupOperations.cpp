@@ -13,7 +13,7 @@ QString flag(bool value)
 pugi::xml_node collection(OperationContext& context, const char* name)
 {
     context.answer.useSingleQuotes();
-    return context.answer.result().append_child(utf8(context.request.spec().name).c_str()).append_child(name);
+    return context.answer.result().append_child(utf8(context.request.operation().name).c_str()).append_child(name);
 }
 
 void writeUsers(OperationContext& context, const std::vector<const UserRecord*>& users)

@@ -15,9 +15,9 @@ QStringList names(std::initializer_list<const char*> list)
     return result;
 }
 
-const std::vector<OperationSpec>& operations()
+const std::vector<OperationInfo>& operations()
 {
-    static const std::vector<OperationSpec> table = [] {
+    static const std::vector<OperationInfo> table = [] {
         const QString webs = QStringLiteral("Webs");
         const QString lists = QStringLiteral("Lists");
         const QString views = QStringLiteral("Views");
@@ -25,7 +25,7 @@ const std::vector<OperationSpec>& operations()
         const QString login = QStringLiteral("Authentication");
         const QStringList itemQuery =
             names({"listName", "viewName", "query", "viewFields", "rowLimit", "queryOptions", "webID"});
-        return std::vector<OperationSpec>{
+        return std::vector<OperationInfo>{
             {webs, QStringLiteral("GetWeb"), ns::soap, names({"webUrl"}), 1},
             {webs, QStringLiteral("GetWebCollection"), ns::soap, {}, 0},
             {lists, QStringLiteral("GetListCollection"), ns::soap, {}, 0},
@@ -61,18 +61,18 @@ const std::vector<OperationSpec>& operations()
 
 } // namespace
 
-const OperationSpec* OperationTable::find(const QString& service, const QString& operation)
+const OperationInfo* OperationTable::find(const QString& service, const QString& operation)
 {
-    for (const OperationSpec& spec : operations())
-        if (spec.service.compare(service, Qt::CaseInsensitive) == 0 && spec.name == operation)
-            return &spec;
+    for (const OperationInfo& info : operations())
+        if (info.service.compare(service, Qt::CaseInsensitive) == 0 && info.name == operation)
+            return &info;
     return nullptr;
 }
 
 bool OperationTable::isService(const QString& service)
 {
-    for (const OperationSpec& spec : operations())
-        if (spec.service.compare(service, Qt::CaseInsensitive) == 0)
+    for (const OperationInfo& info : operations())
+        if (info.service.compare(service, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }

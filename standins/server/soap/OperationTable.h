@@ -6,7 +6,7 @@
 namespace kelvane::standin {
 
 /// One operation of a web service: where it lives and the parameters it takes, in their fixed order.
-struct OperationSpec
+struct OperationInfo
 {
     QString service;
     QString name;
@@ -24,7 +24,7 @@ class OperationTable
 public:
     /// The operation of the service, compared as IIS does: the service without regard to case, the
     /// operation exactly. Null when the service has no such operation.
-    static const OperationSpec* find(const QString& service, const QString& operation);
+    static const OperationInfo* find(const QString& service, const QString& operation);
     static bool isService(const QString& service);
 };
 

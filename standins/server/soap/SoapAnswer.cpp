@@ -31,12 +31,12 @@ pugi::xml_node makeEnvelope(pugi::xml_document& document)
     return envelope.append_child("soap:Body");
 }
 
-SoapAnswer::SoapAnswer(const OperationSpec& spec)
-    : _name(spec.name)
+SoapAnswer::SoapAnswer(const OperationInfo& info)
+    : _name(info.name)
 {
     pugi::xml_node body = makeEnvelope(_document);
-    _response = body.append_child(utf8(spec.name + QStringLiteral("Response")).c_str());
-    setAttribute(_response, QStringLiteral("xmlns"), spec.uri);
+    _response = body.append_child(utf8(info.name + QStringLiteral("Response")).c_str());
+    setAttribute(_response, QStringLiteral("xmlns"), info.uri);
 }
 
 pugi::xml_node SoapAnswer::result()

@@ -12,7 +12,7 @@ namespace kelvane::standin {
 class SoapAnswer
 {
 public:
-    explicit SoapAnswer(const OperationSpec& spec);
+    explicit SoapAnswer(const OperationInfo& info);
 
     pugi::xml_node response() const { return _response; }
     /// The <Op>Result element, made on first use.

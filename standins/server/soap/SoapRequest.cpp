@@ -14,12 +14,12 @@ QString unquoted(const QString& header)
     return trimmed;
 }
 
-const OperationSpec* specOfAction(const QString& service, const QString& soapAction)
+const OperationInfo* operationOfAction(const QString& service, const QString& soapAction)
 {
     const QString action = unquoted(soapAction);
     const qsizetype slash = action.lastIndexOf(u'/');
-    const OperationSpec* spec = OperationTable::find(service, action.mid(slash + 1));
-    return spec && spec->uri + spec->name == action ? spec : nullptr;
+    const OperationInfo* info = OperationTable::find(service, action.mid(slash + 1));
+    return info && info->uri + info->name == action ? info : nullptr;
 }
 
 } // namespace
@@ -39,8 +39,8 @@ std::variant<SoapRequest, SoapFault> SoapRequest::read(const QString& service, c
                                                        const QString& soapAction)
 {
     SoapRequest request;
-    request._spec = specOfAction(service, soapAction);
-    if (!request._spec)
+    request._info = operationOfAction(service, soapAction);
+    if (!request._info)
         return requestFault(
             QStringLiteral("Server did not recognize the value of HTTP Header SOAPAction: %1.").arg(soapAction));
 
@@ -58,10 +58,10 @@ std::variant<SoapRequest, SoapFault> SoapRequest::read(const QString& service, c
     const pugi::xml_node soapBody = childNamed(envelope, QStringLiteral("Body"), ns::envelope);
     pugi::xml_node operation =
         soapBody.find_child([](pugi::xml_node node) { return node.type() == pugi::node_element; });
-    if (!operation || localName(operation) != request._spec->name || namespaceOf(operation) != request._spec->uri)
+    if (!operation || localName(operation) != request._info->name || namespaceOf(operation) != request._info->uri)
         return requestFault(QStringLiteral("Server was unable to process request. ---> The body does not hold the "
                                            "element %1 in the namespace %2.")
-                                .arg(request._spec->name, request._spec->uri));
+                                .arg(request._info->name, request._info->uri));
     int operations = 0;
     for (pugi::xml_node child : soapBody.children())
         operations += child.type() == pugi::node_element ? 1 : 0;
@@ -74,11 +74,11 @@ std::variant<SoapRequest, SoapFault> SoapRequest::read(const QString& service, c
         if (child.type() != pugi::node_element)
             continue;
         const QString name = localName(child);
-        const qsizetype index = request._spec->parameters.indexOf(name);
-        if (index < 0 || namespaceOf(child) != request._spec->uri)
+        const qsizetype index = request._info->parameters.indexOf(name);
+        if (index < 0 || namespaceOf(child) != request._info->uri)
             return requestFault(QStringLiteral("Server was unable to read request. ---> The element %1 in the "
                                                "namespace %2 is not a parameter of %3.")
-                                    .arg(name, namespaceOf(child), request._spec->name));
+                                    .arg(name, namespaceOf(child), request._info->name));
         if (index <= lastIndex)
             return requestFault(QStringLiteral("Server was unable to read request. ---> The parameter %1 is out of "
                                                "order.")
@@ -86,10 +86,10 @@ std::variant<SoapRequest, SoapFault> SoapRequest::read(const QString& service, c
         lastIndex = index;
         request._parameters.insert(name, child);
     }
-    for (int index = 0; index < request._spec->required; ++index)
-        if (!request._parameters.contains(request._spec->parameters[index]))
+    for (int index = 0; index < request._info->required; ++index)
+        if (!request._parameters.contains(request._info->parameters[index]))
             return requestFault(
-                QStringLiteral("Value cannot be null. Parameter name: %1").arg(request._spec->parameters[index]));
+                QStringLiteral("Value cannot be null. Parameter name: %1").arg(request._info->parameters[index]));
     return request;
 }
 

@@ -22,7 +22,7 @@ public:
     /// The operation that the SOAPAction header names, without reading the body.
     static QString operationOf(const QString& soapAction);
 
-    const OperationSpec& spec() const { return *_spec; }
+    const OperationInfo& operation() const { return *_info; }
     /// The parameter element, null when it was not sent.
     pugi::xml_node parameter(const QString& name) const { return _parameters.value(name); }
     QString text(const QString& name) const;
@@ -30,7 +30,7 @@ public:
 
 private:
     std::shared_ptr<pugi::xml_document> _document;
-    const OperationSpec* _spec = nullptr;
+    const OperationInfo* _info = nullptr;
     QMap<QString, pugi::xml_node> _parameters;
 };
 

@@ -1,0 +1,234 @@
+#include "TransportFixture.h"
+#include "domain/settings/GlobalSettingsManager.h"
+#include "sharepoint/http/HttpSessions.h"
+#include "support/Waiting.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace kelvane {
+namespace {
+
+using standin::FaultKind;
+using standin::SignInMode;
+
+class HttpClientTest : public TransportFixture
+{
+protected:
+    /// Posts Webs.GetWeb with these credentials and waits for the end.
+    std::shared_ptr<HttpOutcome> postGetWeb(const std::optional<std::pair<QString, QString>>& credentials,
+                                            const std::optional<QString>& domain = {})
+    {
+        auto* client = new HttpClient;
+        if (credentials)
+            client->setCredentials(HttpSessions::hostKey(server->origin()), domain, credentials->first,
+                                   credentials->second);
+        auto outcome = listen(*client);
+        client->post(address(QStringLiteral("sites/team/_vti_bin/Webs.asmx")), getWebEnvelope(), getWebHeaders());
+        EXPECT_TRUE(waitUntil([&] { return outcome->ended(); }));
+        return outcome;
+    }
+
+    std::pair<QString, QString> annasCredentials() const { return {anna, annasPassword}; }
+};
+
+TEST_F(HttpClientTest, CookiesAreKeptByHostAndPortInLowerCase)
+{
+    HttpClient::associateCookie(QStringLiteral("https://Team.Example/Sites/A"), QStringLiteral("FedAuth=1"));
+    HttpClient::associateCookie(QStringLiteral("https://team.example:443/x"), QStringLiteral("FedAuth=2"));
+    EXPECT_EQ(HttpClient::getCookie(QStringLiteral("https://team.example/b")), QStringLiteral("FedAuth=1"));
+    EXPECT_EQ(HttpClient::getCookie(QStringLiteral("https://TEAM.EXAMPLE:443")), QStringLiteral("FedAuth=2"));
+    EXPECT_EQ(HttpClient::getCookie(QStringLiteral("https://other.example/")), std::nullopt);
+
+    HttpClient::associateCookie(QStringLiteral("https://team.example/"), std::nullopt);
+    EXPECT_EQ(HttpClient::getCookie(QStringLiteral("https://team.example/b")), std::nullopt);
+    HttpClient::removeAllAssociatedCookies();
+    EXPECT_EQ(HttpClient::getCookie(QStringLiteral("https://team.example:443")), std::nullopt);
+}
+
+TEST_F(HttpClientTest, BasicGoesAheadOverHttpsWithoutLineBreaks)
+{
+    // Long enough that a MIME encoder would break the line.
+    const QString password = QStringLiteral("Kelvane-Demo-1-") + QString(60, u'x');
+    auto serverOptions = options();
+    serverOptions.accounts.front().password = password;
+    startServer(serverOptions, true);
+
+    const auto outcome = postGetWeb(std::pair{anna, password});
+    EXPECT_EQ(outcome->status, 200);
+    const auto sent = requests(QStringLiteral("GetWeb"));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].header(QStringLiteral("Authorization")),
+              QStringLiteral("Basic ") + QString::fromLatin1((anna + u':' + password).toUtf8().toBase64()));
+    EXPECT_EQ(sent[0].login, anna);
+}
+
+TEST_F(HttpClientTest, OverHttpCredentialsOnlyAnswerTheChallenge)
+{
+    startServer();
+    const auto outcome = postGetWeb(annasCredentials());
+    EXPECT_EQ(outcome->status, 200);
+    const auto sent = requests(QStringLiteral("GetWeb"));
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent.front().header(QStringLiteral("Authorization")), QString());
+    EXPECT_EQ(sent.back().login, anna);
+}
+
+TEST_F(HttpClientTest, NtlmWithADomainSendsNoBasicHeader)
+{
+    auto serverOptions = options();
+    serverOptions.basic = false;
+    startServer(serverOptions, true);
+    const auto outcome = postGetWeb(annasCredentials(), QStringLiteral("TEAM"));
+    EXPECT_EQ(outcome->status, 200);
+    const auto sent = requests(QStringLiteral("GetWeb"));
+    for (const auto& request : sent)
+        EXPECT_FALSE(request.header(QStringLiteral("Authorization")).startsWith(u"Basic"));
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().login, anna);
+}
+
+TEST_F(HttpClientTest, AWrongPasswordEndsIn401WithoutRetrying)
+{
+    startServer(options(), true);
+    auto outcome = postGetWeb(std::pair{anna, QStringLiteral("wrong")});
+    EXPECT_EQ(outcome->types, std::vector{HttpClientEvent::COMPLETE});
+    EXPECT_EQ(outcome->status, 401);
+    // Qt may open an NTLM handshake without credentials after the refusal; the password goes once.
+    const auto sent = requests(QStringLiteral("GetWeb"));
+    EXPECT_LE(sent.size(), 2u);
+    const auto withPassword = std::ranges::count_if(sent, [](const auto& request) {
+        return request.header(QStringLiteral("Authorization")) == QStringLiteral("Basic YW5uYTp3cm9uZw==");
+    });
+    EXPECT_EQ(withPassword, 1);
+
+    server->record().clear();
+    outcome = postGetWeb(std::pair{anna, QStringLiteral("wrong")}, QStringLiteral("TEAM"));
+    EXPECT_EQ(outcome->status, 401);
+    // The opening request, and one answer to the challenge with its handshake.
+    EXPECT_LE(requests(QStringLiteral("GetWeb")).size(), 3u);
+}
+
+TEST_F(HttpClientTest, AnotherAccountOrPasswordTakesEffectOnTheNextRequest)
+{
+    auto serverOptions = options();
+    serverOptions.basic = false;
+    startServer(serverOptions);
+    const QString domain = QStringLiteral("TEAM");
+
+    EXPECT_EQ(postGetWeb(annasCredentials(), domain)->status, 200);
+    EXPECT_EQ(postGetWeb(std::pair{visitor, visitorsPassword}, domain)->status, 200);
+    EXPECT_EQ(postGetWeb(std::pair{anna, QStringLiteral("changed")}, domain)->status, 401);
+    EXPECT_EQ(postGetWeb(std::pair{anna, QStringLiteral("changed")})->status, 401);
+
+    QStringList logins;
+    for (const auto& request : requests(QStringLiteral("GetWeb")))
+        if (request.status == 200)
+            logins.append(request.login);
+    EXPECT_EQ(logins, (QStringList{anna, visitor}));
+}
+
+TEST_F(HttpClientTest, AForcedCookieGoesAsItStandsAndStopsRedirects)
+{
+    startServer(options(SignInMode::Claims), true);
+    const QString cookie = QStringLiteral("FedAuth=") + server->sessions().open(anna);
+    HttpClient::associateCookie(server->origin().toUpper(), cookie);
+
+    auto outcome = postGetWeb(std::nullopt);
+    EXPECT_EQ(outcome->status, 200);
+    EXPECT_EQ(requests(QStringLiteral("GetWeb")).back().header(QStringLiteral("Cookie")), cookie);
+
+    server->faults().add({.kind = FaultKind::RedirectToLogin, .operation = QStringLiteral("GetWeb")});
+    const auto before = server->record().size();
+    outcome = postGetWeb(std::nullopt);
+    EXPECT_EQ(outcome->types, std::vector{HttpClientEvent::COMPLETE});
+    EXPECT_EQ(outcome->status, 302);
+    EXPECT_EQ(server->record().size(), before + 1);
+}
+
+TEST_F(HttpClientTest, FailuresOfTheExchangeAreIoErrors)
+{
+    startServer();
+    struct Case
+    {
+        const char* name;
+        FaultKind kind;
+        int status;
+    };
+    for (const Case& fault : {Case{"drop", FaultKind::Drop, -1}, Case{"cut body", FaultKind::CutBody, 200}}) {
+        // Qt sends a request again once when a reused connection closes before the answer.
+        server->faults().clear();
+        server->faults().add({.kind = fault.kind, .operation = QStringLiteral("GetWeb"), .times = -1});
+        const auto outcome = postGetWeb(annasCredentials());
+        EXPECT_EQ(outcome->types, std::vector{HttpClientEvent::IO_ERROR}) << fault.name;
+        EXPECT_EQ(outcome->status, fault.status) << fault.name;
+    }
+}
+
+TEST_F(HttpClientTest, ARequestOnWhichNothingArrivesTimesOut)
+{
+    startServer();
+    auto settings = GlobalSettingsManager::getInstance().getGlobalSettings();
+    settings.maxTimeOut = 20;
+    GlobalSettingsManager::getInstance().saveGlobalSettings(settings);
+    server->faults().add({.kind = FaultKind::Hang, .operation = QStringLiteral("GetWeb")});
+
+    auto* client = new HttpClient;
+    client->setCredentials(HttpSessions::hostKey(server->origin()), std::nullopt, anna, annasPassword);
+    auto outcome = listen(*client);
+    client->post(address(QStringLiteral("sites/team/_vti_bin/Webs.asmx")), getWebEnvelope(), getWebHeaders());
+    ASSERT_TRUE(waitUntil([&] { return server->faults().hanging() == 1; }));
+    scope.clock().advance(std::chrono::seconds(19));
+    drainEvents();
+    EXPECT_TRUE(outcome->types.empty());
+    scope.clock().advance(std::chrono::seconds(1));
+    ASSERT_TRUE(waitUntil([&] { return outcome->ended(); }));
+    EXPECT_EQ(outcome->types, std::vector{HttpClientEvent::IO_ERROR});
+}
+
+TEST_F(HttpClientTest, AStreamDeliversTheBodyInChunksAndStopsOnCancel)
+{
+    startServer();
+    QByteArray document(300 * 1024, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(document.data()), document.size() / 4);
+    const QString url = address(QStringLiteral("sites/team/Shared%20Documents/big.bin"));
+    const QString path = scope.path(QStringLiteral("big.bin"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(document);
+    file.close();
+
+    auto* uploader = new HttpClient;
+    uploader->setCredentials(HttpSessions::hostKey(url), std::nullopt, anna, annasPassword);
+    auto uploaded = listen(*uploader);
+    uploader->upload(path, url);
+    ASSERT_TRUE(waitUntil([&] { return uploaded->ended(); }));
+    ASSERT_EQ(uploaded->types, std::vector{HttpClientEvent::COMPLETE});
+    ASSERT_LT(uploaded->status, 300);
+
+    auto* reader = new HttpClient;
+    reader->setCredentials(HttpSessions::hostKey(url), std::nullopt, anna, annasPassword);
+    auto read = listen(*reader);
+    reader->stream(url);
+    ASSERT_TRUE(waitUntil([&] { return read->ended(); }));
+    EXPECT_EQ(read->types.back(), HttpClientEvent::COMPLETE);
+    EXPECT_EQ(read->status, 200);
+    EXPECT_EQ(read->streamed, document);
+    EXPECT_EQ(read->lastLoaded, document.size());
+    EXPECT_EQ(read->data, std::nullopt);
+
+    server->faults().add({.kind = FaultKind::Hang, .method = QStringLiteral("GET")});
+    auto* cancelled = new HttpClient;
+    cancelled->setCredentials(HttpSessions::hostKey(url), std::nullopt, anna, annasPassword);
+    auto nothing = listen(*cancelled);
+    const AsyncOperationPtr handle = cancelled->stream(url);
+    ASSERT_TRUE(waitUntil([&] { return server->faults().hanging() == 1; }));
+    handle->cancel();
+    server->faults().releaseHangs();
+    ASSERT_TRUE(waitUntil([&] { return server->faults().hanging() == 0; }));
+    drainEvents();
+    EXPECT_TRUE(nothing->types.empty());
+}
+
+} // namespace
+} // namespace kelvane

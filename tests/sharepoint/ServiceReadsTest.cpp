@@ -1,0 +1,137 @@
+#include "ServiceFixture.h"
+#include "domain/context/DataManagerContext.h"
+
+namespace kelvane {
+namespace {
+
+class ServiceReads : public testing::ServiceFixture
+{
+};
+
+TEST_F(ServiceReads, ReadsTheSitesWebsAndAWholeListDefinition)
+{
+    const KelvaneWebPtr root = rootWeb();
+    EXPECT_EQ(root->title, u"Team Site"_qs);
+    EXPECT_TRUE(root->isRoot);
+    const auto webs = await<QList<KelvaneWebPtr>>(
+        [&](auto success, auto error) { service().getWebCollection(root, success, error); });
+    EXPECT_FALSE(webs.isEmpty());
+
+    const auto visible = await<QList<KelvaneListPtr>>(
+        [&](auto success, auto error) { service().getListCollection(root, success, error); });
+    auto hidden = std::make_shared<DataManagerContext>();
+    hidden->setRetriveHidden(true);
+    const auto all = await<QList<KelvaneListPtr>>(
+        [&](auto success, auto error) { service().getListCollection(root, success, error, hidden); });
+    EXPECT_LT(visible.size(), all.size());
+    EXPECT_EQ(visible.last()->order, visible.size());
+
+    const KelvaneListPtr tasks = listTitled(u"Tasks"_qs);
+    ASSERT_TRUE(tasks);
+    EXPECT_TRUE(tasks->isFullLoaded());
+    EXPECT_TRUE(tasks->getField(u"Title"_qs));
+    EXPECT_FALSE(tasks->getField(u"FileRef"_qs)) << "hidden fields are left out";
+    ASSERT_TRUE(tasks->views && !tasks->views->isEmpty());
+    EXPECT_TRUE(tasks->defaultView());
+    EXPECT_TRUE(tasks->views->first()->fieldNames && !tasks->views->first()->fieldNames->isEmpty());
+}
+
+TEST_F(ServiceReads, AListDefinitionWhoseTwoSideReadsFailReportsOnce)
+{
+    const KelvaneListPtr tasks = listTitled(u"Tasks"_qs);
+    ASSERT_TRUE(tasks);
+    server->faults().add({.operation = u"GetViewCollection"_qs, .status = 500, .body = "views"});
+    server->faults().add({.operation = u"GetListContentTypes"_qs, .status = 503, .body = "types"});
+    int failures = 0;
+    bool delivered = false;
+    const qsizetype before = server->record().size();
+    service().getList(
+        rootWeb(), tasks->name, [&](const KelvaneListPtr&) { delivered = true; },
+        [&](const RemoteServiceError&) { ++failures; });
+    const auto answered = [&](const QString& operation) {
+        const auto requests = server->record().all();
+        return std::any_of(requests.begin() + before, requests.end(), [&](const auto& request) {
+            return request.operation == operation && request.status >= 500;
+        });
+    };
+    ASSERT_TRUE(waitUntil([&] { return answered(u"GetViewCollection"_qs) && answered(u"GetListContentTypes"_qs); }));
+    // A later round trip ends after both refusals have reached the client.
+    await<KelvaneWebPtr>([&](auto success, auto error) { service().getWeb(rootWeb(), {}, success, error); });
+    drainEvents();
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(delivered);
+}
+
+TEST_F(ServiceReads, PagesThroughAListWithTheServersPosition)
+{
+    const KelvaneListPtr list = listTitled(u"Generated Items"_qs);
+    ASSERT_TRUE(list);
+    auto context = std::make_shared<DataManagerContext>();
+    QSet<QString> ids;
+    QList<int> pages;
+    do {
+        const auto items = await<KelvaneItems>(
+            [&](auto success, auto error) { service().getItemCollection(list, success, error, {}, {}, {}, context); });
+        pages.append(int(items.size()));
+        for (const auto& item : items)
+            ids.insert(item->ID.value_or(QString()));
+    } while (context->lastItemCollectionPositionNext() && pages.size() < 10);
+    EXPECT_EQ(pages, QList<int>({50, 50, 20}));
+    EXPECT_EQ(ids.size(), 120);
+
+    const auto one =
+        await<KelvaneItemPtr>([&](auto success, auto error) { service().getItem(u"7"_qs, list, success, error); });
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->ID, u"7"_qs);
+    EXPECT_EQ(
+        await<KelvaneItemPtr>([&](auto success, auto error) { service().getItem(u"999"_qs, list, success, error); }),
+        nullptr);
+}
+
+TEST_F(ServiceReads, SearchesAndOpensFoldersOfALibrary)
+{
+    const KelvaneListPtr library = listTitled(u"Shared Documents"_qs);
+    ASSERT_TRUE(library);
+    const auto top = await<KelvaneItems>([&](auto success, auto error) {
+        service().getItemCollection(library, success, error, {}, {}, {}, std::make_shared<DataManagerContext>());
+    });
+    ASSERT_FALSE(top.isEmpty());
+    ASSERT_TRUE(top.first()->isFolder) << "folders come first";
+    const KelvaneItemPtr folder = top.first();
+    const auto inside = await<KelvaneItems>([&](auto success, auto error) {
+        service().getItemCollection(library, success, error, {}, folder, {}, std::make_shared<DataManagerContext>());
+    });
+    for (const auto& item : inside)
+        EXPECT_EQ(item->getFolderPath(), *folder->getItemPath());
+
+    const KelvaneItemPtr document = top.last();
+    ASSERT_FALSE(document->isFolder);
+    const QString name = document->documentName().value_or(QString());
+    const auto found = await<KelvaneItems>([&](auto success, auto error) {
+        service().getItemCollection(library, success, error, {}, {}, KelvaneItemFilter{{u"Default"_qs, name}},
+                                    std::make_shared<DataManagerContext>());
+    });
+    EXPECT_TRUE(std::ranges::any_of(found, [&](const auto& item) { return item->ID == document->ID; }));
+    EXPECT_TRUE(std::ranges::all_of(
+        found, [&](const auto& item) { return item->isFolder || item->getItemPath()->contains(name.toLower()); }));
+}
+
+TEST_F(ServiceReads, UsersAndGroupsComeSortedAndAGroupIsNamedSafely)
+{
+    const auto users = await<QList<KelvaneUser>>(
+        [&](auto success, auto error) { service().getUserCollectionFromWeb(rootWeb(), success, error); });
+    ASSERT_GT(users.size(), 2);
+    for (qsizetype i = 1; i < users.size(); ++i)
+        EXPECT_LE(QString::compare(*users[i - 1].name, *users[i].name), 0);
+
+    const auto groups = await<QList<KelvaneGroup>>(
+        [&](auto success, auto error) { service().getGroupCollectionFromSite(rootWeb(), success, error); });
+    const auto engineers = std::ranges::find(groups, std::optional(u"R&D Engineers"_qs), &KelvaneGroup::name);
+    ASSERT_NE(engineers, groups.end());
+    const auto members = await<QList<KelvaneUser>>(
+        [&](auto success, auto error) { service().getUserCollectionFromGroup(rootWeb(), *engineers, success, error); });
+    EXPECT_EQ(members.size(), 2);
+}
+
+} // namespace
+} // namespace kelvane
