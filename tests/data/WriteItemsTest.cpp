@@ -3,6 +3,7 @@
 #include "WriteTestFixture.h"
 #include "base/async/SyncManagerEvent.h"
 #include "data/sync/SyncManager.h"
+#include "data/writes/ConnectionFailure.h"
 #include "data/writes/OfflineEdit.h"
 #include "store/DataAdapter.h"
 #include "support/Waiting.h"
@@ -250,6 +251,48 @@ TEST_F(WriteItemsTest, WhatTheQueueCannotSendLaterIsRefusedAndNothingIsQueued)
     }
     EXPECT_TRUE(queue().isEmpty());
     EXPECT_TRUE(DataAdapter::getInstance().getPendingUpdatesForList(discussion).isEmpty());
+}
+
+TEST_F(WriteItemsTest, OnlyAWriteThatCouldNotConnectMayBeQueuedInstead)
+{
+    const KelvaneItemPtr stored = storedItem(announcements, u"New coffee machine"_s);
+    auto update = [&](Outcome<>& updated) {
+        dataManager->updateItem(stored, {{u"ows_Body"_s, u"Now with oat milk"_s}}, nullptr, updated.success(),
+                                updated.failure());
+    };
+
+    // The server applies the change and its answer never comes: that must not be queued as well.
+    server->faults().add({.kind = standin::FaultKind::LoseAnswer, .operation = u"UpdateListItems"_s, .times = -1});
+    Outcome<> lost;
+    update(lost);
+    ASSERT_TRUE(waitUntil(
+        [&] { return serverValue(u"Announcements"_s, u"New coffee machine"_s, u"Body"_s) == u"Now with oat milk"_s; }));
+    scope.clock().advance(std::chrono::minutes(2));
+    wait(lost);
+    ASSERT_TRUE(lost.error);
+    EXPECT_FALSE(isUnreachable(*lost.error)) << lost.error->toString();
+    server->faults().clear();
+
+    server->faults().add({.kind = standin::FaultKind::Status, .operation = u"UpdateListItems"_s, .status = 500});
+    Outcome<> refused;
+    update(refused);
+    wait(refused);
+    ASSERT_TRUE(refused.error);
+    EXPECT_FALSE(isUnreachable(*refused.error));
+
+    server->stop();
+    Outcome<> unreachable;
+    update(unreachable);
+    wait(unreachable);
+    ASSERT_TRUE(unreachable.error);
+    EXPECT_TRUE(isUnreachable(*unreachable.error)) << unreachable.error->toString();
+
+    // What a screen of a list kept offline then does: the same change, queued.
+    Outcome<> queued;
+    dataManager->updateItem(stored, {{u"ows_Body"_s, u"Now with oat milk"_s}}, nullptr, queued.success(),
+                            queued.failure(), offline());
+    EXPECT_TRUE(queued.done && !queued.error);
+    ASSERT_EQ(queue().size(), 1);
 }
 
 class ItemOperationsTest : public WriteTestFixture
