@@ -82,10 +82,10 @@ public:
 
     QFileInfoList getLocalFileItems(const std::optional<QString>& subFolder = {}) override;
 
-    void getUserCollectionFromWeb(const KelvaneWebPtr& web, Callback<const KelvaneUsers&> success,
-                                  ErrorCallback error, DataManagerContextPtr context = {}) override;
-    void getUserCollectionFromSite(const KelvaneWebPtr& web, Callback<const KelvaneUsers&> success,
-                                   ErrorCallback error, DataManagerContextPtr context = {}) override;
+    void getUserCollectionFromWeb(const KelvaneWebPtr& web, Callback<const KelvaneUsers&> success, ErrorCallback error,
+                                  DataManagerContextPtr context = {}) override;
+    void getUserCollectionFromSite(const KelvaneWebPtr& web, Callback<const KelvaneUsers&> success, ErrorCallback error,
+                                   DataManagerContextPtr context = {}) override;
     void getUserCollectionInGroup(const KelvaneWebPtr& web, const std::shared_ptr<KelvaneGroup>& group,
                                   Callback<const KelvaneUsers&> success, ErrorCallback error,
                                   DataManagerContextPtr context = {}) override;

@@ -1,5 +1,4 @@
 #include "data/DataManager.h"
-
 #include "data/DataManagerSupport.h"
 #include "data/documents/CacheFiles.h"
 #include "data/documents/FileCopy.h"
@@ -32,7 +31,7 @@ std::optional<QString> downloadUrl(const KelvaneItem& item, const KelvaneAttachm
     return std::nullopt;
 }
 
-void deleteLater(Callback<> removal)
+void removeLater(Callback<> removal)
 {
     if (auto* application = QCoreApplication::instance())
         QMetaObject::invokeMethod(application, std::move(removal), Qt::QueuedConnection);
@@ -106,7 +105,7 @@ void DataManager::deleteOldDownloads(const KelvaneItemPtr& item, const QString& 
         for (const QFileInfo& file : files) {
             if (file.fileName().toUpper() != wanted)
                 continue;
-            deleteLater([path = file.filePath(), folder = version.filePath()] {
+            removeLater([path = file.filePath(), folder = version.filePath()] {
                 QFile::remove(path);
                 QDir(folder).rmdir(folder); // only when nothing else is left in it
             });
@@ -137,9 +136,9 @@ void DataManager::copyToLocalfiles(const QString& path, Callback<const QString&>
     const auto folder = localFilesFolder(destSubFolder);
     if (!folder) {
         if (error)
-            error(*DataManagerError::Factory(FileCopyFailure{
-                .id = static_cast<int>(QFileDevice::OpenError),
-                .text = QStringLiteral("Not a folder of the local files: %1").arg(*destSubFolder)}));
+            error(*DataManagerError::Factory(
+                FileCopyFailure{.id = static_cast<int>(QFileDevice::OpenError),
+                                .text = QStringLiteral("Not a folder of the local files: %1").arg(*destSubFolder)}));
         return;
     }
     QDir().mkpath(*folder);

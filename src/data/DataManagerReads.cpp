@@ -1,5 +1,4 @@
 #include "data/DataManager.h"
-
 #include "data/DataManagerSupport.h"
 #include "data/DelayedOperations.h"
 #include "data/reads/ForcedSync.h"
@@ -21,7 +20,8 @@ namespace {
 
 ServiceError fromService(ErrorCallback error)
 {
-    return [error = std::move(error)](const RemoteServiceError& failure) { error(*DataManagerError::Factory(failure)); };
+    return
+        [error = std::move(error)](const RemoteServiceError& failure) { error(*DataManagerError::Factory(failure)); };
 }
 
 /// What a refresh passes: it only updates the store, and a failure of it is dropped.
@@ -96,8 +96,8 @@ void DataManager::getRootWebOnline(const KelvaneSitePtr& site, const DataManager
 
 // Child webs
 
-void DataManager::getWebCollection(const KelvaneWebPtr& web, Callback<const KelvaneWebs&> success,
-                                   ErrorCallback error, DataManagerContextPtr context)
+void DataManager::getWebCollection(const KelvaneWebPtr& web, Callback<const KelvaneWebs&> success, ErrorCallback error,
+                                   DataManagerContextPtr context)
 {
     success = orDebug(std::move(success), "getWebCollection");
     error = orDebug(std::move(error), "getWebCollection");
@@ -178,8 +178,7 @@ void DataManager::getWebAndListCollection(const KelvaneWebPtr& web, Callback<con
     context = orNew(std::move(context));
     if (!context->forceOnline()) {
         std::optional<KelvaneElements> stored;
-        if (!attempt([&] { stored = DataAdapter::getInstance().getWebAndListCollection(web, context.get()); },
-                     error))
+        if (!attempt([&] { stored = DataAdapter::getInstance().getWebAndListCollection(web, context.get()); }, error))
             return;
         if (stored && !stored->isEmpty()) {
             success(*stored);
@@ -266,9 +265,8 @@ void DataManager::getList(const KelvaneWebPtr& web, const QString& listName, Cal
     getListOnline(web, listName, context, std::move(success), std::move(error));
 }
 
-void DataManager::getListOnline(const KelvaneWebPtr& web, const QString& listName,
-                                const DataManagerContextPtr& context, Callback<const KelvaneListPtr&> success,
-                                ErrorCallback error)
+void DataManager::getListOnline(const KelvaneWebPtr& web, const QString& listName, const DataManagerContextPtr& context,
+                                Callback<const KelvaneListPtr&> success, ErrorCallback error)
 {
     stopSynchronisation();
     SharePointService::getInstance().getList(
@@ -302,11 +300,11 @@ void DataManager::getItemCollection(const KelvaneListPtr& list, Callback<const s
     context = orNew(std::move(context));
 
     if (context->forceOnline() && context->forceSyncList() && onSyncView(*list, view)) {
-        forceSyncAndWait(list, [self = QPointer<DataManager>(this), list, view, folder, filter, context, success,
-                                error] {
-            if (self)
-                self->getItemCollectionStored(list, view, folder, filter, context, true, success, error);
-        });
+        forceSyncAndWait(
+            list, [self = QPointer<DataManager>(this), list, view, folder, filter, context, success, error] {
+                if (self)
+                    self->getItemCollectionStored(list, view, folder, filter, context, true, success, error);
+            });
         return;
     }
     if (context->forceOnline()) {
@@ -316,22 +314,21 @@ void DataManager::getItemCollection(const KelvaneListPtr& list, Callback<const s
     if (savesItems(*list, view)) {
         // A browsed list has in the store only the pages seen so far: the server gives the next ones, and the
         // store stands in when the server cannot be reached.
-        getItemCollectionOnline(
-            list, view, folder, filter, context, success,
-            [list, view, folder, filter, context, success, error](const DataManagerError& failure) {
-                const bool pagingTheServer =
-                    context->lastItemCollectionPositionNext() && !context->lastItemCollectionPositionNext()->isEmpty();
-                std::optional<KelvaneItems> page;
-                if (!pagingTheServer)
-                    attempt([&] {
-                        page = DataAdapter::getInstance().getItemCollection(list, view, folder, filter.value_or(ItemFilter()),
-                                                                            *context);
-                    });
-                if (page && !page->isEmpty())
-                    success(page);
-                else
-                    error(failure);
-            });
+        getItemCollectionOnline(list, view, folder, filter, context, success,
+                                [list, view, folder, filter, context, success, error](const DataManagerError& failure) {
+                                    const bool pagingTheServer = context->lastItemCollectionPositionNext()
+                                        && !context->lastItemCollectionPositionNext()->isEmpty();
+                                    std::optional<KelvaneItems> page;
+                                    if (!pagingTheServer)
+                                        attempt([&] {
+                                            page = DataAdapter::getInstance().getItemCollection(
+                                                list, view, folder, filter.value_or(ItemFilter()), *context);
+                                        });
+                                    if (page && !page->isEmpty())
+                                        success(page);
+                                    else
+                                        error(failure);
+                                });
         return;
     }
     getItemCollectionStored(list, view, folder, filter, context, false, std::move(success), std::move(error));

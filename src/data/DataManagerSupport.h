@@ -23,7 +23,8 @@ inline ErrorCallback orDebug(ErrorCallback callback, const char* operation)
 {
     if (callback)
         return callback;
-    return [operation](const DataManagerError& error) { qCDebug(lcData) << operation << "failed:" << error.toString(); };
+    return
+        [operation](const DataManagerError& error) { qCDebug(lcData) << operation << "failed:" << error.toString(); };
 }
 
 inline DataManagerContextPtr orNew(DataManagerContextPtr context)

@@ -24,8 +24,7 @@ void DelayedOperations::setTimer(QObject* target, const QString& operation, int 
     auto pending = std::make_shared<Pending>();
     pending->destroyed =
         QObject::connect(target, &QObject::destroyed, target, [this, target] { clearTimersForTarget(target); });
-    pending->timer.start(std::chrono::milliseconds(delayMs),
-                         [this, key, call = std::move(call)] { fire(key, call); });
+    pending->timer.start(std::chrono::milliseconds(delayMs), [this, key, call = std::move(call)] { fire(key, call); });
     _pending.insert(key, std::move(pending));
 }
 

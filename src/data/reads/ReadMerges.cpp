@@ -15,8 +15,9 @@ void synchronizeLocalWebs(const KelvaneWebPtr& web, const KelvaneWebs& fetched, 
     auto& store = DataAdapter::getInstance();
     if (const auto stored = store.getWebCollection(web, context)) {
         for (const auto& old : *stored) {
-            const bool kept = std::any_of(fetched.begin(), fetched.end(),
-                                          [&](const KelvaneWebPtr& candidate) { return candidate->url() == old->url(); });
+            const bool kept = std::any_of(fetched.begin(), fetched.end(), [&](const KelvaneWebPtr& candidate) {
+                return candidate->url() == old->url();
+            });
             if (!kept)
                 store.deleteWeb(*old, context);
         }
@@ -31,8 +32,9 @@ void synchronizeLocalLists(const KelvaneWebPtr& web, const KelvaneLists& fetched
     // over its own row and lose its settings.
     if (const auto stored = store.getListCollection(web, nullptr)) {
         for (const auto& old : *stored) {
-            const auto match = std::find_if(fetched.begin(), fetched.end(),
-                                            [&](const KelvaneListPtr& candidate) { return candidate->name == old->name; });
+            const auto match = std::find_if(fetched.begin(), fetched.end(), [&](const KelvaneListPtr& candidate) {
+                return candidate->name == old->name;
+            });
             if (match != fetched.end()) {
                 (*match)->rowId = old->rowId;
                 (*match)->order = old->order;
