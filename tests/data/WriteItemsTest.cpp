@@ -105,32 +105,43 @@ TEST_F(WriteItemsTest, EveryWritePausesARunningSynchronisationFirst)
 
     const KelvaneItemPtr stored = storedItem(announcements, u"New coffee machine"_s);
     const KelvaneItemPtr document = serverItems(list(u"Shared Documents"_s)).constLast();
-    const QList<std::pair<const char*, std::function<void()>>> writes = {
+    const KelvaneItemPtr release = serverItem(list(u"Press Releases"_s), u"New office in Köln"_s);
+    // Each write reports back before the next one, so that nothing is left in flight.
+    using Write = std::function<void(Outcome<bool>&)>;
+    auto done = [](Outcome<bool>& o) { return [&o] { o.result = true, o.done = true; }; };
+    const QList<std::pair<const char*, Write>> writes = {
         {"addItem",
-         [&] {
-             dataManager->addItem(newItem(announcements), {{u"ows_Title"_s, u"A"_s}}, {}, {}, {}, offline());
+         [&](Outcome<bool>& o) {
+             dataManager->addItem(newItem(announcements), {{u"ows_Title"_s, u"A"_s}}, done(o), o.failure(), {},
+                                  offline());
          }},
         {"updateItem",
-         [&] {
-             dataManager->updateItem(stored, {{u"ows_Title"_s, u"B"_s}}, nullptr, {}, {}, offline());
+         [&](Outcome<bool>& o) {
+             dataManager->updateItem(stored, {{u"ows_Title"_s, u"B"_s}}, nullptr, done(o), o.failure(), offline());
          }},
-        {"deleteItem", [&] { dataManager->deleteItem(stored->cloneForEdit(), {}, {}, offline()); }},
-        {"checkIn", [&] { dataManager->checkIn(document, {}, {}, {}); }},
-        {"checkOut", [&] { dataManager->checkOut(document, {}, {}); }},
-        {"undoCheckOut", [&] { dataManager->undoCheckOut(document, {}, {}); }},
-        {"approveItem", [&] { dataManager->approveItem(stored, {}, {}, {}); }},
-        {"rejectItem", [&] { dataManager->rejectItem(stored, {}, {}, {}); }},
-        {"pendingItem", [&] { dataManager->pendingItem(stored, {}, {}, {}); }},
+        {"deleteItem",
+         [&](Outcome<bool>& o) { dataManager->deleteItem(stored->cloneForEdit(), done(o), o.failure(), offline()); }},
+        {"checkIn", [&](Outcome<bool>& o) { dataManager->checkIn(document, {}, o.success(), o.failure()); }},
+        {"checkOut", [&](Outcome<bool>& o) { dataManager->checkOut(document, o.success(), o.failure()); }},
+        {"undoCheckOut", [&](Outcome<bool>& o) { dataManager->undoCheckOut(document, o.success(), o.failure()); }},
+        {"approveItem", [&](Outcome<bool>& o) { dataManager->approveItem(release, {}, done(o), o.failure()); }},
+        {"rejectItem", [&](Outcome<bool>& o) { dataManager->rejectItem(release, {}, done(o), o.failure()); }},
+        {"pendingItem", [&](Outcome<bool>& o) { dataManager->pendingItem(release, {}, done(o), o.failure()); }},
     };
     for (const auto& [name, write] : writes) {
         engine.startSync();
         ASSERT_TRUE(engine.isRunning()) << name;
         const int before = stops;
-        write();
+        Outcome<bool> outcome;
+        write(outcome);
         EXPECT_EQ(stops, before + 1) << name;
         EXPECT_FALSE(engine.isRunning()) << name;
-        drainEvents();
+        wait(outcome);
+        EXPECT_FALSE(outcome.error) << name;
     }
+    // The synchronisation's held job ends with the scope; cancel it so that no request outlives the test.
+    engine.cancel();
+    drainEvents();
 }
 
 TEST_F(WriteItemsTest, OfflineChangesGoToTheQueueAtOnceAndNotToTheServer)
