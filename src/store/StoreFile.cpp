@@ -20,11 +20,12 @@ StoreError passwordRequired()
     return {SQLITE_AUTH, u"The local data is protected by a password"_s};
 }
 
-std::unique_ptr<SqlConnection> openWith(const std::optional<QByteArray>& key)
+std::unique_ptr<SqlConnection> openWith(const std::optional<QByteArray>& key,
+                                        SqlConnection::Mode mode = SqlConnection::Mode::Existing)
 {
     if (!key)
         throw passwordRequired();
-    return SqlConnection::open(StoreFiles::databasePath(), *key, SqlConnection::Mode::Existing);
+    return SqlConnection::open(StoreFiles::databasePath(), *key, mode);
 }
 
 } // namespace
@@ -101,7 +102,7 @@ void StoreFile::create(const std::optional<QString>& password)
     keys.reconfigure(password);
     const QString path = StoreFiles::databasePath();
     try {
-        _connection = openWith(keys.getEncryptionKey(password));
+        _connection = openWith(keys.getEncryptionKey(password), SqlConnection::Mode::Create);
         StoreSchema::create(*_connection);
     } catch (...) {
         // A file without its tables would never get them: it goes, as it was made here.

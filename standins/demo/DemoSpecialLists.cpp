@@ -142,6 +142,15 @@ void addModerated(DemoWriter& writer, WebModel& web)
     }
 }
 
+void addHidden(DemoWriter& writer, WebModel& web)
+{
+    // Sites keep lists of their own that people do not browse.
+    ListModel& history =
+        writer.factory().addList(web, QStringLiteral("Workflow History"), 140, QStringLiteral("WorkflowHistory"));
+    history.hidden = true;
+    writer.item(history, {{QStringLiteral("Title"), QStringLiteral("Approval started")}});
+}
+
 void addPaged(DemoWriter& writer, WebModel& web)
 {
     ListFactory& factory = writer.factory();
@@ -167,6 +176,7 @@ void addSpecialLists(DemoWriter& writer, WebModel& web)
     addExternal(writer, web);
     addModerated(writer, web);
     addPaged(writer, web);
+    addHidden(writer, web);
 }
 
 void addSubSites(DemoWriter& writer, const QString& parent)

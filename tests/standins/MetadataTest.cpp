@@ -55,6 +55,7 @@ TEST_F(MetadataTest, ListCollectionHasListFlagsAndAnEmptyRootFolder)
     EXPECT_TRUE(press.attribute("RootFolder"));
     EXPECT_EQ(attribute(press, "RootFolder"), QString());
     EXPECT_EQ(attribute(byTitle.value(QStringLiteral("Customers (External)")), "ServerTemplate"), u"600");
+    EXPECT_EQ(attribute(byTitle.value(QStringLiteral("Workflow History")), "Hidden"), u"True");
 }
 
 TEST_F(MetadataTest, ListDefinitionCountsOnlyDirectFields)

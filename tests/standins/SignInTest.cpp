@@ -190,6 +190,15 @@ TEST_F(SignInTest, ClaimsSitesWantTheCookieOfTheSignInPage)
             ->status,
         200);
 
+    // A browser goes through the sign-in page and lands on the site.
+    const auto browsing = client().Get("/sites/team", {{"Accept", "text/html,application/xhtml+xml"}});
+    EXPECT_EQ(browsing->status, 302);
+    // The HTTP library decodes Location headers.
+    EXPECT_EQ(browsing->get_header_value("Location"), "/_forms/default.aspx?ReturnUrl=/sites/team");
+    const auto home = client().Get("/sites/team", {{"Accept", "text/html"}, {"Cookie", cookie}});
+    EXPECT_EQ(home->status, 200);
+    EXPECT_NE(home->body.find("<title>Team Site</title>"), std::string::npos);
+
     // The page goes back only to paths of this server.
     const auto elsewhere = client().Post("/_forms/default.aspx?ReturnUrl=%2F%2Fevil.example%2F", right);
     EXPECT_EQ(elsewhere->get_header_value("Location"), "/");

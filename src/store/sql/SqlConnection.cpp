@@ -2,6 +2,8 @@
 
 #include "store/StoreError.h"
 
+#include <QFile>
+
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -33,25 +35,39 @@ void checkKey(const QByteArray& key)
 std::unique_ptr<SqlConnection> SqlConnection::open(const QString& path, const QByteArray& key, Mode mode)
 {
     checkKey(key);
-    const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
-    sqlite3* handle = nullptr;
-    const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags, nullptr);
-    // The connection closes on every way out, also when opening failed half way.
-    std::unique_ptr<SqlConnection> connection(new SqlConnection(handle));
-    if (opened != SQLITE_OK)
-        throw StoreError::of(handle, opened);
-    if (const int keyed = sqlite3_key(handle, key.constData(), keySize); keyed != SQLITE_OK)
-        throw StoreError::of(handle, keyed);
-    connection->execute(openingPragmas);
-    // The first read of a page is where a wrong key shows.
-    SqlStatement probe = connection->prepare(u"SELECT count(*) FROM sqlite_master"_s);
-    probe.next();
+    std::unique_ptr<SqlConnection> connection(new SqlConnection(path, key));
+    connection->connect(mode);
     return connection;
+}
+
+SqlConnection::SqlConnection(QString path, QByteArray key)
+    : _path(std::move(path))
+    , _key(std::move(key))
+{}
+
+void SqlConnection::connect(Mode mode)
+{
+    const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    // The handle is kept at once, so that it closes on every way out, also when opening failed half way.
+    const int opened = sqlite3_open_v2(QFile::encodeName(_path).constData(), &_connection, flags, nullptr);
+    if (opened != SQLITE_OK)
+        throw StoreError::of(_connection, opened);
+    if (const int keyed = sqlite3_key(_connection, _key.constData(), keySize); keyed != SQLITE_OK)
+        throw StoreError::of(_connection, keyed);
+    execute(openingPragmas);
+    // The first read of a page is where a wrong key shows.
+    prepare(u"SELECT count(*) FROM sqlite_master"_s).next();
+}
+
+void SqlConnection::close()
+{
+    sqlite3_close_v2(_connection);
+    _connection = nullptr;
 }
 
 SqlConnection::~SqlConnection()
 {
-    sqlite3_close_v2(_connection);
+    close();
 }
 
 void SqlConnection::execute(const QString& sql)
@@ -86,6 +102,18 @@ void SqlConnection::rekey(const QByteArray& key)
     checkKey(key);
     if (const int result = sqlite3_rekey(_connection, key.constData(), keySize); result != SQLITE_OK)
         throw StoreError::of(_connection, result);
+    // The engine reports success also when it could not rewrite the file, as when another connection holds it, and
+    // then writes with the new key what it reads with the old. So the file is read with the new key on its own...
+    try {
+        open(_path, key, Mode::Existing);
+    } catch (const StoreError& error) {
+        // ...and when that fails, this connection starts again on the old key, which the file still has.
+        close();
+        connect(Mode::Existing);
+        throw StoreError(error.errorID == SQLITE_NOTADB ? SQLITE_BUSY : error.errorID,
+                         u"The local data could not be encrypted with the new key"_s);
+    }
+    _key = key;
 }
 
 } // namespace kelvane

@@ -40,17 +40,21 @@ public:
     int changes() const;
     bool inTransaction() const;
 
-    /// Encrypts the whole file anew with another 16-byte key. It either succeeds whole or leaves the old key.
+    /// Encrypts the whole file anew with another 16-byte key. It either succeeds whole or throws and leaves the old
+    /// key, with the connection still open on it.
     void rekey(const QByteArray& key);
 
 private:
     friend class SqlTransaction;
 
-    explicit SqlConnection(sqlite3* connection)
-        : _connection(connection)
-    {}
+    SqlConnection(QString path, QByteArray key);
+    void connect(SqlConnection::Mode mode);
+    void close();
 
-    sqlite3* _connection;
+    QString _path;
+    /// Held while the connection is open, which holds it as well, to open again after a failed new key.
+    QByteArray _key;
+    sqlite3* _connection = nullptr;
     /// Open savepoints, which name the next one.
     int _savepoints = 0;
 };

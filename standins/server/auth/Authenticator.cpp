@@ -82,6 +82,16 @@ void Authenticator::refuseWithoutSession(const httplib::Request& request, httpli
         response.set_content("", "text/html");
         return;
     }
+    const bool browser = request.method == "GET" && !request.has_header("SOAPAction")
+        && request.get_header_value("Accept").find("text/html") != std::string::npos;
+    if (browser) {
+        // A browser is sent to the sign-in page, which sets the cookie and comes back.
+        const QByteArray back = QUrl::toPercentEncoding(QString::fromStdString(request.path));
+        response.status = 302;
+        response.set_header("Location", "/_forms/default.aspx?ReturnUrl=" + back.toStdString());
+        response.set_content("", "text/html");
+        return;
+    }
     response.status = 403;
     response.set_header("X-Forms_Based_Auth_Required", "/_forms/default.aspx?ReturnUrl=/_layouts/Error.aspx");
     response.set_header("X-MSDAVEXT_Error",

@@ -45,6 +45,15 @@ void DocumentEndpoint::get(ServerState& state, const httplib::Request& request, 
         sendFile(response, found.item->leafName, found.item->content, found.item->modified);
         return;
     }
+    if (const WebModel* web = state.model.web(QString::fromStdString(request.path))) {
+        // The home page of a web, where a browser lands after signing in.
+        const QString page =
+            QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                           "<body><h1>%1</h1><p>%2</p></body></html>")
+                .arg(web->title.toHtmlEscaped(), web->description.toHtmlEscaped());
+        response.set_content(page.toStdString(), "text/html; charset=utf-8");
+        return;
+    }
     plain(response, 404, "404 NOT FOUND");
 }
 

@@ -43,7 +43,8 @@ void SoapEndpoint::login(ServerState& state, const SoapRequest& soap, httplib::R
     } else if (const auto account = state.authenticator.checkPassword(soap.text(QStringLiteral("username")),
                                                                       soap.text(QStringLiteral("password")))) {
         const QString name = state.authenticator.cookieName();
-        const QString cookie = name + u'=' + state.sessions.open(account->login) + QStringLiteral("; path=/; HttpOnly");
+        const QString cookie = name + u'=' + state.sessions.open(account->login) + QStringLiteral("; path=/; HttpOnly")
+            + (state.https ? QStringLiteral("; Secure") : QString());
         response.set_header("Set-Cookie", cookie.toStdString());
         addElement(result, "CookieName", name);
         addElement(result, "ErrorCode", QStringLiteral("NoError"));

@@ -167,6 +167,8 @@ QString RowWriter::systemValue(const ItemRecord& item, const QString& field) con
     if (field == u"CheckoutUser")
         return item.checkedOutBy ? person(*item.checkedOutBy) : QString();
     if (field == u"ItemChildCount" || field == u"FolderChildCount") {
+        if (!item.folder)
+            return prefix + u'0';
         int count = 0;
         for (const auto& [id, child] : _list.items)
             if (child.dirPath.compare(item.fileRef(), Qt::CaseInsensitive) == 0
