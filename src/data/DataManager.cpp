@@ -65,7 +65,11 @@ void DataManager::dataStorageInitialize(const std::optional<QString>& password)
     auto& store = DataAdapter::getInstance();
     store.initialize(password);
     // Nothing else starts the engine at start-up; lists kept in the background would wait for the first download.
-    if (hasBackgroundList(store))
+    // The store is open either way: a failure of this search only leaves the engine to its other triggers.
+    bool background = false;
+    if (const auto failure = attempt([&] { background = hasBackgroundList(store); }))
+        qCWarning(lcData) << "Lists kept in the background not found:" << failure->toString();
+    if (background)
         SyncManager::getInstance().scheduleSync();
 }
 
