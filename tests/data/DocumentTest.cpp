@@ -169,6 +169,27 @@ TEST_F(DocumentTest, OnlyASynchronisingDownloadIsHeldToTheSizeLimit)
     EXPECT_EQ(contentOf(**opened->result), big);
 }
 
+TEST_F(DocumentTest, ALargeTextThatPacksWellArrivesWhole)
+{
+    // A text that the server would send compressed to a client that asks for it, far smaller than it is.
+    const auto budget = document(u"Budget 2014.csv"_s);
+    ASSERT_TRUE(budget);
+    QByteArray rows;
+    while (rows.size() < 6 * 1024 * 1024)
+        rows += "Travel;Q1;1200.00;approved;\n";
+    server->withModel([&](standin::SiteModel& model) {
+        auto* list = model.web(standin::demo::teamSitePath)->list(u"Shared Documents"_s);
+        for (auto& [id, item] : list->items)
+            if (item.leafName == u"Budget 2014.csv"_s)
+                item.content = rows;
+    });
+
+    const auto fetched = download(budget);
+    wait(*fetched);
+    ASSERT_FALSE(fetched->error);
+    EXPECT_EQ(contentOf(**fetched->result), rows);
+}
+
 TEST_F(DocumentTest, ACancelledDownloadReportsNothingAndLeavesNoFile)
 {
     const auto budget = document(u"Budget 2014.csv"_s);

@@ -152,6 +152,10 @@ void HttpClient::send(const QUrl& url)
                       QStringLiteral("Kelvane %1 %2").arg(Utilities::getAppVersion(), QSysInfo::prettyProductName()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // A document is fetched as it is stored. Qt stops unpacking a body that shrank too well and ends the reply as if
+    // it were whole, so a compressed text file would arrive cut.
+    if (_kind == Kind::Stream)
+        request.setRawHeader("Accept-Encoding", "identity");
 
     _basicSent = false;
     _challengeAnswered = false;
