@@ -241,16 +241,17 @@ TEST_F(WriteItemsTest, WhatTheQueueCannotSendLaterIsRefusedAndNothingIsQueued)
          static_cast<int>(ErrorCodeEnum::ItemNotSynchronized),
          u"Item has not been synchronized. It can't be edited offline"_s},
         {"new folder", [&](Outcome<>& o) { dataManager->addItem(folder, {}, o.success(), o.failure(), {}, offline()); },
-         NotEditableOffline, u"A folder can't be created offline"_s},
+         int(ErrorCodeEnum::NotEditableOffline), u"A folder can't be created offline"_s},
         {"new discussion",
          [&](Outcome<>& o) {
              dataManager->addItem(newItem(discussion), {{u"ows_Title"_s, u"Hi"_s}}, o.success(), o.failure(), {},
                                   offline());
          },
-         NotEditableOffline, u"A discussion can't be written offline"_s},
+         int(ErrorCodeEnum::NotEditableOffline), u"A discussion can't be written offline"_s},
         {"new item of an unknown content type",
          [&](Outcome<>& o) { dataManager->addItem(unknownType, {}, o.success(), o.failure(), {}, offline()); },
-         NotEditableOffline, u"The item's content type is not known in its list. It can't be created offline"_s},
+         int(ErrorCodeEnum::NotEditableOffline),
+         u"The item's content type is not known in its list. It can't be created offline"_s},
     };
     for (const Case& c : cases) {
         Outcome<> outcome;

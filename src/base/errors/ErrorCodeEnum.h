@@ -11,6 +11,8 @@ enum class ErrorCodeEnum {
     SharePointServerError = 1000,
     /// An item that was never synchronised cannot be edited offline.
     ItemNotSynchronized = 1001,
+    /// A change that could not be sent later as it was made, so the offline queue refuses it.
+    NotEditableOffline = 1002,
     UnknownProblem = 2000,
 };
 

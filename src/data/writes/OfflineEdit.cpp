@@ -10,15 +10,15 @@ std::optional<ErrorBase> offlineRefusal(const KelvaneItem& item, UpdateCommandEn
 {
     const KelvaneListPtr list = item.list();
     if (!list)
-        return ErrorBase(NotEditableOffline, u"The item has no list. It can't be edited offline"_s);
+        return ErrorBase(ErrorCodeEnum::NotEditableOffline, u"The item has no list. It can't be edited offline"_s);
     if (command != UpdateCommandEnum::NEW_ITEM)
         return std::nullopt;
     if (item.isFolder)
-        return ErrorBase(NotEditableOffline, u"A folder can't be created offline"_s);
+        return ErrorBase(ErrorCodeEnum::NotEditableOffline, u"A folder can't be created offline"_s);
     if (list->templateId() == KelvaneListTemplateEnum::ListTemplateDiscussionBoard)
-        return ErrorBase(NotEditableOffline, u"A discussion can't be written offline"_s);
+        return ErrorBase(ErrorCodeEnum::NotEditableOffline, u"A discussion can't be written offline"_s);
     if (!list->getContentType(item.contentTypeId))
-        return ErrorBase(NotEditableOffline,
+        return ErrorBase(ErrorCodeEnum::NotEditableOffline,
                          u"The item's content type is not known in its list. It can't be created offline"_s);
     return std::nullopt;
 }

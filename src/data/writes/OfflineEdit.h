@@ -7,9 +7,6 @@
 
 namespace kelvane {
 
-/// The code of a change that the offline queue refuses because it could not be sent later as it was made.
-inline constexpr int NotEditableOffline = 1002;
-
 /// Why this change cannot wait in the offline queue, or nothing when it can.
 ///
 /// The queue keeps an entry's values and rebuilds the item from them when it sends it. A new folder (whose name is
