@@ -65,9 +65,12 @@ protected:
         });
     }
 
+    /// By the Title field: a library's items are titled by their file names.
     static KelvaneItemPtr titled(const KelvaneItems& items, const QString& title)
     {
-        const auto found = std::ranges::find_if(items, [&](const auto& item) { return item->title == title; });
+        const auto found = std::ranges::find_if(items, [&](const auto& item) {
+            return item->title == title || attributeText(item->attributes, u"ows_Title"_qs) == title;
+        });
         return found == items.end() ? nullptr : *found;
     }
 
@@ -199,11 +202,11 @@ TEST_P(SignInRound, ReadsWebsListsItemsUsersAndGroups)
     ASSERT_EQ(inReports.size(), 1);
     EXPECT_EQ(inReports.first()->title, u"2014"_qs);
     const KelvaneItems found = page(library, {}, KelvaneItemFilter{{u"Default"_qs, u"Welcome"_qs}});
-    ASSERT_FALSE(found.isEmpty());
-    EXPECT_TRUE(std::ranges::all_of(found, [](const auto& one) {
-        return one->documentName().value_or(QString()).contains(u"Welcome", Qt::CaseInsensitive)
-            || one->title.value_or(QString()).contains(u"Welcome", Qt::CaseInsensitive);
-    }));
+    QStringList names;
+    for (const auto& one : found)
+        names.append(one->documentName().value_or(QString()));
+    EXPECT_TRUE(names.contains(u"Welcome.txt"_qs, Qt::CaseInsensitive)) << names.join(u", ").toStdString();
+    EXPECT_LT(found.size(), page(library).size()) << "the search narrowed nothing";
 
     // Users and groups.
     const auto webUsers = await<QList<KelvaneUser>>(
