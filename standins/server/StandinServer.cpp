@@ -58,6 +58,8 @@ bool StandinServer::start()
         RequestHandler::handle(*state, request, response);
     };
     _http->Get(".*", handler).Post(".*", handler).Put(".*", handler).Delete(".*", handler);
+    // Answers go out as they are written; waiting for acknowledgements would slow every exchange on loopback.
+    _http->set_tcp_nodelay(true);
     _http->set_keep_alive_max_count(1000);
     _http->set_keep_alive_timeout(Authenticator::keepAliveSeconds);
     _http->set_read_timeout(30);

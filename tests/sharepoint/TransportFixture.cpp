@@ -9,7 +9,9 @@
 #include "sharepoint/soap/SoapEnvelope.h"
 #include "support/Waiting.h"
 
+#include <QEventLoop>
 #include <QSslCertificate>
+#include <QTimer>
 
 namespace kelvane {
 
@@ -22,7 +24,22 @@ standin::ServerOptions TransportFixture::options(standin::SignInMode mode)
     return options;
 }
 
-void TransportFixture::startServer(standin::ServerOptions options, bool https)
+std::string nameOf(SignIn signIn)
+{
+    switch (signIn) {
+    case SignIn::BasicOverHttps:
+        return "BasicOverHttps";
+    case SignIn::NtlmOverHttp:
+        return "NtlmOverHttp";
+    case SignIn::Forms:
+        return "Forms";
+    case SignIn::Claims:
+        return "Claims";
+    }
+    return "unknown";
+}
+
+void TransportFixture::startServer(standin::ServerOptions options, bool https, standin::demo::DemoOptions demo)
 {
     if (https) {
         const auto certificate = standin::SelfSignedCertificate::generate();
@@ -33,8 +50,51 @@ void TransportFixture::startServer(standin::ServerOptions options, bool https)
         HttpSessions::instance().setSslConfiguration(configuration);
     }
     server = std::make_unique<standin::StandinServer>(std::move(options));
-    standin::demo::buildDemoSite(server->model());
+    standin::demo::buildDemoSite(server->model(), demo);
     ASSERT_TRUE(server->start());
+}
+
+KelvaneSitePtr TransportFixture::startSignedIn(SignIn signIn, standin::demo::DemoOptions demo)
+{
+    using enum ServiceAuthenticationMethodEnum;
+    switch (signIn) {
+    case SignIn::BasicOverHttps:
+        startServer(options(), true, demo);
+        return site(WindowsBase);
+    case SignIn::NtlmOverHttp: {
+        auto windows = options();
+        windows.basic = false;
+        startServer(windows, false, demo);
+        return site(WindowsBase, anna, annasPassword, windows.domain);
+    }
+    case SignIn::Forms:
+        startServer(options(standin::SignInMode::Forms), false, demo);
+        return site(FormBase);
+    case SignIn::Claims: {
+        startServer(options(standin::SignInMode::Claims), true, demo);
+        auto claims = site(Office365);
+        HttpClient::associateCookie(*claims->url, QStringLiteral("FedAuth=") + server->sessions().open(anna));
+        return claims;
+    }
+    }
+    return nullptr;
+}
+
+std::string TransportFixture::detailsOf(const ErrorBase& error)
+{
+    if (const auto* answer = std::get_if<QString>(&error.errorDetails))
+        return answer->left(300).toStdString();
+    if (const auto* cause = std::get_if<std::shared_ptr<const ErrorBase>>(&error.errorDetails))
+        return "from " + (*cause)->toString().toStdString();
+    return {};
+}
+
+void TransportFixture::settle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::milliseconds(100), &loop, &QEventLoop::quit);
+    loop.exec();
+    drainEvents();
 }
 
 void TransportFixture::TearDown()
@@ -42,6 +102,8 @@ void TransportFixture::TearDown()
     if (server)
         server->faults().close();
     drainEvents();
+    // The run's connections close first: the server would otherwise wait for them to idle out.
+    scope.restart();
     server.reset();
 }
 

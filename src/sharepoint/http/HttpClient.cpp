@@ -237,8 +237,8 @@ void HttpClient::onReadyRead()
     armIdleAlarm();
     if (_kind != Kind::Stream || _done)
         return;
-    // The body of a redirect that is followed is not the document.
-    if (isRedirect(_status) && !_forcedCookie) {
+    // The body of a redirect that is followed is not the answer.
+    if (isRedirect(_status) && followsRedirects()) {
         _reply->readAll();
         return;
     }
@@ -252,9 +252,16 @@ void HttpClient::onReadyRead()
     }
 }
 
+bool HttpClient::followsRedirects() const
+{
+    // A document redirected elsewhere is most often one whose session ended, sent to the sign-in page: following
+    // it would store that page as the document, or report a PUT that the page swallowed as done.
+    return _kind == Kind::Post && !_forcedCookie;
+}
+
 bool HttpClient::followRedirect()
 {
-    if (_forcedCookie || !isRedirect(_status) || _hops >= maximumRedirects)
+    if (!followsRedirects() || !isRedirect(_status) || _hops >= maximumRedirects)
         return false;
     const QUrl location = _reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     if (location.isEmpty())

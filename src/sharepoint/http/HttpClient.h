@@ -28,8 +28,9 @@ namespace kelvane {
 ///
 /// Credentials go only to the host they were set for: the Basic header over https when no domain is given, and
 /// otherwise the answer to that host's challenge, once per request. A cookie associated with the request's host is
-/// sent instead of the stored cookies, and redirects are then not followed. Redirects to another host carry neither
-/// credentials nor the forced cookie; one from https to http is not followed. Certificates are always verified.
+/// sent instead of the stored cookies, and redirects are then not followed. Only a post follows redirects: a GET or PUT
+/// ends in the redirect's own status. Redirects to another host carry neither credentials nor the forced cookie; one
+/// from https to http is not followed. Certificates are always verified.
 class HttpClient : public EventDispatcher
 {
     Q_OBJECT
@@ -76,6 +77,7 @@ private:
     void send(const QUrl& url);
     QNetworkAccessManager& managerFor(const QUrl& url) const;
     bool mayAuthenticate(const QUrl& url) const;
+    bool followsRedirects() const;
     bool followRedirect();
     void onMetaData();
     void onReadyRead();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <chrono>
@@ -40,6 +41,8 @@ struct FaultRule
     QString pathContains;
     int status = 500;
     QByteArray body;
+    /// Headers of a Status answer, such as a Location to another host.
+    QList<std::pair<QByteArray, QByteArray>> headers;
     /// How many requests it hits; -1 for all.
     int times = 1;
 };

@@ -82,6 +82,8 @@ bool RequestHandler::faultBefore(ServerState& state, const FaultRule& fault, con
         response.status = fault.status;
         response.set_content(fault.body.isEmpty() ? std::string("Injected fault") : fault.body.toStdString(),
                              fault.body.startsWith('<') ? "text/xml; charset=utf-8" : "text/plain");
+        for (const auto& [name, value] : fault.headers)
+            response.set_header(name.toStdString(), value.toStdString());
         return true;
     case FaultKind::LoginPage:
         response.status = 200;
