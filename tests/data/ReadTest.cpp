@@ -248,11 +248,23 @@ TEST_F(ReadTest, WebsAndListsGiveWhatHalfTheServerAnswers)
 
     server->faults().add({.operation = u"GetWebCollection"_s, .status = 500, .body = "broken"});
     server->faults().add({.operation = u"GetListCollection"_s, .status = 503, .body = "broken"});
+    // The halves run side by side, so either may fail second: the error is the one logged last.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg && text.contains(u"Error in getWebsAndLists"_s))
+                warnings.append(text);
+        });
     Reported<KelvaneElements> none;
     dataManager->getWebAndListCollection(root, none.success(), none.failure(), online());
     wait(none);
+    qInstallMessageHandler(previous);
     ASSERT_TRUE(none.error);
-    EXPECT_EQ(none.error->errorID, 503);
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_TRUE(warnings.last().contains(QStringLiteral("getWebsAndLists %1 ").arg(none.error->errorID)))
+        << warnings.join(u" / "_s);
+    EXPECT_TRUE(none.error->errorID == 500 || none.error->errorID == 503);
 }
 
 TEST_F(ReadTest, WebsThenListsFromTheStoreWithOneRefresh)
