@@ -29,8 +29,8 @@ public:
     void dataStorageInitialize(const std::optional<QString>& password);
     bool dataStorageTestPassword(const std::optional<QString>& password) const;
     void dataStorageChangePassword(const std::optional<QString>& password, const Callback<>& done);
-    /// Removes downloaded files that no stored item needs any more.
-    void deleteOldDownloads();
+    /// Removes the copy of the file from another version folder of the item, after a new version was downloaded.
+    void deleteOldDownloads(const KelvaneItemPtr& item, const QString& fileName);
 
     // IDataManager
     void getRootWeb(const KelvaneSitePtr& site, Callback<const KelvaneWebPtr&> success, ErrorCallback error,
@@ -103,6 +103,29 @@ public:
                          Callback<const std::variant<QString, DataManagerError>&> error, bool ignoreConflicts = false,
                          bool forceSyncList = false) override;
     void discardPendingItem(const KelvaneItemPtr& item) override;
+
+private:
+    // The server steps of the reads; also what the delayed refreshes call, without callbacks.
+    void getRootWebOnline(const KelvaneSitePtr& site, const DataManagerContextPtr& context,
+                          Callback<const KelvaneWebPtr&> success, ErrorCallback error);
+    void getWebCollectionOnline(const KelvaneWebPtr& web, const DataManagerContextPtr& context,
+                                Callback<const KelvaneWebs&> success, ErrorCallback error);
+    void getListCollectionOnline(const KelvaneWebPtr& web, const DataManagerContextPtr& context,
+                                 Callback<const KelvaneLists&> success, ErrorCallback error);
+    void getWebAndListCollectionOnline(const KelvaneWebPtr& web, const DataManagerContextPtr& context,
+                                       Callback<const KelvaneElements&> success, ErrorCallback error);
+    void getListOnline(const KelvaneWebPtr& web, const QString& listName, const DataManagerContextPtr& context,
+                       Callback<const KelvaneListPtr&> success, ErrorCallback error);
+    void getItemCollectionOnline(const KelvaneListPtr& list, const KelvaneViewPtr& view, const KelvaneItemPtr& folder,
+                                 const std::optional<ItemFilter>& filter, const DataManagerContextPtr& context,
+                                 Callback<const std::optional<KelvaneItems>&> success, ErrorCallback error);
+    /// Steps 2 and 3 of an item read: the store's page, or the server's.
+    void getItemCollectionStored(const KelvaneListPtr& list, const KelvaneViewPtr& view, const KelvaneItemPtr& folder,
+                                 const std::optional<ItemFilter>& filter, const DataManagerContextPtr& context,
+                                 bool synchronized, Callback<const std::optional<KelvaneItems>&> success,
+                                 ErrorCallback error);
+    /// Runs the server step `delay` after a store answer, replacing the one pending for the same operation.
+    void scheduleRefresh(const QString& operation, Callback<> refresh);
 };
 
 } // namespace kelvane

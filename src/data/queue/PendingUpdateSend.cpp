@@ -1,0 +1,183 @@
+#include "data/queue/PendingUpdateSend.h"
+
+#include "base/Logging.h"
+#include "data/DataManager.h"
+#include "data/sync/SyncManager.h"
+#include "data/writes/CallDefaults.h"
+#include "data/writes/ItemValues.h"
+#include "sharepoint/soap/SharePointService.h"
+#include "store/DataAdapter.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kelvane {
+
+namespace {
+
+/// The folder that a queued new item goes to, as the server client expects a folder.
+KelvaneItemPtr folderRecord(const QString& path)
+{
+    auto folder = std::make_shared<KelvaneItem>(std::make_shared<Attributes>(Attributes{{u"ows_FileRef"_s, path}}));
+    folder->isFolder = true;
+    return folder;
+}
+
+KelvaneItemValues valuesOf(const KelvaneItem& entry)
+{
+    return entry.updateAttributes ? toItemValues(*entry.updateAttributes) : KelvaneItemValues();
+}
+
+} // namespace
+
+PendingUpdateSend::PendingUpdateSend(DataManager* owner, KelvaneListPtr list, QString uniqueId, Callback<> success,
+                                     PendingUpdateError error, bool ignoreConflicts, bool forceSyncList)
+    : _owner(owner)
+    , _list(std::move(list))
+    , _uniqueId(std::move(uniqueId))
+    , _success(std::move(success))
+    , _error(std::move(error))
+    , _ignoreConflicts(ignoreConflicts)
+    , _forceSyncList(forceSyncList)
+{}
+
+void PendingUpdateSend::start()
+{
+    qCDebug(lcData).noquote() << u"forcing item update %1"_s.arg(_uniqueId);
+    DataAdapter& store = DataAdapter::getInstance();
+    try {
+        _entry = store.getPendingUpdate(_list, _uniqueId);
+    } catch (const std::exception& failure) {
+        return fail(failure);
+    }
+    if (!_entry) {
+        qCDebug(lcData).noquote() << u"pending update w/uniqueId %1 not found"_s.arg(_uniqueId);
+        return _error(u"Pending item not found"_s);
+    }
+    if (!canSubmit(_entry->updateState) && !_ignoreConflicts) {
+        qCDebug(lcData).noquote() << u"pending update w/uniqueId is on %1 state. -> Skipped"_s.arg(
+            static_cast<int>(_entry->updateState));
+        return _error(u"Pending item can not be sent at this moment"_s);
+    }
+
+    const int read = _entry->updateAttempt;
+    try {
+        store.updatePendingItemState(_uniqueId, read, UpdateStateEnum::ATTEMPTED, QString(), read + 1);
+    } catch (const std::exception& failure) {
+        return fail(failure);
+    }
+    _attempt = read + 1;
+    _entry->updateAttempt = _attempt;
+    _entry->updateState = UpdateStateEnum::ATTEMPTED;
+
+    const QString folderPath = _entry->updateFolder.value_or(QString());
+    const KelvaneItemPtr folder = folderPath.isEmpty() ? nullptr : folderRecord(folderPath);
+
+    if (_entry->updateCommand == UpdateCommandEnum::NEW_ITEM || _ignoreConflicts)
+        return send(folder);
+
+    SharePointService::getInstance().getItem(
+        _entry->ID.value_or(QString()), _list,
+        ownedBy(_owner, [self = shared_from_this()](const KelvaneItemPtr& item) { self->compareWithServer(item); }),
+        ownedBy(_owner,
+                [self = shared_from_this()](const RemoteServiceError& failure) { self->onServerReadFailed(failure); }));
+}
+
+void PendingUpdateSend::send(const KelvaneItemPtr& folder)
+{
+    auto accepted = ownedBy(_owner, [self = shared_from_this()] { self->onAccepted(); });
+    auto refused =
+        ownedBy(_owner, [self = shared_from_this()](const RemoteServiceError& failure) { self->onRefused(failure); });
+    SharePointService& service = SharePointService::getInstance();
+    switch (_entry->updateCommand) {
+    case UpdateCommandEnum::NEW_ITEM:
+        service.addItem(_entry, valuesOf(*_entry), accepted, refused, folder);
+        break;
+    case UpdateCommandEnum::UPDATE:
+        _entry->attachments = _entry->updateAttachments.value_or(KelvaneAttachments());
+        service.updateItem(_entry, valuesOf(*_entry), accepted, refused);
+        break;
+    case UpdateCommandEnum::DELETE:
+        service.deleteItem(_entry, accepted, refused);
+        break;
+    case UpdateCommandEnum::NONE:
+        onRefused(RemoteServiceError(ErrorCodeEnum::UnknownProblem, u"The pending update has no command"_s));
+        break;
+    }
+}
+
+void PendingUpdateSend::compareWithServer(const KelvaneItemPtr& serverItem)
+{
+    try {
+        if (!serverItem) {
+            setState(UpdateStateEnum::DELETED, u"ItemUpdateOriginalItemError"_s);
+            return _error(u"The original item could not be found on server"_s);
+        }
+        const QString local = _entry->updateVersion.value_or(QString());
+        const QString remote = serverItem->hiddenVersion().value_or(QString());
+        if (local != remote) {
+            qCDebug(lcData).noquote()
+                << u"Force update of %1 found version conflict. Local version: %2, remote: %3"_s.arg(_uniqueId, local,
+                                                                                                      remote);
+            setState(UpdateStateEnum::CONFLICTED, u"ItemUpdateConflictError"_s);
+            return _error(u"Force update found version conflict. Local version: "_s + local + u", remote: "_s
+                          + remote);
+        }
+    } catch (const std::exception& failure) {
+        return fail(failure);
+    }
+    send(nullptr);
+}
+
+void PendingUpdateSend::onServerReadFailed(const RemoteServiceError& failure)
+{
+    try {
+        setState(UpdateStateEnum::NOT_PROCESSED, failure.message);
+    } catch (const std::exception& storeFailure) {
+        qCWarning(lcData) << "the pending update's state could not be stored:" << storeFailure.what();
+    }
+    _error(toDataManagerError(failure));
+}
+
+void PendingUpdateSend::onAccepted()
+{
+    qCDebug(lcData).noquote() << u"force update succeed %1"_s.arg(_uniqueId);
+    bool deleted = false;
+    try {
+        deleted = DataAdapter::getInstance().deleteItemUpdate(_uniqueId, _attempt);
+    } catch (const std::exception& failure) {
+        return fail(failure);
+    }
+    if (!deleted) {
+        qCDebug(lcData).noquote()
+            << u"update succeed, but the pending update delete wasn't right (version test failed, or item not found), %1"_s
+                   .arg(_uniqueId);
+        return _error(u"Server response is ok, but the local pending update wasn't found"_s);
+    }
+    _success();
+    if (_forceSyncList)
+        SyncManager::getInstance().forceSyncList(_list);
+}
+
+void PendingUpdateSend::onRefused(const RemoteServiceError& failure)
+{
+    qCDebug(lcData).noquote() << u"force update failed %1"_s.arg(_uniqueId);
+    try {
+        if (!setState(UpdateStateEnum::NOT_PROCESSED, failure.message))
+            qCDebug(lcData).noquote() << u"Version mismatch %1"_s.arg(_uniqueId);
+    } catch (const std::exception& storeFailure) {
+        qCWarning(lcData) << "the pending update's state could not be stored:" << storeFailure.what();
+    }
+    _error(toDataManagerError(failure));
+}
+
+bool PendingUpdateSend::setState(UpdateStateEnum state, const QString& message)
+{
+    return DataAdapter::getInstance().updatePendingItemState(_uniqueId, _attempt, state, message);
+}
+
+void PendingUpdateSend::fail(const std::exception& failure)
+{
+    _error(toDataManagerError(failure));
+}
+
+} // namespace kelvane

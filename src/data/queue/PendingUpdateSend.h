@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/IDataManager.h"
+#include "sharepoint/errors/RemoteServiceError.h"
+
+#include <variant>
+
+namespace kelvane {
+
+class DataManager;
+
+/// The outcome of a refused or failed send: a fixed text for a refusal, the error of a failure.
+using PendingUpdateError = Callback<const std::variant<QString, DataManagerError>&>;
+
+/// Sends one entry of the offline queue to the server.
+///
+/// Every change of the entry names the attempt counter that this send read, so that an entry replaced by a newer
+/// change while the send was under way stays as that change left it. An update or delete is sent only while the
+/// server's item still has the version that the change was made on, unless conflicts are ignored.
+class PendingUpdateSend : public std::enable_shared_from_this<PendingUpdateSend>
+{
+public:
+    PendingUpdateSend(DataManager* owner, KelvaneListPtr list, QString uniqueId, Callback<> success,
+                      PendingUpdateError error, bool ignoreConflicts, bool forceSyncList);
+
+    void start();
+
+private:
+    void send(const KelvaneItemPtr& folder);
+    void compareWithServer(const KelvaneItemPtr& serverItem);
+    void onServerReadFailed(const RemoteServiceError& failure);
+    void onAccepted();
+    void onRefused(const RemoteServiceError& failure);
+
+    /// Changes the entry while it still has this send's counter; false when it did not. Throws the store's failure.
+    bool setState(UpdateStateEnum state, const QString& message);
+    void fail(const std::exception& failure);
+
+    DataManager* _owner;
+    KelvaneListPtr _list;
+    QString _uniqueId;
+    Callback<> _success;
+    PendingUpdateError _error;
+    bool _ignoreConflicts;
+    bool _forceSyncList;
+    KelvaneItemPtr _entry;
+    int _attempt = 0;
+};
+
+} // namespace kelvane

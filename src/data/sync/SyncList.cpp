@@ -1,0 +1,192 @@
+#include "data/sync/SyncList.h"
+
+#include "data/DataManager.h"
+#include "data/sync/SyncEventData.h"
+#include "data/sync/SyncManager.h"
+#include "data/sync/SyncState.h"
+#include "sharepoint/answers/SyncChanges.h"
+#include "sharepoint/soap/SharePointService.h"
+#include "store/DataAdapter.h"
+
+namespace kelvane {
+SyncList::SyncList(KelvaneListPtr list, QObject* parent)
+    : AsyncOperation(parent)
+    , _list(std::move(list))
+    , _dataManager(std::make_unique<DataManager>())
+{}
+
+SyncList::~SyncList() = default;
+
+void SyncList::start()
+{
+    AsyncOperation::start();
+    dispatchSyncEvent(SyncManager::SYNC_LIST_START, SyncListEventData{this, _list});
+    syncItemsWithPendingUpdates();
+}
+
+void SyncList::syncItemsWithPendingUpdates()
+{
+    try {
+        _pendingUpdates = DataAdapter::getInstance().getPendingUpdatesForList(_list);
+    } catch (const std::exception& failure) {
+        fail(errorOf(failure));
+        return;
+    }
+    _pendingUpdatesCount = static_cast<int>(_pendingUpdates.size());
+    ++_replay;
+    processRemainingPendingUpdates();
+}
+
+void SyncList::processRemainingPendingUpdates()
+{
+    // Newest first; each entry only after the outcome of the one before, which the data manager has recorded in
+    // the entry itself.
+    while (!_pendingUpdates.isEmpty()) {
+        const KelvaneItemPtr entry = _pendingUpdates.takeLast();
+        if (!canSubmit(entry->updateState))
+            continue;
+
+        // A restart takes a new snapshot: the outcome of an entry of the old one leads nowhere.
+        auto next = ownedBy(this, [this, replay = _replay] {
+            if (replay == _replay)
+                processRemainingPendingUpdates();
+        });
+        _dataManager->forceItemUpdate(
+            _list, entry->uniqueId.value_or(QString()), next,
+            [next](const std::variant<QString, DataManagerError>&) mutable { next(); }, false, false);
+        return;
+    }
+
+    if (_pendingUpdatesCount > 0)
+        dispatchSyncEvent(SyncManager::PENDING_UPDATES_LIST_END, PendingUpdatesEventData{_list});
+    syncItemChangesSinceToken();
+}
+
+void SyncList::syncItemChangesSinceToken()
+{
+    if (_changes) {
+        getListItemChangesSinceTokenEnd();
+        return;
+    }
+    // A reply asked for before a pause is still to come; it is applied when it arrives.
+    if (_requestInFlight)
+        return;
+
+    const SyncListData& sync = *_list->syncData;
+    KelvaneViewPtr view = sync.syncView ? _list->getView(*sync.syncView) : nullptr;
+    if (!view)
+        view = _list->defaultView();
+
+    _requestInFlight = true;
+    SharePointService::getInstance().getListItemChangesSinceToken(
+        _list, view, sync.currentChangeToken, sync.lastPage,
+        ownedBy(this,
+                [this](const SyncChanges& changes) {
+                    _requestInFlight = false;
+                    _changes = std::make_shared<SyncChanges>(changes);
+                    if (!stoped())
+                        getListItemChangesSinceTokenEnd();
+                }),
+        ownedBy(this, [this](const RemoteServiceError& error) {
+            _requestInFlight = false;
+            fail(std::make_shared<RemoteServiceError>(error));
+        }));
+}
+
+void SyncList::getListItemChangesSinceTokenEnd()
+{
+    const std::shared_ptr<SyncChanges> changes = _changes;
+    try {
+        applyChanges(*changes);
+    } catch (const std::exception& failure) {
+        fail(errorOf(failure));
+        return;
+    }
+
+    if (changes->mustRefreshList)
+        refreshList();
+    else
+        finish();
+}
+
+void SyncList::applyChanges(const SyncChanges& changes)
+{
+    DataAdapter& adapter = DataAdapter::getInstance();
+    SyncListData& sync = *_list->syncData;
+
+    if (changes.mustFullSynchronization) {
+        // The continuation sees no paging position and fetches the list again from its first page.
+        sync.currentChangeToken.reset();
+        sync.nextChangeToken.reset();
+        sync.lastPage.reset();
+        sync.syncState = SyncListStateEnum::NoSync;
+        adapter.deleteItemsInList(*_list);
+    } else {
+        if (!changes.itemsToSave.isEmpty())
+            adapter.saveItemCollection(changes.itemsToSave);
+        if (!changes.itemsToDelete.isEmpty())
+            adapter.deleteItemCollection(changes.itemsToDelete, *_list);
+
+        const QString token = changes.lastChangeToken.value_or(QString());
+        const bool tokenMoved = !token.isEmpty() && token != sync.currentChangeToken;
+        if (!token.isEmpty())
+            sync.nextChangeToken = token;
+
+        const QString page = changes.lastPage.value_or(QString());
+        if (page.isEmpty() && changes.moreChanges && tokenMoved) {
+            // The server holds back further changes: ask again from the new token, from no paging position.
+            sync.currentChangeToken = sync.nextChangeToken;
+            sync.lastPage.reset();
+            sync.syncState = SyncListStateEnum::PartialSync;
+        } else if (page.isEmpty()) {
+            sync.currentChangeToken = sync.nextChangeToken;
+            sync.lastPage = QString();
+            if (adapter.getItemsWithPendingDownload(_list, true).isEmpty())
+                markFullySynchronized(sync);
+            else
+                sync.syncState = SyncListStateEnum::PartialSync;
+        } else {
+            sync.lastPage = page;
+            sync.syncState = SyncListStateEnum::PartialSync;
+        }
+    }
+
+    saveSyncState(adapter, *_list, SyncStateFields::All);
+}
+
+void SyncList::refreshList()
+{
+    auto context = std::make_shared<DataManagerContext>();
+    SharePointService::getInstance().getList(
+        _list->web(), _list->name,
+        ownedBy(this,
+                [this](const KelvaneListPtr& fetched) {
+                    try {
+                        // The new definition goes into the stored list's row; its settings stay.
+                        fetched->rowId = _list->rowId;
+                        fetched->order = _list->order;
+                        fetched->syncData = _list->syncData;
+                        if (!fetched->web())
+                            fetched->parent = _list->parent;
+                        DataAdapter::getInstance().saveList(*fetched);
+                    } catch (const std::exception& failure) {
+                        fail(errorOf(failure));
+                        return;
+                    }
+                    finish();
+                }),
+        ownedBy(this, [this](const RemoteServiceError& error) { fail(std::make_shared<RemoteServiceError>(error)); }),
+        context);
+}
+
+void SyncList::finish()
+{
+    dispatchSyncEvent(SyncManager::SYNC_LIST_END, SyncListEventData{this, _list});
+}
+
+void SyncList::fail(std::shared_ptr<const ErrorBase> error)
+{
+    dispatchSyncEvent(SyncManager::SYNC_LIST_ERROR, SyncErrorEventData{this, std::move(error)});
+}
+
+} // namespace kelvane

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/async/AsyncOperation.h"
+#include "domain/records/KelvaneItem.h"
+#include "domain/records/KelvaneList.h"
+
+#include <memory>
+#include <optional>
+
+namespace kelvane {
+
+class DataManager;
+class ErrorBase;
+struct SyncChanges;
+
+/// Brings one list of the store up to date by one page: sends the list's queued offline changes, newest first, then
+/// applies one page of the server's changes since the list's change token.
+///
+/// Reports through "syncListStart", "pendingUpdatesChanged" (after a queue that held entries), "syncListEnd" and
+/// "syncListError". A pause holds a reply that arrives meanwhile; started again, the job replays the queue once more
+/// and then applies the reply it holds. A store failure ends the job with "syncListError".
+class SyncList final : public AsyncOperation
+{
+    Q_OBJECT
+
+public:
+    explicit SyncList(KelvaneListPtr list, QObject* parent = nullptr);
+    ~SyncList() override;
+
+    void start() override;
+
+    const KelvaneListPtr& list() const { return _list; }
+
+private:
+    void syncItemsWithPendingUpdates();
+    void processRemainingPendingUpdates();
+    void syncItemChangesSinceToken();
+    void getListItemChangesSinceTokenEnd();
+    void applyChanges(const SyncChanges& changes);
+    void refreshList();
+    void finish();
+    void fail(std::shared_ptr<const ErrorBase> error);
+
+    KelvaneListPtr _list;
+    std::shared_ptr<SyncChanges> _changes;
+    KelvaneItems _pendingUpdates;
+    int _pendingUpdatesCount = 0;
+    /// Counts the snapshots taken, so that an outcome of an older replay leads nowhere.
+    int _replay = 0;
+    /// A changes request whose reply has not come yet; a restart waits for it instead of asking again.
+    bool _requestInFlight = false;
+    std::unique_ptr<DataManager> _dataManager;
+};
+
+} // namespace kelvane

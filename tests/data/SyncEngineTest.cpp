@@ -1,0 +1,325 @@
+#include "base/async/SyncManagerEvent.h"
+#include "data/sync/SyncEventData.h"
+#include "data/sync/SyncManager.h"
+#include "demo/DemoSite.h"
+#include "server/StandinServer.h"
+#include "sharepoint/soap/SharePointService.h"
+#include "store/DataAdapter.h"
+#include "support/TestScope.h"
+#include "support/Waiting.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvane {
+namespace {
+
+using namespace std::chrono_literals;
+using standin::StandinServer;
+
+constexpr int GENERATED = 120;
+
+/// A stand-in server with the demo site, a store on disk with that site and its root web, and a record of what the
+/// engine dispatches.
+class SyncEngineTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        standin::ServerOptions options;
+        options.accounts = {{.login = QStringLiteral("anna"), .password = QStringLiteral("Kelvane-Demo-1")}};
+        server = std::make_unique<StandinServer>(options);
+        standin::demo::buildDemoSite(server->model(), {.generatedItems = GENERATED});
+        ASSERT_TRUE(server->start());
+
+        store().initialize();
+        site = std::make_shared<KelvaneSite>(QStringLiteral("Team"), server->origin() + QStringLiteral("/sites/team"));
+        site->userName = QStringLiteral("anna");
+        site->password = QStringLiteral("Kelvane-Demo-1");
+        site->domain = QStringLiteral("TEAM");
+        store().insertSite(*site);
+
+        bool done = false;
+        SharePointService::getInstance().getRootWeb(
+            site, [&](const KelvaneWebPtr& web) { root = web, done = true; },
+            [&](const RemoteServiceError& error) { ADD_FAILURE() << error.toString().toStdString(), done = true; });
+        ASSERT_TRUE(waitUntil([&] { return done; }));
+        ASSERT_TRUE(root);
+        store().saveWeb(*root);
+
+        for (const QString& type :
+             {SyncManager::SYNC_START, SyncManager::SYNC_STOP, SyncManager::SYNC_END, SyncManager::SYNC_ERROR,
+              SyncManager::SYNC_LIST_END, SyncManager::SYNC_LIST_ERROR, SyncManager::PENDING_UPDATES_LIST_END,
+              SyncManager::SYNC_DOCUMENT_END, SyncManager::SYNC_DOCUMENT_ERROR})
+            engine().addEventListener<SyncManagerEvent>(type, &listener,
+                                                        [this](const SyncManagerEvent& e) { events << e.type(); });
+    }
+
+    void TearDown() override
+    {
+        if (server)
+            server->stop();
+    }
+
+    static DataAdapter& store() { return DataAdapter::getInstance(); }
+    static SyncManager& engine() { return SyncManager::getInstance(); }
+
+    /// The list's definition from the server, stored and set to background synchronisation.
+    KelvaneListPtr keepOffline(const QString& title, int rowLimit = 50, bool downloadAttachments = false)
+    {
+        std::optional<QString> name;
+        bool done = false;
+        SharePointService::getInstance().getListCollection(
+            root,
+            [&](const QList<KelvaneListPtr>& lists) {
+                for (const KelvaneListPtr& list : lists)
+                    if (list->title == title)
+                        name = list->name;
+                done = true;
+            },
+            [&](const RemoteServiceError&) { done = true; });
+        EXPECT_TRUE(waitUntil([&] { return done; }));
+        EXPECT_TRUE(name) << title.toStdString();
+
+        KelvaneListPtr fetched;
+        done = false;
+        SharePointService::getInstance().getList(
+            root, name, [&](const KelvaneListPtr& list) { fetched = list, done = true; },
+            [&](const RemoteServiceError&) { done = true; });
+        EXPECT_TRUE(waitUntil([&] { return done; }));
+        if (!fetched)
+            return nullptr;
+
+        store().saveList(*fetched);
+        SyncListData& sync = *fetched->syncData;
+        sync.syncMode = SyncModeEnum::Background;
+        sync.syncView = fetched->defaultView()->name;
+        sync.rowLimit = rowLimit;
+        sync.downloadAttachments = downloadAttachments;
+        store().saveListSettings(*fetched);
+        return stored(fetched);
+    }
+
+    KelvaneListPtr stored(const KelvaneListPtr& list) { return store().getList(root, *list->name); }
+
+    /// Every stored item of the list, page by page.
+    KelvaneItems storedItems(const KelvaneListPtr& list)
+    {
+        KelvaneItems all;
+        DataManagerContext context;
+        do {
+            const std::optional<KelvaneItems> page = store().getItemCollection(list, {}, {}, {}, context);
+            if (!page)
+                break;
+            all += *page;
+        } while (context.currentPage() >= 0);
+        return all;
+    }
+
+    /// Lets time pass a millisecond at a time until the engine has dispatched the event.
+    bool runUntil(const QString& type)
+    {
+        const qsizetype seen = events.count(type);
+        return waitUntil([&] {
+            scope.clock().advance(1ms);
+            return events.count(type) > seen;
+        });
+    }
+
+    template<typename Function>
+    void onServer(Function&& change)
+    {
+        server->withModel([&](standin::SiteModel& model) {
+            standin::ListModel* list = model.web(standin::demo::teamSitePath)->list(QStringLiteral("Generated Items"));
+            change(model, *list);
+        });
+    }
+
+    TestScope scope;
+    std::unique_ptr<StandinServer> server;
+    KelvaneSitePtr site;
+    KelvaneWebPtr root;
+    QObject listener;
+    QStringList events;
+};
+
+TEST_F(SyncEngineTest, WithNoListInTheBackgroundARunEndsAtOnceAndLooksAgainLater)
+{
+    engine().scheduleSync();
+    scope.clock().advance(29s);
+    EXPECT_TRUE(events.isEmpty());
+
+    scope.clock().advance(1s);
+    EXPECT_EQ(events, QStringList({SyncManager::SYNC_START, SyncManager::SYNC_END}));
+    EXPECT_TRUE(engine().isScheduled());
+}
+
+TEST_F(SyncEngineTest, FirstRunReadsEveryPageAndTheNextAppliesChangesAndDeletesByToken)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"), 50);
+    ASSERT_TRUE(list);
+
+    engine().scheduleSync();
+    scope.clock().advance(30s);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    EXPECT_EQ(events.count(SyncManager::SYNC_LIST_END), 3);
+    EXPECT_FALSE(events.contains(SyncManager::SYNC_ERROR));
+
+    KelvaneListPtr after = stored(list);
+    EXPECT_EQ(storedItems(after).size(), GENERATED);
+    EXPECT_EQ(after->syncData->syncState, SyncListStateEnum::FullSync);
+    EXPECT_EQ(after->syncData->lastPage, QString());
+    ASSERT_TRUE(after->syncData->currentChangeToken);
+    EXPECT_FALSE(after->syncData->currentChangeToken->isEmpty());
+    EXPECT_TRUE(after->syncData->syncDate);
+
+    onServer([](standin::SiteModel& model, standin::ListModel& served) {
+        standin::ItemRecord* changed = served.item(5);
+        changed->values[QStringLiteral("Title")] = QStringLiteral("Changed on the server");
+        ++changed->version;
+        model.changes.add(
+            {.listId = served.id, .kind = standin::ChangeKind::Update, .itemId = 5, .uniqueId = changed->uniqueId});
+        const QString gone = served.item(7)->uniqueId;
+        served.items.erase(7);
+        model.changes.add({.listId = served.id, .kind = standin::ChangeKind::Delete, .itemId = 7, .uniqueId = gone});
+    });
+
+    scope.clock().advance(30s);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    const KelvaneItems items = storedItems(stored(list));
+    EXPECT_EQ(items.size(), GENERATED - 1);
+    bool sawChange = false;
+    for (const KelvaneItemPtr& item : items) {
+        EXPECT_NE(item->ID, QStringLiteral("7"));
+        if (item->ID == QStringLiteral("5"))
+            sawChange = item->title == QStringLiteral("Changed on the server");
+    }
+    EXPECT_TRUE(sawChange);
+}
+
+TEST_F(SyncEngineTest, ChangesHeldBackByTheServerAreFetchedInTheSameRun)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"), 200);
+    ASSERT_TRUE(list);
+    engine().forceSyncList(list);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+
+    // More changes than one answer to a token carries.
+    onServer([](standin::SiteModel& model, standin::ListModel& served) {
+        for (int id = 1; id <= 60; ++id) {
+            standin::ItemRecord* changed = served.item(id);
+            changed->values[QStringLiteral("Title")] = QStringLiteral("Batch %1").arg(id);
+            ++changed->version;
+            model.changes.add({.listId = served.id,
+                               .kind = standin::ChangeKind::Update,
+                               .itemId = id,
+                               .uniqueId = changed->uniqueId});
+        }
+    });
+    scope.clock().advance(30s);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+
+    int updated = 0;
+    for (const KelvaneItemPtr& item : storedItems(stored(list)))
+        updated += item->title && item->title->startsWith(QStringLiteral("Batch ")) ? 1 : 0;
+    EXPECT_EQ(updated, 60);
+    EXPECT_EQ(stored(list)->syncData->syncState, SyncListStateEnum::FullSync);
+}
+
+TEST_F(SyncEngineTest, AFailedRunEndsWithAnErrorAndIsArmedAgain)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"));
+    ASSERT_TRUE(list);
+    server->faults().add({.operation = QStringLiteral("GetListItemChangesSinceToken"), .status = 500});
+
+    engine().scheduleSync();
+    scope.clock().advance(30s);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_ERROR));
+    EXPECT_EQ(events, QStringList({SyncManager::SYNC_START, SyncManager::SYNC_LIST_ERROR, SyncManager::SYNC_ERROR}));
+    EXPECT_FALSE(engine().isRunning());
+    EXPECT_TRUE(engine().isScheduled());
+    EXPECT_EQ(stored(list)->syncData->lastPage, std::nullopt);
+
+    // The fault was for one request: the next run gets through.
+    scope.clock().advance(30s);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    EXPECT_EQ(storedItems(stored(list)).size(), GENERATED);
+}
+
+TEST_F(SyncEngineTest, APausedRunIsArmedAgainAndResumesWithTheHeldJob)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"), 50);
+    ASSERT_TRUE(list);
+
+    engine().forceSyncList(list);
+    ASSERT_TRUE(engine().isRunning());
+    // The user asks the server for something while the first page is on its way.
+    engine().stop();
+    EXPECT_EQ(events.last(), SyncManager::SYNC_STOP);
+    EXPECT_TRUE(engine().isPaused());
+    EXPECT_TRUE(engine().isScheduled());
+
+    // The reply arrives while paused and is held, not applied.
+    drainEvents();
+    EXPECT_TRUE(storedItems(stored(list)).isEmpty());
+
+    scope.clock().advance(30s);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    EXPECT_EQ(storedItems(stored(list)).size(), GENERATED);
+    EXPECT_EQ(stored(list)->syncData->syncState, SyncListStateEnum::FullSync);
+}
+
+TEST_F(SyncEngineTest, AJobWritesOnlyTheStateAndKeepsWhatTheUserChangedMeanwhile)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"), 50);
+    ASSERT_TRUE(list);
+
+    engine().forceSyncList(list, true);
+    // The user saves new settings of the list while the job runs.
+    const KelvaneListPtr edited = stored(list);
+    edited->syncData->rowLimit = 80;
+    edited->syncData->maxAttachmentSize = 12;
+    edited->syncData->isFavorite = true;
+    store().saveListSettings(*edited);
+
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    const SyncListData& after = *stored(list)->syncData;
+    EXPECT_EQ(after.rowLimit, 80);
+    EXPECT_EQ(after.maxAttachmentSize, 12);
+    EXPECT_TRUE(after.isFavorite);
+    EXPECT_EQ(after.syncMode, SyncModeEnum::Background);
+    // Two pages of a first-items run: the state is the job's.
+    EXPECT_EQ(after.syncState, SyncListStateEnum::PartialSync);
+    ASSERT_TRUE(after.lastPage);
+    EXPECT_FALSE(after.lastPage->isEmpty());
+}
+
+TEST_F(SyncEngineTest, QueuedOfflineEditsAreSentBeforeTheChangesAreRead)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"), 200);
+    ASSERT_TRUE(list);
+    engine().forceSyncList(list);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+
+    KelvaneItemPtr item;
+    for (const KelvaneItemPtr& candidate : storedItems(stored(list)))
+        if (candidate->ID == QStringLiteral("3"))
+            item = candidate;
+    ASSERT_TRUE(item);
+    item->updateCommand = UpdateCommandEnum::UPDATE;
+    auto values = std::make_shared<Attributes>();
+    values->insert(QStringLiteral("ows_Title"), QStringLiteral("Edited offline"));
+    store().saveItemUpdate(*item, values);
+
+    engine().forceSyncList(stored(list));
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    EXPECT_TRUE(events.contains(SyncManager::PENDING_UPDATES_LIST_END));
+    EXPECT_TRUE(store().getPendingUpdatesForList(list).isEmpty());
+    QString served;
+    onServer([&](standin::SiteModel&, standin::ListModel& list) {
+        served = list.item(3)->values.value(QStringLiteral("Title"));
+    });
+    EXPECT_EQ(served, QStringLiteral("Edited offline"));
+}
+
+} // namespace
+} // namespace kelvane
