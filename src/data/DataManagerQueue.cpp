@@ -1,18 +1,19 @@
 // Users and groups of a web, read from the store or from the server and merged into the store; the sending and
 // discarding of queued offline changes.
 
-#include "data/DataManager.h"
-
 #include "base/Logging.h"
+#include "data/DataManager.h"
+#include "data/DataManagerSupport.h"
 #include "data/queue/PendingDiscard.h"
 #include "data/queue/PendingUpdateSend.h"
 #include "data/queue/UsersMerge.h"
 #include "data/sync/SyncManager.h"
-#include "data/writes/CallDefaults.h"
 #include "sharepoint/soap/SharePointService.h"
 #include "store/DataAdapter.h"
 
 namespace kelvane {
+
+using namespace datamanager;
 
 namespace {
 
@@ -28,17 +29,18 @@ QList<std::shared_ptr<Record>> shared(const QList<Record>& records)
 
 ServiceError serviceError(DataManager* owner, const ErrorCallback& error)
 {
-    return ownedBy(owner, [error](const RemoteServiceError& failure) { error(toDataManagerError(failure)); });
+    return ownedBy(owner, [error](const RemoteServiceError& failure) { error(*DataManagerError::Factory(failure)); });
 }
 
 /// Users from the store when it holds them and the call does not force a server read, else from the server, whose
 /// answer is merged into the store. Nothing here pauses the synchronisation; a server answer arms its next run.
-void readUsers(DataManager* owner, const KelvaneWebPtr& web, const UsersRead& read, Callback<const KelvaneUsers&> success,
-               ErrorCallback error, DataManagerContextPtr context, const char* operation)
+void readUsers(DataManager* owner, const KelvaneWebPtr& web, const UsersRead& read,
+               Callback<const KelvaneUsers&> success, ErrorCallback error, DataManagerContextPtr context,
+               const char* operation)
 {
-    success = orDebugOutput(std::move(success), operation);
-    error = orDebugOutput(std::move(error), operation);
-    context = orNewContext(std::move(context));
+    success = orDebug(std::move(success), operation);
+    error = orDebug(std::move(error), operation);
+    context = orNew(std::move(context));
 
     if (!context->forceOnline()) {
         std::optional<KelvaneUsers> stored;
@@ -47,7 +49,7 @@ void readUsers(DataManager* owner, const KelvaneWebPtr& web, const UsersRead& re
             stored = read.group ? store.getUserCollectionInGroup(*web, *read.group, context.get())
                                 : store.getUserCollection(*web, read.storeScope(), context.get());
         } catch (const std::exception& failure) {
-            return error(toDataManagerError(failure));
+            return error(*DataManagerError::Factory(failure));
         }
         if (stored)
             return success(*stored);
@@ -59,7 +61,7 @@ void readUsers(DataManager* owner, const KelvaneWebPtr& web, const UsersRead& re
         try {
             mergeUsers(web, read, answer, context);
         } catch (const std::exception& failure) {
-            return error(toDataManagerError(failure));
+            return error(*DataManagerError::Factory(failure));
         }
         success(answer);
     });
@@ -77,16 +79,16 @@ void readGroups(DataManager* owner, const KelvaneWebPtr& web, UsersAndGroupsScop
                 Callback<const KelvaneGroups&> success, ErrorCallback error, DataManagerContextPtr context,
                 const char* operation)
 {
-    success = orDebugOutput(std::move(success), operation);
-    error = orDebugOutput(std::move(error), operation);
-    context = orNewContext(std::move(context));
+    success = orDebug(std::move(success), operation);
+    error = orDebug(std::move(error), operation);
+    context = orNew(std::move(context));
 
     if (!context->forceOnline()) {
         std::optional<KelvaneGroups> stored;
         try {
             stored = DataAdapter::getInstance().getGroupCollection(*web, scope, context.get());
         } catch (const std::exception& failure) {
-            return error(toDataManagerError(failure));
+            return error(*DataManagerError::Factory(failure));
         }
         if (stored)
             return success(*stored);
@@ -98,7 +100,7 @@ void readGroups(DataManager* owner, const KelvaneWebPtr& web, UsersAndGroupsScop
         try {
             mergeGroups(web, scope, answer, context);
         } catch (const std::exception& failure) {
-            return error(toDataManagerError(failure));
+            return error(*DataManagerError::Factory(failure));
         }
         success(answer);
     });
@@ -155,8 +157,8 @@ void DataManager::getAllGroupCollection(const KelvaneWebPtr& web, Callback<const
 }
 
 void DataManager::forceItemUpdate(const KelvaneListPtr& list, const QString& uniqueId, Callback<> success,
-                                  Callback<const std::variant<QString, DataManagerError>&> error,
-                                  bool ignoreConflicts, bool forceSyncList)
+                                  Callback<const std::variant<QString, DataManagerError>&> error, bool ignoreConflicts,
+                                  bool forceSyncList)
 {
     std::make_shared<PendingUpdateSend>(this, list, uniqueId, std::move(success), std::move(error), ignoreConflicts,
                                         forceSyncList)

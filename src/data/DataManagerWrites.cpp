@@ -2,19 +2,19 @@
 // offline queue, check-in and check-out, and moderation.
 
 #include "data/DataManager.h"
-
+#include "data/DataManagerSupport.h"
 #include "data/queue/PendingDiscard.h"
 #include "data/sync/SyncManager.h"
-#include "data/writes/CallDefaults.h"
 #include "data/writes/ItemValues.h"
 #include "data/writes/OfflineEdit.h"
 #include "data/writes/QueueWrite.h"
 #include "sharepoint/soap/SharePointService.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace kelvane {
+
+using namespace datamanager;
 
 namespace {
 
@@ -22,21 +22,13 @@ namespace {
 ServiceError serviceError(DataManager* owner, ErrorCallback error)
 {
     return ownedBy(owner, [error = std::move(error)](const RemoteServiceError& failure) {
-        error(toDataManagerError(failure));
+        error(*DataManagerError::Factory(failure));
     });
 }
 
 void refuse(const ErrorCallback& error, const ErrorBase& refusal)
 {
-    error(toDataManagerError(refusal));
-}
-
-/// Removes the folder once the event loop is free, so that the caller does not wait for it. A folder that cannot be
-/// removed stays.
-void removeFolderLater(const QString& path)
-{
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [path] { QDir(path).removeRecursively(); }, Qt::QueuedConnection);
+    error(*DataManagerError::Factory(refusal));
 }
 
 void changeApprovalStatus(DataManager* owner, const KelvaneItemPtr& item, SharePointApprovalStatusEnum status,
@@ -44,9 +36,9 @@ void changeApprovalStatus(DataManager* owner, const KelvaneItemPtr& item, ShareP
                           DataManagerContextPtr context, const char* operation)
 {
     SyncManager::getInstance().stop();
-    success = orDebugOutput(std::move(success), operation);
-    error = orDebugOutput(std::move(error), operation);
-    context = orNewContext(std::move(context));
+    success = orDebug(std::move(success), operation);
+    error = orDebug(std::move(error), operation);
+    context = orNew(std::move(context));
     SharePointService::getInstance().changeApprovalStatus(item, status, comment, ownedBy(owner, success),
                                                           serviceError(owner, error), context);
 }
@@ -57,9 +49,9 @@ void DataManager::addItem(const KelvaneItemPtr& newItem, const Attributes& newAt
                           ErrorCallback error, const KelvaneItemPtr& folder, DataManagerContextPtr context)
 {
     SyncManager::getInstance().stop();
-    success = orDebugOutput(std::move(success), "addItem");
-    error = orDebugOutput(std::move(error), "addItem");
-    context = orNewContext(std::move(context));
+    success = orDebug(std::move(success), "addItem");
+    error = orDebug(std::move(error), "addItem");
+    context = orNew(std::move(context));
 
     if (context->forceOfflineEdit()) {
         if (const auto refusal = offlineRefusal(*newItem, UpdateCommandEnum::NEW_ITEM))
@@ -73,14 +65,13 @@ void DataManager::addItem(const KelvaneItemPtr& newItem, const Attributes& newAt
                                              serviceError(this, error), folder, context);
 }
 
-void DataManager::updateItem(const KelvaneItemPtr& item, const Attributes& newAttributes,
-                             const KelvaneItemPtr& folder, Callback<> success, ErrorCallback error,
-                             DataManagerContextPtr context)
+void DataManager::updateItem(const KelvaneItemPtr& item, const Attributes& newAttributes, const KelvaneItemPtr& folder,
+                             Callback<> success, ErrorCallback error, DataManagerContextPtr context)
 {
     SyncManager::getInstance().stop();
-    success = orDebugOutput(std::move(success), "updateItem");
-    error = orDebugOutput(std::move(error), "updateItem");
-    context = orNewContext(std::move(context));
+    success = orDebug(std::move(success), "updateItem");
+    error = orDebug(std::move(error), "updateItem");
+    context = orNew(std::move(context));
 
     if (context->forceOfflineEdit()) {
         if (const auto refusal = offlineRefusal(*item, UpdateCommandEnum::UPDATE))
@@ -98,9 +89,9 @@ void DataManager::deleteItem(const KelvaneItemPtr& item, Callback<> success, Err
                              DataManagerContextPtr context)
 {
     SyncManager::getInstance().stop();
-    success = orDebugOutput(std::move(success), "deleteItem");
-    error = orDebugOutput(std::move(error), "deleteItem");
-    context = orNewContext(std::move(context));
+    success = orDebug(std::move(success), "deleteItem");
+    error = orDebug(std::move(error), "deleteItem");
+    context = orNew(std::move(context));
 
     // An item made offline is not on the server yet: forgetting its entry deletes it.
     if (item->updateCommand == UpdateCommandEnum::NEW_ITEM) {
@@ -109,7 +100,7 @@ void DataManager::deleteItem(const KelvaneItemPtr& item, Callback<> success, Err
             discardQueuedChange(*item);
             discarded = true;
         } catch (const std::exception& failure) {
-            error(toDataManagerError(failure));
+            error(*DataManagerError::Factory(failure));
         }
         if (discarded)
             success();
@@ -123,35 +114,33 @@ void DataManager::deleteItem(const KelvaneItemPtr& item, Callback<> success, Err
         return;
     }
     const QString cacheFolder = item->getLocalFolderPath();
-    SharePointService::getInstance().deleteItem(
-        item,
-        ownedBy(this,
-                [success, cacheFolder] {
-                    if (!cacheFolder.isEmpty() && QDir(cacheFolder).exists())
-                        removeFolderLater(cacheFolder);
-                    success();
-                }),
-        serviceError(this, error), context);
+    SharePointService::getInstance().deleteItem(item,
+                                                ownedBy(this,
+                                                        [success, cacheFolder] {
+                                                            if (!cacheFolder.isEmpty() && QDir(cacheFolder).exists())
+                                                                removeFolderLater(cacheFolder);
+                                                            success();
+                                                        }),
+                                                serviceError(this, error), context);
 }
 
 void DataManager::checkIn(const KelvaneItemPtr& item, const QString& comment, Callback<bool> success,
                           ErrorCallback error, DataManagerContextPtr context)
 {
     SyncManager::getInstance().stop();
-    success = orDebugOutput(std::move(success), "checkIn");
-    error = orDebugOutput(std::move(error), "checkIn");
-    context = orNewContext(std::move(context));
-    SharePointService::getInstance().checkIn(item, comment, ownedBy(this, success), serviceError(this, error),
-                                             context);
+    success = orDebug(std::move(success), "checkIn");
+    error = orDebug(std::move(error), "checkIn");
+    context = orNew(std::move(context));
+    SharePointService::getInstance().checkIn(item, comment, ownedBy(this, success), serviceError(this, error), context);
 }
 
 void DataManager::checkOut(const KelvaneItemPtr& item, Callback<bool> success, ErrorCallback error,
                            DataManagerContextPtr context)
 {
     SyncManager::getInstance().stop();
-    success = orDebugOutput(std::move(success), "checkOut");
-    error = orDebugOutput(std::move(error), "checkOut");
-    context = orNewContext(std::move(context));
+    success = orDebug(std::move(success), "checkOut");
+    error = orDebug(std::move(error), "checkOut");
+    context = orNew(std::move(context));
     SharePointService::getInstance().checkOut(item, ownedBy(this, success), serviceError(this, error), context);
 }
 
@@ -159,31 +148,31 @@ void DataManager::undoCheckOut(const KelvaneItemPtr& item, Callback<bool> succes
                                DataManagerContextPtr context)
 {
     SyncManager::getInstance().stop();
-    success = orDebugOutput(std::move(success), "undoCheckOut");
-    error = orDebugOutput(std::move(error), "undoCheckOut");
-    context = orNewContext(std::move(context));
+    success = orDebug(std::move(success), "undoCheckOut");
+    error = orDebug(std::move(error), "undoCheckOut");
+    context = orNew(std::move(context));
     SharePointService::getInstance().undoCheckOut(item, ownedBy(this, success), serviceError(this, error), context);
 }
 
 void DataManager::approveItem(const KelvaneItemPtr& item, const QString& comment, Callback<> success,
                               ErrorCallback error, DataManagerContextPtr context)
 {
-    changeApprovalStatus(this, item, SharePointApprovalStatusEnum::Approve, comment, std::move(success), std::move(error),
-                         std::move(context), "approveItem");
+    changeApprovalStatus(this, item, SharePointApprovalStatusEnum::Approve, comment, std::move(success),
+                         std::move(error), std::move(context), "approveItem");
 }
 
 void DataManager::rejectItem(const KelvaneItemPtr& item, const QString& comment, Callback<> success,
                              ErrorCallback error, DataManagerContextPtr context)
 {
-    changeApprovalStatus(this, item, SharePointApprovalStatusEnum::Reject, comment, std::move(success), std::move(error),
-                         std::move(context), "rejectItem");
+    changeApprovalStatus(this, item, SharePointApprovalStatusEnum::Reject, comment, std::move(success),
+                         std::move(error), std::move(context), "rejectItem");
 }
 
 void DataManager::pendingItem(const KelvaneItemPtr& item, const QString& comment, Callback<> success,
                               ErrorCallback error, DataManagerContextPtr context)
 {
-    changeApprovalStatus(this, item, SharePointApprovalStatusEnum::Pending, comment, std::move(success), std::move(error),
-                         std::move(context), "pendingItem");
+    changeApprovalStatus(this, item, SharePointApprovalStatusEnum::Pending, comment, std::move(success),
+                         std::move(error), std::move(context), "pendingItem");
 }
 
 } // namespace kelvane

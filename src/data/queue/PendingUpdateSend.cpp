@@ -2,8 +2,8 @@
 
 #include "base/Logging.h"
 #include "data/DataManager.h"
+#include "data/DataManagerSupport.h"
 #include "data/sync/SyncManager.h"
-#include "data/writes/CallDefaults.h"
 #include "data/writes/ItemValues.h"
 #include "sharepoint/soap/SharePointService.h"
 #include "store/DataAdapter.h"
@@ -11,6 +11,8 @@
 using namespace Qt::StringLiterals;
 
 namespace kelvane {
+
+using namespace datamanager;
 
 namespace {
 
@@ -115,12 +117,10 @@ void PendingUpdateSend::compareWithServer(const KelvaneItemPtr& serverItem)
         const QString local = _entry->updateVersion.value_or(QString());
         const QString remote = serverItem->hiddenVersion().value_or(QString());
         if (local != remote) {
-            qCDebug(lcData).noquote()
-                << u"Force update of %1 found version conflict. Local version: %2, remote: %3"_s.arg(_uniqueId, local,
-                                                                                                      remote);
+            qCDebug(lcData).noquote() << u"Force update of %1 found version conflict. Local version: %2, remote: %3"_s
+                                             .arg(_uniqueId, local, remote);
             setState(UpdateStateEnum::CONFLICTED, u"ItemUpdateConflictError"_s);
-            return _error(u"Force update found version conflict. Local version: "_s + local + u", remote: "_s
-                          + remote);
+            return _error(u"Force update found version conflict. Local version: "_s + local + u", remote: "_s + remote);
         }
     } catch (const std::exception& failure) {
         return fail(failure);
@@ -135,7 +135,7 @@ void PendingUpdateSend::onServerReadFailed(const RemoteServiceError& failure)
     } catch (const std::exception& storeFailure) {
         qCWarning(lcData) << "the pending update's state could not be stored:" << storeFailure.what();
     }
-    _error(toDataManagerError(failure));
+    _error(*DataManagerError::Factory(failure));
 }
 
 void PendingUpdateSend::onAccepted()
@@ -167,7 +167,7 @@ void PendingUpdateSend::onRefused(const RemoteServiceError& failure)
     } catch (const std::exception& storeFailure) {
         qCWarning(lcData) << "the pending update's state could not be stored:" << storeFailure.what();
     }
-    _error(toDataManagerError(failure));
+    _error(*DataManagerError::Factory(failure));
 }
 
 bool PendingUpdateSend::setState(UpdateStateEnum state, const QString& message)
@@ -177,7 +177,7 @@ bool PendingUpdateSend::setState(UpdateStateEnum state, const QString& message)
 
 void PendingUpdateSend::fail(const std::exception& failure)
 {
-    _error(toDataManagerError(failure));
+    _error(*DataManagerError::Factory(failure));
 }
 
 } // namespace kelvane

@@ -1,9 +1,11 @@
 #include "data/writes/QueueWrite.h"
 
-#include "data/writes/CallDefaults.h"
+#include "data/DataManagerSupport.h"
 #include "store/DataAdapter.h"
 
 namespace kelvane {
+
+using namespace datamanager;
 
 void writeToOfflineQueue(const KelvaneItemPtr& item, const AttributesPtr& values, const Callback<>& success,
                          const ErrorCallback& error, const DataManagerContextPtr& context)
@@ -19,7 +21,7 @@ void writeToOfflineQueue(const KelvaneItemPtr& item, const AttributesPtr& values
         store.saveItemUpdate(*item, values, context.get());
         written = true;
     } catch (const std::exception& failure) {
-        error(toDataManagerError(failure));
+        error(*DataManagerError::Factory(failure));
     }
     if (written)
         success();
