@@ -3,6 +3,7 @@
 #include "base/ApplicationScope.h"
 #include "base/async/SyncManagerEvent.h"
 #include "data/DataManagerError.h"
+#include "data/DelayedOperations.h"
 #include "data/sync/SyncDocument.h"
 #include "data/sync/SyncEventData.h"
 #include "data/sync/SyncList.h"
@@ -15,6 +16,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int FILE_TOO_LARGE = 600;
+/// The keys of the engine's two delayed calls.
+const QString SCHEDULED_RUN = QStringLiteral("startSync");
+const QString CONTINUATION = QStringLiteral("start");
 
 bool isLastPage(const std::optional<QString>& page)
 {
@@ -53,13 +57,13 @@ SyncManager& SyncManager::getInstance()
 
 bool SyncManager::isScheduled() const
 {
-    return _scheduledRun.isActive();
+    return DelayedOperations::instance().isPending(this, SCHEDULED_RUN);
 }
 
 void SyncManager::scheduleSync()
 {
     const int seconds = std::max(0, GlobalSettingsManager::getInstance().getGlobalSettings().syncIdleTime);
-    _scheduledRun.start(std::chrono::seconds(seconds), [this] { startSync(); });
+    DelayedOperations::instance().setTimer(this, SCHEDULED_RUN, seconds * 1000, [this] { startSync(); });
 }
 
 void SyncManager::startSync()
@@ -160,7 +164,7 @@ void SyncManager::operationEnd(const SyncManagerEvent& event)
     }
 
     if (!_syncOperations.empty())
-        _continuation.start(1ms, [this] { start(); });
+        DelayedOperations::instance().setTimer(this, CONTINUATION, 1, [this] { start(); });
     else if (_runningOperations.isEmpty())
         endSync();
 }
@@ -345,8 +349,7 @@ void SyncManager::removeRunning(AsyncOperation* job)
 
 void SyncManager::clearTimers()
 {
-    _scheduledRun.stop();
-    _continuation.stop();
+    DelayedOperations::instance().clearTimersForTarget(this);
 }
 
 } // namespace kelvane

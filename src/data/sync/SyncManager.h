@@ -108,9 +108,6 @@ private:
     bool _firstItemsOnly = false;
     bool _nextPageRequested = true;
 
-    // The engine's two timers: the scheduled run and the continuation between jobs.
-    Timer _scheduledRun;
-    Timer _continuation;
     /// Jobs taken out of the running set, kept until control is back in the event loop: a job may end inside its
     /// own event.
     std::vector<AsyncOperationPtr> _retired;
