@@ -33,10 +33,8 @@ int fail(const QString& message)
 int main(int argc, char** argv)
 {
     pinLocalTimeZone();
-    QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Kelvane"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
-    setUpLook();
+    QCoreApplication::setApplicationName(QStringLiteral("kelvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Kelvane, a phone and tablet client for SharePoint sites."));
@@ -56,7 +54,20 @@ int main(int argc, char** argv)
                                           QStringLiteral("The documents folder shared with other programs."),
                                           QStringLiteral("folder"));
     parser.addOptions({device, size, dpi, dataDir, documentsDir});
-    parser.process(application);
+    // Read before the window system is asked for, so that --help and --version need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText().replace(u"<executable_name>"_qs, u"kelvane"_qs)), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("kelvane %s\n", KELVANE_VERSION);
+        return 0;
+    }
 
     DeviceDisplay display;
     const QString kind = parser.value(device);
@@ -95,6 +106,10 @@ int main(int argc, char** argv)
     lock.setStaleLockTime(0);
     if (!lock.tryLock(0))
         return fail(QStringLiteral("Kelvane is already running with the storage folder %1").arg(folders.storage));
+
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelvane"));
+    setUpLook();
 
     SystemClock clock;
     ApplicationScope scope(folders, clock);

@@ -1,8 +1,8 @@
 #include "shell/AppController.h"
 
 #include "base/Logging.h"
-#include "base/texts/LocaleResourceBundleLocator.h"
 #include "base/async/SyncManagerEvent.h"
+#include "base/texts/LocaleResourceBundleLocator.h"
 #include "data/sync/SyncManager.h"
 #include "domain/storage/Backend.h"
 #include "presenters/lists/ListsViewPresenter2.h"
@@ -167,8 +167,8 @@ void AppController::showErrorAlert(const PresenterEvent::Failure& failure)
             if (text && !text->startsWith(u'*'))
                 message = *text;
             else
-                message = localized(u"errorMessage.dataManagerError.default"_qs,
-                                    {QString::number(e.errorID), e.message});
+                message =
+                    localized(u"errorMessage.dataManagerError.default"_qs, {QString::number(e.errorID), e.message});
         } else {
             message = localized(u"errorMessage.error"_qs, {QString::number(e.errorID), e.name(), e.message});
         }

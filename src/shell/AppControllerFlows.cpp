@@ -1,9 +1,8 @@
-#include "shell/AppController.h"
-
 #include "presenters/dialogs/SiteEditorPresenter.h"
 #include "presenters/lists/ListsViewPresenter2.h"
 #include "presenters/sites/SitesViewPresenter.h"
 #include "sharepoint/http/HttpClient.h"
+#include "shell/AppController.h"
 #include "shell/IMainWindow.h"
 
 namespace kelvane {
@@ -22,15 +21,13 @@ void AppController::siteSelectionCallback(const KelvaneSitePtr& site)
 void AppController::siteSelectionContinuation(const KelvaneSitePtr& site)
 {
     showBusy();
-    _dm.getRootWeb(
-        site,
-        ownedBy(this, [this](const KelvaneWebPtr& web) { showWebSiteContents(web, false, true); }),
-        ownedBy(this, [this, site](const DataManagerError& failure) {
-            if (site->authMethod == ServiceAuthenticationMethodEnum::Office365
-                && failure.errorID != OFFICE365_REDIRECT)
-                HttpClient::removeAllAssociatedCookies();
-            showErrorAlert(failure.clone());
-        }));
+    _dm.getRootWeb(site, ownedBy(this, [this](const KelvaneWebPtr& web) { showWebSiteContents(web, false, true); }),
+                   ownedBy(this, [this, site](const DataManagerError& failure) {
+                       if (site->authMethod == ServiceAuthenticationMethodEnum::Office365
+                           && failure.errorID != OFFICE365_REDIRECT)
+                           HttpClient::removeAllAssociatedCookies();
+                       showErrorAlert(failure.clone());
+                   }));
 }
 
 void AppController::showWebSiteContents(const KelvaneWebPtr& web, bool favorites, bool root)
@@ -76,15 +73,14 @@ void AppController::editSite(const KelvaneSitePtr& site)
         return;
     ISiteEditorView* view = _mainWindow.createSiteEditorDialog();
     QObject* viewObject = dynamic_cast<QObject*>(view);
-    auto* presenter = new SiteEditorPresenter(
-        _bus, _dm, *view, site,
-        ownedBy(this,
-                [this](bool saved) {
-                    if (saved && _sitesPresenter)
-                        _sitesPresenter->siteAdded();
-                    _mainWindow.hideDialog();
-                }),
-        viewObject);
+    auto* presenter = new SiteEditorPresenter(_bus, _dm, *view, site,
+                                              ownedBy(this,
+                                                      [this](bool saved) {
+                                                          if (saved && _sitesPresenter)
+                                                              _sitesPresenter->siteAdded();
+                                                          _mainWindow.hideDialog();
+                                                      }),
+                                              viewObject);
     presenter->prepare([this, viewObject] { _mainWindow.showDialog(viewObject); });
 }
 

@@ -7,8 +7,8 @@ namespace kelvane {
 void BackButtonManager::addEventListener(const QObject* owner, Handler handler)
 {
     removeEventListener(owner);
-    QMetaObject::Connection gone = QObject::connect(owner, &QObject::destroyed, owner,
-                                                    [this, owner] { removeEventListener(owner); });
+    QMetaObject::Connection gone =
+        QObject::connect(owner, &QObject::destroyed, owner, [this, owner] { removeEventListener(owner); });
     _registrations.push_back({owner, std::move(handler), gone, _counter++});
 }
 

@@ -67,8 +67,8 @@ public:
                                          std::function<void(const QString&)> callBack,
                                          const QString& cancelButtonText = {}) = 0;
     /// A text input preset to `text`; the callback gets the text on OK, nothing on Cancel.
-    virtual void showPrompt(const QString& title, const QString& message, const QString& promptStr,
-                            const QString& text, std::function<void(const QString&)> callback) = 0;
+    virtual void showPrompt(const QString& title, const QString& message, const QString& promptStr, const QString& text,
+                            std::function<void(const QString&)> callback) = 0;
     virtual void inputPassword(const QString& title, const QString& message,
                                std::function<void(const QString&)> callback, bool displayAsPassword) = 0;
 

@@ -15,7 +15,10 @@ struct Device
 class FirstStartJourney : public testing::TestWithParam<Device>
 {
 protected:
-    QString shotName(const char* step) const { return QString::fromLatin1(GetParam().name) + u'-' + QLatin1String(step); }
+    QString shotName(const char* step) const
+    {
+        return QString::fromLatin1(GetParam().name) + u'-' + QLatin1String(step);
+    }
 };
 
 const QString localPassword = QStringLiteral("Kelvane-Local-1");
@@ -64,11 +67,17 @@ TEST_P(FirstStartJourney, FromFirstStartToTheSitesAgain)
     ASSERT_TRUE(driver.tap(u"webRow_Projects"_qs));
     ASSERT_TRUE(driver.waitFor(u"webRow_Apollo Launch"_qs));
     if (GetParam().display.width > 600) {
+        // A turn to portrait leaves the navigator in its pop-over, behind the navigator button; a turn to landscape
+        // docks it again.
+        const bool portraitFirst = GetParam().display.width < GetParam().display.height;
         driver.rotate();
-        ASSERT_TRUE(driver.waitFor(u"webRow_Apollo Launch"_qs) || driver.tap(u"navigatorButton"_qs));
+        if (!portraitFirst) {
+            ASSERT_TRUE(driver.tap(u"navigatorButton"_qs));
+        }
+        ASSERT_TRUE(driver.waitFor(u"webRow_Apollo Launch"_qs));
         driver.shoot(shotName("07-projects-rotated"));
         driver.rotate();
-        if (!driver.find(u"webRow_Apollo Launch"_qs)) {
+        if (portraitFirst) {
             ASSERT_TRUE(driver.tap(u"navigatorButton"_qs));
         }
         ASSERT_TRUE(driver.waitFor(u"webRow_Apollo Launch"_qs));
@@ -115,8 +124,7 @@ TEST_P(FirstStartJourney, FromFirstStartToTheSitesAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, FirstStartJourney,
-                         testing::Values(Device{"phone", {360, 640, 160}},
-                                         Device{"tabletLandscape", {1024, 768, 160}},
+                         testing::Values(Device{"phone", {360, 640, 160}}, Device{"tabletLandscape", {1024, 768, 160}},
                                          Device{"tabletPortrait", {768, 1024, 160}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

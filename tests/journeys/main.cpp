@@ -16,8 +16,11 @@ extern "C" const char* __asan_default_options()
 
 extern "C" const char* __lsan_default_suppressions()
 {
+    // The binding guards that Qt's shared pictures keep reachable are reported as their own leaks.
     return "leak:QQuickPixmap::load\n"
-           "leak:QSGRenderContext::textureForFactory\n";
+           "leak:QSGRenderContext::textureForFactory\n"
+           "leak:QQmlPropertyCapture::captureProperty\n"
+           "leak:QQmlPropertyCapture::captureNonBindableProperty\n";
 }
 
 int main(int argc, char** argv)

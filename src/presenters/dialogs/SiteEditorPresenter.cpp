@@ -59,7 +59,8 @@ QString SiteEditorPresenter::formatSiteUrl(const QString& text)
 
 void SiteEditorPresenter::onAuthenticationMethodChanged(const std::optional<SelectItem>& choice)
 {
-    setCredentialsEnabled(choice && choice->value.toInt() != static_cast<int>(ServiceAuthenticationMethodEnum::Office365));
+    setCredentialsEnabled(choice
+                          && choice->value.toInt() != static_cast<int>(ServiceAuthenticationMethodEnum::Office365));
 }
 
 bool SiteEditorPresenter::onSaveSiteClicked(bool okToProceedWithErase)

@@ -73,8 +73,8 @@ void PasswordPresenter::onOkButtonClicked()
         finish(!password.isEmpty(), password);
         return;
     }
-    _view.showValidation(title, localized(u"passwordStrengthLow"_qs)
-                                    + localized(u"protectLocalData.passwordRequirements"_qs));
+    _view.showValidation(title,
+                         localized(u"passwordStrengthLow"_qs) + localized(u"protectLocalData.passwordRequirements"_qs));
 }
 
 void PasswordPresenter::finish(bool protect, const QString& password)

@@ -29,20 +29,21 @@ void SitesViewPresenter::concretePrepare(std::function<void()> done)
 
 void SitesViewPresenter::showSites()
 {
-    _dataManager.getSiteCollection(
-        ownedBy(this,
-                [this](const std::optional<KelvaneSites>& sites) {
-                    QList<SitesViewCellData> rows;
-                    for (const KelvaneSitePtr& site : sites.value_or(KelvaneSites()))
-                        rows.append({site->title.value_or(QString()), site});
-                    // By UTF-16 code units, so capitals come first, as the store's order does not count.
-                    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-                        return QString::compare(a.label, b.label, Qt::CaseSensitive) < 0;
-                    });
-                    _sites = sites;
-                    _view.setData(rows);
-                }),
-        ownedBy(this, [this](const DataManagerError& failure) { error(failure.clone()); }));
+    _dataManager.getSiteCollection(ownedBy(this,
+                                           [this](const std::optional<KelvaneSites>& sites) {
+                                               QList<SitesViewCellData> rows;
+                                               for (const KelvaneSitePtr& site : sites.value_or(KelvaneSites()))
+                                                   rows.append({site->title.value_or(QString()), site});
+                                               // By UTF-16 code units, so capitals come first, as the store's order
+                                               // does not count.
+                                               std::stable_sort(
+                                                   rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+                                                       return QString::compare(a.label, b.label, Qt::CaseSensitive) < 0;
+                                                   });
+                                               _sites = sites;
+                                               _view.setData(rows);
+                                           }),
+                                   ownedBy(this, [this](const DataManagerError& failure) { error(failure.clone()); }));
 }
 
 void SitesViewPresenter::setEditToggle()

@@ -44,8 +44,9 @@ class MultiButtonAlert : public QObject
     Q_PROPERTY(QString cancelButtonText READ cancelButtonText CONSTANT)
 
 public:
-    MultiButtonAlert(QString message, QStringList labels, QString cancelText, std::function<void(const QString&)> chosen,
-                     std::function<void()> cancel, QObject* parent = nullptr);
+    MultiButtonAlert(QString message, QStringList labels, QString cancelText,
+                     std::function<void(const QString&)> chosen, std::function<void()> cancel,
+                     QObject* parent = nullptr);
 
     QString message() const { return _message; }
     QStringList labelButtons() const { return _labels; }

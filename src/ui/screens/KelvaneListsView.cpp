@@ -37,9 +37,8 @@ KelvaneListsView::KelvaneListsView(QObject* parent)
         if (_presenter)
             _presenter->onSynchronizeClicked();
     });
-    _mail = action(u"mail"_qs, u"mailButton"_qs, u"mail"_qs, [] {
-        QDesktopServices::openUrl(QUrl(u"mailto:"_qs + SUPPORT_ADDRESS));
-    });
+    _mail = action(u"mail"_qs, u"mailButton"_qs, u"mail"_qs,
+                   [] { QDesktopServices::openUrl(QUrl(u"mailto:"_qs + SUPPORT_ADDRESS)); });
 }
 
 QVariantList KelvaneListsView::rows() const

@@ -101,15 +101,17 @@ int MainViewCommons::adjustDialogWidth(int width) const
 void MainViewCommons::showAlert(const QString& title, const QString& message, std::function<void()> closed)
 {
     auto frame = std::make_shared<QPointer<ModalFrame>>();
-    auto* alert = new Alert(message, false, [frame, closed] {
-        if (*frame)
-            (*frame)->closeView();
-        if (closed)
-            closed();
-    }, {});
+    auto* alert = new Alert(message, false,
+                            [frame, closed] {
+                                if (*frame)
+                                    (*frame)->closeView();
+                                if (closed)
+                                    closed();
+                            },
+                            {});
     const QSize size = alertSize();
-    *frame = openFrame({.content = alert, .contentUrl = alertLayout, .title = title, .width = size.width(),
-                        .height = size.height()});
+    *frame = openFrame(
+        {.content = alert, .contentUrl = alertLayout, .title = title, .width = size.width(), .height = size.height()});
 }
 
 void MainViewCommons::showOkCancelAlert(const QString& title, const QString& message, std::function<void()> okCallback)
@@ -138,8 +140,11 @@ void MainViewCommons::showOkCancelAlertWithCancelCallback(const QString& title, 
         });
     const QSize size(Utils::getModalViewWidth(_stageWidth, Utils::MODAL_SIZE_SMALL),
                      Utils::getModalViewHeight(_stageHeight, Utils::MODAL_SIZE_SMALL));
-    *frame = openFrame({.content = alert, .contentUrl = alertLayout, .title = title,
-                        .width = adjustDialogWidth(size.width()), .height = size.height()});
+    *frame = openFrame({.content = alert,
+                        .contentUrl = alertLayout,
+                        .title = title,
+                        .width = adjustDialogWidth(size.width()),
+                        .height = size.height()});
 }
 
 void MainViewCommons::showMultpleButtonsAlert(const QString& title, const QString& message,
@@ -160,7 +165,9 @@ void MainViewCommons::showMultpleButtonsAlert(const QString& title, const QStrin
             if (*frame)
                 (*frame)->closeView();
         });
-    *frame = openFrame({.content = alert, .contentUrl = multiButtonLayout, .title = title,
+    *frame = openFrame({.content = alert,
+                        .contentUrl = multiButtonLayout,
+                        .title = title,
                         .width = adjustDialogWidth(Utils::getModalViewWidth(_stageWidth, Utils::MODAL_SIZE_MEDIUM)),
                         .height = Utils::getModalViewHeight(_stageHeight, Utils::MODAL_SIZE_SMALL)});
 }
@@ -182,8 +189,11 @@ void MainViewCommons::showPrompt(const QString& title, const QString& message, c
                 (*frame)->closeView();
         });
     const QSize size = promptSize();
-    *frame = openFrame(
-        {.content = prompt, .contentUrl = promptLayout, .title = title, .width = size.width(), .height = size.height()});
+    *frame = openFrame({.content = prompt,
+                        .contentUrl = promptLayout,
+                        .title = title,
+                        .width = size.width(),
+                        .height = size.height()});
 }
 
 void MainViewCommons::inputPassword(const QString& title, const QString& message,
@@ -203,8 +213,11 @@ void MainViewCommons::inputPassword(const QString& title, const QString& message
                 (*frame)->closeView();
         });
     const QSize size = alertSize();
-    *frame = openFrame(
-        {.content = prompt, .contentUrl = promptLayout, .title = title, .width = size.width(), .height = size.height()});
+    *frame = openFrame({.content = prompt,
+                        .contentUrl = promptLayout,
+                        .title = title,
+                        .width = size.width(),
+                        .height = size.height()});
 }
 
 IPasswordView* MainViewCommons::passwordDialog()
@@ -214,8 +227,8 @@ IPasswordView* MainViewCommons::passwordDialog()
             const bool wide = landscape() || isTablet();
             const int width = std::min(_stageWidth - 40, wide ? std::max(420, _stageWidth * 55 / 100) : _stageWidth);
             const int height = std::min(_stageHeight - 80, wide ? 420 : _stageHeight * 70 / 100);
-            _passwordFrame = openFrame({.content = shown, .contentUrl = shown->layoutUrl(), .title = {},
-                                        .width = width, .height = height});
+            _passwordFrame = openFrame(
+                {.content = shown, .contentUrl = shown->layoutUrl(), .title = {}, .width = width, .height = height});
         },
         [this](const QString& title, const QString& message) { showAlert(title, message); },
         [this] {

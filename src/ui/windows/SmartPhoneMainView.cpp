@@ -20,7 +20,8 @@ void SmartPhoneMainView::pushView(ScreenView* view, int transition)
     // The first screen has no back button; every later one has, unless it brings navigation controls of its own.
     BarAction* back = nullptr;
     if (_navigator->depth() > 0) {
-        back = new BarAction(u"back"_qs, localized(u"back"_qs), u"back"_qs, [this] { backButtonHandler(); }, view);
+        back = new BarAction(
+            u"back"_qs, localized(u"back"_qs), u"back"_qs, [this] { backButtonHandler(); }, view);
     }
     _navigator->push(new ViewEntry(ViewEntry::Kind::Phone, view, back),
                      static_cast<ViewNavigator::Transition>(transition));

@@ -78,8 +78,12 @@ void TabletMainView::showDialog(QObject* view, bool disableAnimations)
     view->setParent(nullptr);
     const int width = std::max(Utils::getModalViewWidth(stageWidth(), Utils::MODAL_SIZE_MEDIUM), 360);
     const int height = Utils::getModalViewHeight(stageHeight(), Utils::MODAL_SIZE_LARGE) - 40;
-    _dialogStack.append(openFrame({.content = view, .contentUrl = screen->layoutUrl(), .title = {}, .width = width,
-                                   .height = height, .disableAnimations = disableAnimations}));
+    _dialogStack.append(openFrame({.content = view,
+                                   .contentUrl = screen->layoutUrl(),
+                                   .title = {},
+                                   .width = width,
+                                   .height = height,
+                                   .disableAnimations = disableAnimations}));
 }
 
 void TabletMainView::hideDialog()

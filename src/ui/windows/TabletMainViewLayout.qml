@@ -92,7 +92,7 @@ Rectangle {
         id: navigatorPopOver
 
         objectName: "navigatorPopOver"
-        parent: Overlay.overlay
+        parent: root
         x: Theme.spacingSmall
         y: Theme.barHeight + Theme.spacingSmall
         width: Math.min(420, root.width * 0.6)

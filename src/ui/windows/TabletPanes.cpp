@@ -48,9 +48,9 @@ AppContents::AppContents(BackButtonManager& backKeys, QObject* parent)
     // The first screen above the home view leaves the back key to the navigator pane.
     , _navigator(new ViewNavigator(backKeys, 2, this))
 {
-    _navigatorButton = new BarAction(u"navigatorButton"_qs, localized(u"navigatorButton"_qs), u"menu"_qs, [this] {
-        onNavigationButtonClicked(_navigatorButton);
-    }, this);
+    _navigatorButton = new BarAction(
+        u"navigatorButton"_qs, localized(u"navigatorButton"_qs), u"menu"_qs,
+        [this] { onNavigationButtonClicked(_navigatorButton); }, this);
     _home = new ContentHomeView(_navigatorButton, this);
     _navigator->push(new ViewEntry(ViewEntry::Kind::Lists, _home, nullptr, false), ViewNavigator::Immediate);
 }
