@@ -54,6 +54,9 @@ TEST(ResourceBundle, ReadsTheLinesOfAPropertiesFile)
 
 // Every key that the program looks up as it stands.
 const char* const keysInUse[] = {
+    "contentHome.hint",
+    "storeFailed.message",
+    "storeFailed.title",
     "aboutUs",
     "aboutUsText",
     "aboutUsTitle",
@@ -265,6 +268,7 @@ const Arguments textsWithArguments[] = {
     {"errorMessage.error", {0, 1, 2}},
     {"aboutUsTitle", {0}},
     {"itemCount", {0}},
+    {"storeFailed.message", {0}},
     {"resetCacheFinished", {0}},
     {"listSettings.syncData.rowLimit.minValue", {0}},
     {"globalSettings.maxTimeout.minValue", {0}},

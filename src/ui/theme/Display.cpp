@@ -16,6 +16,14 @@ void Display::setDensityClass(int densityClass)
     Q_EMIT densityClassChanged();
 }
 
+void Display::setTablet(bool tablet)
+{
+    if (tablet == _tablet)
+        return;
+    _tablet = tablet;
+    Q_EMIT tabletChanged();
+}
+
 double Display::widthForCurrentDpi(double n) const
 {
     return Utils::getWidthForCurrentDPI(n, _densityClass);

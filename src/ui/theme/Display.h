@@ -14,12 +14,16 @@ class Display : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(int densityClass READ densityClass WRITE setDensityClass NOTIFY densityClassChanged)
+    /// Whether the program runs as on a tablet; the pop-overs take their balloon look then.
+    Q_PROPERTY(bool tablet READ tablet WRITE setTablet NOTIFY tabletChanged)
 
 public:
     explicit Display(QObject* parent = nullptr);
 
     int densityClass() const { return _densityClass; }
     void setDensityClass(int densityClass);
+    bool tablet() const { return _tablet; }
+    void setTablet(bool tablet);
 
     /// n scaled from the reference density to the current class.
     Q_INVOKABLE double widthForCurrentDpi(double n) const;
@@ -28,9 +32,11 @@ public:
 
 Q_SIGNALS:
     void densityClassChanged();
+    void tabletChanged();
 
 private:
     int _densityClass = 160;
+    bool _tablet = false;
 };
 
 } // namespace kelvane

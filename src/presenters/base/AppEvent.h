@@ -1,0 +1,79 @@
+#pragma once
+
+#include "base/async/EventDispatcher.h"
+#include "data/DataManagerError.h"
+#include "domain/records/KelvaneItem.h"
+#include "domain/records/KelvaneSite.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+namespace kelvane {
+
+/// An event of the controller's bus: presenters and panes ask for navigation, dialogs and alerts only this way. The
+/// bus has one handler per type, and that handler has finished when the dispatch returns.
+class AppEvent : public Event
+{
+public:
+    /// The named fields of every type; a type uses the few that its factory fills, the rest stay empty.
+    struct Payload
+    {
+        QString title;
+        QString message;
+        QString url;
+        QString html;
+        /// "navigator" or "contents" for GO_BACK.
+        std::optional<QString> subView;
+        std::function<void()> callBack;
+        KelvaneSitePtr site;
+        KelvaneWebPtr web;
+        KelvaneListPtr list;
+        KelvaneItemPtr item;
+        KelvaneItemPtr folder;
+        bool favorites = false;
+        bool forceClose = false;
+        DataManagerErrorPtr error;
+        /// The control that a pop-over points at.
+        QPointer<QObject> button;
+    };
+
+    static inline const QString URGENT_ALERT = QStringLiteral("URGENT_ALERT");
+    static inline const QString OK_CANCEL_ALERT = QStringLiteral("OK_CANCEL_ALERT");
+    static inline const QString SHOW_GLOBAL_SETTINGS_REQUESTED = QStringLiteral("SHOW_GLOBAL_SETTINGS_REQUESTED");
+    static inline const QString EDIT_SITE = QStringLiteral("EDIT_SITE");
+    static inline const QString SHOW_LOCAL_FILES = QStringLiteral("SHOW_LOCAL_FILES");
+    static inline const QString WEB_SELECTED = QStringLiteral("WEB_SELECTED");
+    static inline const QString LIST_SELECTED = QStringLiteral("LIST_SELECTED");
+    static inline const QString EDIT_LIST_SETTINGS = QStringLiteral("EDIT_LIST_SETTINGS");
+    static inline const QString GO_BACK = QStringLiteral("GO_BACK");
+    static inline const QString DATAMANAGER_REQUEST_FAILED = QStringLiteral("DATAMANAGER_REQUEST_FAILED");
+    // The two navigator pop-over types have shorter texts than their names.
+    static inline const QString SHOW_NAVIGATION_POPOVER = QStringLiteral("SHOW_NAV_POPOVER");
+    static inline const QString HIDE_NAVIGATION_POPOVER = QStringLiteral("HIDE_NAV_POPOVER");
+
+    explicit AppEvent(QString type);
+    AppEvent(QString type, Payload payload);
+
+    const Payload& payload() const { return _payload; }
+
+    static AppEvent urgentAlert(const QString& title, const QString& message);
+    static AppEvent okCancelAlert(const QString& title, const QString& message, std::function<void()> callBack);
+    static AppEvent showGlobalSettingsRequested();
+    static AppEvent editSite(const KelvaneSitePtr& site);
+    static AppEvent showLocalFiles();
+    static AppEvent webSelected(const KelvaneWebPtr& web, bool favorites);
+    static AppEvent listSelected(const KelvaneListPtr& list);
+    static AppEvent editListSettings(const KelvaneListPtr& list);
+    /// Without a sub-view the controller ignores it.
+    static AppEvent goBack(std::optional<QString> subView = {});
+    static AppEvent dataManagerRequestFailed(const DataManagerErrorPtr& error);
+    static AppEvent showNavigationPopOver(QObject* button, bool forceClose);
+    static AppEvent hideNavigationPopOver();
+
+private:
+    Payload _payload;
+};
+
+} // namespace kelvane

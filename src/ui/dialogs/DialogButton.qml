@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Kelvane.Ui
+
+// A button in a dialog's body: the confirming one filled with the accent colour, the others outlined.
+Button {
+    id: control
+
+    property bool emphasised: false
+
+    implicitHeight: Theme.touchTarget
+    font.pixelSize: Theme.fontBody
+    font.weight: emphasised ? Font.DemiBold : Font.Normal
+    Accessible.name: text
+
+    contentItem: Label {
+        text: control.text
+        font: control.font
+        color: control.emphasised ? Theme.textOnAccent : Theme.accent
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: control.emphasised ? (control.down ? Theme.accentPressed : Theme.accent)
+                                  : (control.down ? Theme.pressedControl : Theme.surface)
+        border.color: control.emphasised ? "transparent" : Theme.border
+    }
+}

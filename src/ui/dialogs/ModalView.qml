@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Kelvane.Ui
+
+// A modal dialog frame: it dims the window, takes every touch outside its panel, and slides its panel in from the
+// bottom and out again. The bar shows the title and, for a screen view, its first navigation and action controls.
+FocusScope {
+    id: modal
+
+    required property ModalFrame frame
+
+    readonly property QtObject content: frame.content
+    readonly property bool screenContent: content && content.layoutUrl !== undefined
+    readonly property real contentWidth: frame.fullScreen ? width - 40 : Math.min(frame.contentWidth, width - 40)
+    readonly property real contentHeight: frame.fullScreen ? height - 90 : Math.max(60, frame.contentHeight - 30)
+    readonly property real panelWidth: frame.fullScreen ? width - 20 : contentWidth + 20
+    readonly property real panelHeight: frame.fullScreen ? height - 20 : contentHeight + 70
+    readonly property real visibleTop: frame.fullScreen ? 10 : Math.floor(height / 2 - panelHeight / 2)
+
+    // While the panel slides in or out.
+    readonly property bool sliding: slideIn.running || slideOut.running
+
+    objectName: "modalView"
+    anchors.fill: parent
+    focus: true
+
+    Rectangle {
+        objectName: "modalDim"
+        anchors.fill: parent
+        color: Theme.dim
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
+
+    Rectangle {
+        id: panel
+
+        objectName: "modalPanel"
+        x: Math.floor(modal.width / 2 - width / 2)
+        y: modal.frame.disableAnimations ? modal.visibleTop : modal.height - 3
+        width: modal.panelWidth
+        height: modal.panelHeight
+        radius: Theme.radiusLarge
+        color: Theme.surface
+        border.color: Theme.dropLine
+
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        ActionBar {
+            id: bar
+
+            objectName: "modalBar"
+            x: 1
+            y: 1
+            width: parent.width - 2
+            height: 48
+            color: "transparent"
+            title: modal.screenContent ? modal.content.title : modal.frame.title
+            navigationActions: modal.screenContent && modal.content.navigationActions.length > 0
+                               ? [modal.content.navigationActions[0]] : []
+            actionActions: modal.screenContent && modal.content.actionActions.length > 0
+                           ? [modal.content.actionActions[0]] : []
+            iconOnly: width < 360
+        }
+
+        Item {
+            id: holder
+
+            objectName: "modalContent"
+            x: 10
+            y: 60
+            width: modal.contentWidth
+            height: modal.contentHeight
+        }
+    }
+
+    NumberAnimation {
+        id: slideIn
+
+        target: panel
+        property: "y"
+        to: modal.visibleTop
+        duration: Theme.durationModalSlide
+        easing.type: Easing.OutCubic
+    }
+
+    NumberAnimation {
+        id: slideOut
+
+        target: panel
+        property: "y"
+        to: modal.height + 1
+        duration: Theme.durationModalSlide
+        easing.type: Easing.InCubic
+        onFinished: modal.finish()
+    }
+
+    function finish() {
+        const frame = modal.frame;
+        modal.destroy();
+        frame.removed();
+    }
+
+    // A resize keeps the panel centred.
+    onVisibleTopChanged: if (!slideIn.running && !slideOut.running && !frame.closing) panel.y = visibleTop
+
+    Connections {
+        target: modal.frame
+
+        function onClosingChanged() {
+            if (!modal.frame.closing)
+                return;
+            slideIn.stop();
+            if (modal.frame.disableAnimations)
+                modal.finish();
+            else
+                slideOut.start();
+        }
+    }
+
+    Component.onCompleted: {
+        const component = Qt.createComponent(frame.contentUrl);
+        if (component.status === Component.Error) {
+            console.warn(component.errorString());
+            return;
+        }
+        component.createObject(holder, {
+            "view": frame.content,
+            "width": Qt.binding(() => holder.width),
+            "height": Qt.binding(() => holder.height)
+        });
+        if (!frame.disableAnimations)
+            slideIn.start();
+        forceActiveFocus();
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/navigation/ScreenView.h"
+
+#include <QPointer>
+
+namespace kelvane {
+
+/// One view on a navigator's stack: the wrapper around a screen or dialog. It decides what the top bar shows
+/// (the view's title and controls, or its own back button or navigator button) and what the bottom bar shows.
+class ViewEntry : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("pushed by a navigator")
+    Q_PROPERTY(kelvane::ScreenView* view READ view CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY barsChanged)
+    Q_PROPERTY(QList<QObject*> navigationActions READ navigationActions NOTIFY barsChanged)
+    Q_PROPERTY(QList<QObject*> actionActions READ actionActions NOTIFY barsChanged)
+    Q_PROPERTY(QList<QObject*> bottomNavigation READ bottomNavigation NOTIFY barsChanged)
+    Q_PROPERTY(QList<QObject*> bottomTitle READ bottomTitle NOTIFY barsChanged)
+    Q_PROPERTY(QList<QObject*> bottomAction READ bottomAction NOTIFY barsChanged)
+    Q_PROPERTY(bool bottomBarVisible READ bottomBarVisible NOTIFY barsChanged)
+
+public:
+    /// The wrappers: the phone's, the tablet's sites and lists wrappers, and its contents wrapper.
+    enum class Kind { Phone, Home, Lists, Contents };
+
+    /// `back` is the wrapper's own back button, or null. The tablet's contents home is the one view that is not
+    /// wrapped: `wrapped` false, and the bottom bar hides under it.
+    ViewEntry(Kind kind, ScreenView* view, BarAction* back, bool wrapped = true);
+
+    ScreenView* view() const { return _view; }
+    QString title() const;
+    QList<QObject*> navigationActions() const;
+    QList<QObject*> actionActions() const;
+    QList<QObject*> bottomNavigation() const;
+    QList<QObject*> bottomTitle() const;
+    QList<QObject*> bottomAction() const;
+    bool bottomBarVisible() const;
+    /// The contents wrapper's navigator button, shown in portrait on the first screen above the home view.
+    void setNavigatorButton(BarAction* button);
+
+    /// The back key: taps, on the next round of the event loop, every control of the navigation area named "back".
+    void pressBack();
+
+Q_SIGNALS:
+    void barsChanged();
+
+private:
+    static QList<QObject*> objects(const QList<BarAction*>& actions);
+
+    Kind _kind;
+    QPointer<ScreenView> _view;
+    QPointer<BarAction> _back;
+    QPointer<BarAction> _navigatorButton;
+    bool _wrapped;
+};
+
+} // namespace kelvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/navigation/ScreenView.h"
+
+namespace kelvane {
+
+/// The first view of the tablet's contents pane: the product's name and a watermark. It is not wrapped, so the
+/// bottom bar hides under it; in portrait it shows the navigator button.
+class ContentHomeView : public ScreenView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the contents pane")
+
+public:
+    explicit ContentHomeView(BarAction* navigatorButton, QObject* parent = nullptr);
+
+    void setPortrait(bool portrait);
+
+    QString title() const override { return u"Kelvane"_qs; }
+    QList<BarAction*> navigationContent() const override;
+
+protected:
+    QString layoutFile() const override { return u"screens/ContentHomeViewLayout.qml"_qs; }
+
+private:
+    BarAction* _navigatorButton;
+    bool _portrait = false;
+};
+
+} // namespace kelvane

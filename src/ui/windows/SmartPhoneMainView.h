@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/windows/MainViewCommons.h"
+
+namespace kelvane {
+
+class HomeView;
+class ViewEntry;
+
+/// The phone window: one view stack that is both the navigator and the contents. Every screen, and every dialog of
+/// `showDialog`, is pushed on it; alerts and prompts open in frames over it.
+class SmartPhoneMainView : public MainViewCommons, public INavigator, public IContents
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made at start-up")
+    Q_PROPERTY(kelvane::ViewNavigator* viewNavigator READ viewNavigator CONSTANT)
+    Q_PROPERTY(bool showingDialog READ showingDialog NOTIFY showingDialogChanged)
+
+public:
+    SmartPhoneMainView(BackButtonManager& backKeys, int densityClass, QObject* parent = nullptr);
+
+    bool isTablet() const override { return false; }
+    ViewNavigator* viewNavigator() const { return _navigator; }
+    bool showingDialog() const { return _showingDialog; }
+
+    // IMainWindow
+    void doMainLayout() override {}
+    INavigator& navigatorUI() override { return *this; }
+    IContents& contentsUI() override { return *this; }
+    ISiteEditorView* createSiteEditorDialog() override;
+    void showDialog(QObject* view, bool disableAnimations = false) override;
+    void hideDialog() override;
+
+    // INavigator and IContents
+    void setPresenter(AppController*) override {}
+    ISitesView* createSitesView() override;
+    void showSitesView() override;
+    IListsView2* createListsView2() override;
+    void pushListsView(IListsView2* view) override;
+    void popListsView() override;
+    void clear() override {}
+    void popView() override;
+
+Q_SIGNALS:
+    void showingDialogChanged();
+
+protected:
+    QSize alertSize() const override;
+    QSize promptSize() const override;
+
+private:
+    void pushView(ScreenView* view, int transition);
+    void backButtonHandler();
+
+    ViewNavigator* _navigator;
+    HomeView* _homeView = nullptr;
+    bool _showingDialog = false;
+};
+
+} // namespace kelvane

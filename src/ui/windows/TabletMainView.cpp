@@ -1,0 +1,100 @@
+#include "ui/windows/TabletMainView.h"
+
+#include "presenters/base/AppEvent.h"
+#include "presenters/icons/Utils.h"
+#include "shell/AppController.h"
+#include "ui/dialogs/SiteSettingsDialog.h"
+
+namespace kelvane {
+
+TabletMainView::TabletMainView(BackButtonManager& backKeys, int densityClass, QObject* parent)
+    : MainViewCommons(backKeys, densityClass, parent)
+    , _navigatorPane(new AppNavigator(backKeys, this))
+    , _contentsPane(new AppContents(backKeys, this))
+{}
+
+void TabletMainView::doMainLayout()
+{
+    _laidOut = true;
+    Q_EMIT laidOutChanged();
+    layoutPanes();
+}
+
+void TabletMainView::stageChangedEvent()
+{
+    if (_laidOut)
+        layoutPanes();
+}
+
+void TabletMainView::layoutPanes()
+{
+    const bool portrait = !landscape();
+    _contentsPane->setShowFloatingNavigator(portrait);
+    // Only the first layout opens the pop-over by itself, and only in portrait.
+    if (!_firstLayoutDone) {
+        _firstLayoutDone = true;
+        if (portrait)
+            showNavigationPopOver(_contentsPane->navigatorButton());
+    }
+}
+
+void TabletMainView::showNavigationPopOver(QObject*)
+{
+    if (_popOverOpen || landscape())
+        return;
+    _popOverOpen = true;
+    Q_EMIT navigationPopOverChanged();
+}
+
+void TabletMainView::hideNavigationPopOver()
+{
+    if (!_popOverOpen)
+        return;
+    _popOverOpen = false;
+    Q_EMIT navigationPopOverChanged();
+}
+
+void TabletMainView::navigationPopOverDismissed()
+{
+    if (!_popOverOpen)
+        return;
+    _popOverOpen = false;
+    Q_EMIT navigationPopOverChanged();
+    if (controller())
+        controller()->eventBus().dispatchEvent(AppEvent::hideNavigationPopOver());
+}
+
+ISiteEditorView* TabletMainView::createSiteEditorDialog()
+{
+    return new SiteSettingsDialog(this);
+}
+
+void TabletMainView::showDialog(QObject* view, bool disableAnimations)
+{
+    auto* screen = qobject_cast<ScreenView*>(view);
+    if (!screen)
+        return;
+    // The frame owns the dialog from now on; it goes when the frame does.
+    view->setParent(nullptr);
+    const int width = std::max(Utils::getModalViewWidth(stageWidth(), Utils::MODAL_SIZE_MEDIUM), 360);
+    const int height = Utils::getModalViewHeight(stageHeight(), Utils::MODAL_SIZE_LARGE) - 40;
+    _dialogStack.append(openFrame({.content = view,
+                                   .contentUrl = screen->layoutUrl(),
+                                   .title = {},
+                                   .width = width,
+                                   .height = height,
+                                   .disableAnimations = disableAnimations}));
+}
+
+void TabletMainView::hideDialog()
+{
+    while (!_dialogStack.isEmpty()) {
+        QPointer<ModalFrame> frame = _dialogStack.takeLast();
+        if (frame) {
+            frame->closeView();
+            return;
+        }
+    }
+}
+
+} // namespace kelvane

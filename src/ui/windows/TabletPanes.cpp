@@ -1,0 +1,92 @@
+#include "ui/windows/TabletPanes.h"
+
+#include "base/texts/LocaleResourceBundleLocator.h"
+#include "presenters/base/AppEvent.h"
+#include "shell/AppController.h"
+#include "ui/navigation/ViewNavigator.h"
+#include "ui/screens/ContentHomeView.h"
+#include "ui/screens/HomeView.h"
+#include "ui/screens/KelvaneListsView.h"
+
+namespace kelvane {
+
+AppNavigator::AppNavigator(BackButtonManager& backKeys, QObject* parent)
+    : QObject(parent)
+    , _navigator(new ViewNavigator(backKeys, 0, this))
+{}
+
+ISitesView* AppNavigator::createSitesView()
+{
+    _homeView = new HomeView(this);
+    return _homeView;
+}
+
+void AppNavigator::showSitesView()
+{
+    _navigator->push(new ViewEntry(ViewEntry::Kind::Home, _homeView, nullptr), ViewNavigator::Immediate);
+}
+
+IListsView2* AppNavigator::createListsView2()
+{
+    return new KelvaneListsView(this);
+}
+
+void AppNavigator::pushListsView(IListsView2* view)
+{
+    auto* screen = dynamic_cast<ScreenView*>(view);
+    _navigator->push(new ViewEntry(ViewEntry::Kind::Lists, screen, nullptr));
+}
+
+void AppNavigator::popListsView()
+{
+    if (_navigator->depth() > 1)
+        _navigator->pop();
+}
+
+AppContents::AppContents(BackButtonManager& backKeys, QObject* parent)
+    : QObject(parent)
+    // The first screen above the home view leaves the back key to the navigator pane.
+    , _navigator(new ViewNavigator(backKeys, 2, this))
+{
+    _navigatorButton = new BarAction(
+        u"navigatorButton"_qs, localized(u"navigatorButton"_qs), u"menu"_qs,
+        [this] { onNavigationButtonClicked(_navigatorButton); }, this);
+    _home = new ContentHomeView(_navigatorButton, this);
+    _navigator->push(new ViewEntry(ViewEntry::Kind::Lists, _home, nullptr, false), ViewNavigator::Immediate);
+}
+
+QObject* AppContents::navigatorButton() const
+{
+    return _navigatorButton;
+}
+
+void AppContents::clear()
+{
+    _navigator->popToFirst();
+}
+
+void AppContents::popView()
+{
+    if (_navigator->depth() > 1)
+        _navigator->pop();
+}
+
+void AppContents::setShowFloatingNavigator(bool floating)
+{
+    _floating = floating;
+    _home->setPortrait(floating);
+    for (int i = 1; i < _navigator->depth(); ++i) {
+        ViewEntry* entry = _navigator->entryAt(i);
+        entry->setNavigatorButton(floating && i == 1 ? _navigatorButton : nullptr);
+    }
+    if (!floating && _ac)
+        _ac->eventBus().dispatchEvent(AppEvent::hideNavigationPopOver());
+}
+
+void AppContents::onNavigationButtonClicked(QObject* button)
+{
+    if (_ac)
+        _ac->eventBus().dispatchEvent(AppEvent::showNavigationPopOver(button, true));
+}
+
+} // namespace kelvane

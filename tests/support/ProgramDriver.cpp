@@ -1,0 +1,229 @@
+#include "support/ProgramDriver.h"
+
+#include "demo/DemoSite.h"
+#include "support/Waiting.h"
+#include "ui/windows/MainViewCommons.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace kelvane {
+namespace {
+
+QStringList* collected = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (collected && type != QtDebugMsg && type != QtInfoMsg)
+        *collected << message;
+    previousHandler(type, context, message);
+}
+
+void findAll(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
+{
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    if (item->objectName() == name)
+        found << item;
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (QQuickItem* child : children)
+        findAll(child, name, found);
+}
+
+bool onScreen(QQuickItem* item)
+{
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRectF scene(QPointF(0, 0), item->window()->size());
+    return box.width() > 0 && box.height() > 0 && scene.contains(box.center());
+}
+
+} // namespace
+
+ProgramDriver::ProgramDriver(DeviceDisplay display)
+    : _display(display)
+{
+    collected = &_warnings;
+    previousHandler = qInstallMessageHandler(collectWarnings);
+    standin::ServerOptions options;
+    options.accounts = {{.login = anna, .password = annasPassword, .name = QStringLiteral("Anna Berg")}};
+    _server = std::make_unique<standin::StandinServer>(options);
+    standin::demo::buildDemoSite(_server->model());
+    if (!_server->start())
+        ADD_FAILURE() << "the stand-in server did not start";
+}
+
+ProgramDriver::~ProgramDriver()
+{
+    quit();
+    _server->stop();
+    qInstallMessageHandler(previousHandler);
+    collected = nullptr;
+}
+
+void ProgramDriver::start()
+{
+    _program = std::make_unique<ProgramWindow>(_display);
+    _program->start();
+    if (!QTest::qWaitForWindowExposed(&_program->view()))
+        ADD_FAILURE() << "the window was never shown";
+    drainEvents();
+}
+
+void ProgramDriver::quit()
+{
+    if (!_program)
+        return;
+    _program.reset();
+    drainEvents();
+    // The run ends with its singletons, as the program's does at exit.
+    _scope.restart();
+}
+
+QString ProgramDriver::teamSiteUrl() const
+{
+    return _server->origin() + u"/"_qs + standin::demo::teamSitePath;
+}
+
+MainViewCommons& ProgramDriver::mainView()
+{
+    return _program->mainView();
+}
+
+QQuickWindow& ProgramDriver::window()
+{
+    return _program->view();
+}
+
+QQuickItem* ProgramDriver::find(const QString& objectName)
+{
+    QList<QQuickItem*> found;
+    findAll(_program->view().contentItem(), objectName, found);
+    for (auto it = found.crbegin(); it != found.crend(); ++it) {
+        if (onScreen(*it))
+            return *it;
+    }
+    return nullptr;
+}
+
+bool ProgramDriver::moving() const
+{
+    // Stack transitions and frame slides are animations; they run on Qt's own timer.
+    bool running = false;
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (running)
+            return;
+        const QVariant busy = item->property("busy");
+        if (item->inherits("QQuickStackView") && busy.toBool())
+            running = true;
+        if (item->objectName() == u"modalView" && item->property("sliding").toBool())
+            running = true;
+        for (QQuickItem* child : item->childItems())
+            visit(child);
+    };
+    visit(_program->view().contentItem());
+    return running;
+}
+
+bool ProgramDriver::settle()
+{
+    return waitUntil([this] { return !mainView().loading() && !moving(); });
+}
+
+QQuickItem* ProgramDriver::waitFor(const QString& objectName)
+{
+    QQuickItem* item = nullptr;
+    if (!settle() || !waitUntil([&] { return (item = find(objectName)) != nullptr; })) {
+        ADD_FAILURE() << "no control named " << objectName.toStdString() << " is shown";
+        return nullptr;
+    }
+    return item;
+}
+
+bool ProgramDriver::waitGone(const QString& objectName)
+{
+    return settle() && waitUntil([&] { return find(objectName) == nullptr; });
+}
+
+bool ProgramDriver::tap(const QString& objectName)
+{
+    QQuickItem* item = waitFor(objectName);
+    if (!item)
+        return false;
+    if (!item->isEnabled()) {
+        ADD_FAILURE() << objectName.toStdString() << " is disabled";
+        return false;
+    }
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(&_program->view(), Qt::LeftButton, {}, centre);
+    drainEvents();
+    clock().advance(1100ms);
+    drainEvents();
+    return true;
+}
+
+bool ProgramDriver::type(const QString& objectName, const QString& text)
+{
+    QQuickItem* item = waitFor(objectName);
+    if (!item)
+        return false;
+    item->forceActiveFocus();
+    QMetaObject::invokeMethod(item, "selectAll");
+    QTest::keyClick(&_program->view(), Qt::Key_Backspace);
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, &_program->view(), Qt::Key_unknown, character, Qt::NoModifier);
+    drainEvents();
+    return item->property("text").toString() == text;
+}
+
+void ProgramDriver::back()
+{
+    (void)settle();
+    QTest::keyClick(&_program->view(), Qt::Key_Escape);
+    drainEvents();
+}
+
+void ProgramDriver::rotate()
+{
+    QQuickView& view = _program->view();
+    view.resize(view.height(), view.width());
+    drainEvents();
+    (void)settle();
+}
+
+QImage ProgramDriver::shoot(const QString& name)
+{
+    (void)settle();
+    const QImage picture = _program->view().grabWindow();
+    const QString folder = qEnvironmentVariable("KELVANE_UI_SHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        picture.save(QDir(folder).filePath(name + u".png"_qs));
+    return picture;
+}
+
+QStringList ProgramDriver::texts(const QString& objectName)
+{
+    QStringList result;
+    QQuickItem* root = find(objectName);
+    if (!root)
+        return result;
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickText")) {
+            const QString text = item->property("text").toString();
+            if (!text.isEmpty())
+                result << text;
+        }
+        for (QQuickItem* child : item->childItems())
+            visit(child);
+    };
+    visit(root);
+    return result;
+}
+
+} // namespace kelvane
