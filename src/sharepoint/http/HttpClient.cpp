@@ -178,6 +178,8 @@ void HttpClient::send(const QUrl& url)
     }
 
     QNetworkAccessManager& manager = managerFor(url);
+    // A request still under way when the program ends goes with its manager, listeners and all.
+    setParent(&manager);
     QObject::disconnect(_authentication);
     _authentication =
         connect(&manager, &QNetworkAccessManager::authenticationRequired, this, &HttpClient::onAuthenticationRequired);
