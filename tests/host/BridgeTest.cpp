@@ -52,6 +52,8 @@ TEST_F(BridgeTest, APortFileWithoutANumberLeavesTheHostUnsupported)
     EXPECT_EQ(Android::port(), 0);
     EXPECT_FALSE(Android::isSupported());
     EXPECT_FALSE(QFile::exists(Android::portFilePath()));
+
+    EXPECT_EQ(openFile(QStringLiteral("/docs/a.txt")), std::vector<int>{AndroidCommandErrorEnum::ANDROID_ERROR});
 }
 
 TEST_F(BridgeTest, APingAnsweredWithZeroChangesNothing)

@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace kelvane {
 namespace {
 
@@ -96,7 +98,8 @@ quint16 Android::port()
 
 int Android::commandsInFlight()
 {
-    return int(HostBridge::instance().findChildren<BridgeCommand*>(Qt::FindDirectChildrenOnly).size());
+    const auto commands = HostBridge::instance().findChildren<BridgeCommand*>(Qt::FindDirectChildrenOnly);
+    return int(std::ranges::count_if(commands, [](const BridgeCommand* command) { return !command->isFinished(); }));
 }
 
 } // namespace kelvane

@@ -37,8 +37,11 @@ BridgeCommand::BridgeCommand(quint16 port, QByteArray request, Callback<const Re
         qCInfo(lcShell) << "The host bridge failed:" << _socket->errorString();
         finish({.connected = false});
     });
-    // Loopback by address: the host listens there, and no name lookup is needed.
-    _socket->connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+    // Loopback by address: the host listens there, and no name lookup is needed. Connecting waits for the event
+    // loop, so that even a connection that fails at once reports after the caller has returned.
+    QMetaObject::invokeMethod(
+        this, [this, port] { _socket->connectToHost(QHostAddress(QHostAddress::LocalHost), port); },
+        Qt::QueuedConnection);
 }
 
 BridgeCommand::~BridgeCommand()

@@ -30,6 +30,9 @@ public:
     ~BridgeCommand() override;
     Q_DISABLE_COPY_MOVE(BridgeCommand)
 
+    /// True once `done` has been called; the command is then about to go.
+    bool isFinished() const { return !_done; }
+
 private:
     void finish(const Result& result);
 
