@@ -1,7 +1,9 @@
 #include "base/async/SyncManagerEvent.h"
+#include "data/DataManager.h"
 #include "data/sync/SyncEventData.h"
 #include "data/sync/SyncManager.h"
 #include "demo/DemoSite.h"
+#include "domain/storage/Backend.h"
 #include "server/StandinServer.h"
 #include "sharepoint/soap/SharePointService.h"
 #include "store/DataAdapter.h"
@@ -25,6 +27,7 @@ class SyncEngineTest : public testing::Test
 protected:
     void SetUp() override
     {
+        Backend::init();
         standin::ServerOptions options;
         options.accounts = {{.login = QStringLiteral("anna"), .password = QStringLiteral("Kelvane-Demo-1")}};
         server = std::make_unique<StandinServer>(options);
@@ -56,8 +59,10 @@ protected:
 
     void TearDown() override
     {
-        if (server)
-            server->stop();
+        drainEvents();
+        // Ending the run closes the program's connections, which the server would otherwise wait for as it stops.
+        scope.restart();
+        server.reset();
     }
 
     static DataAdapter& store() { return DataAdapter::getInstance(); }
@@ -276,18 +281,21 @@ TEST_F(SyncEngineTest, AJobWritesOnlyTheStateAndKeepsWhatTheUserChangedMeanwhile
     engine().forceSyncList(list, true);
     // The user saves new settings of the list while the job runs.
     const KelvaneListPtr edited = stored(list);
-    edited->syncData->rowLimit = 80;
+    edited->syncData->rowLimit = 20;
     edited->syncData->maxAttachmentSize = 12;
     edited->syncData->isFavorite = true;
     store().saveListSettings(*edited);
 
     ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
-    const SyncListData& after = *stored(list)->syncData;
-    EXPECT_EQ(after.rowLimit, 80);
+    const KelvaneListPtr afterRun = stored(list);
+    ASSERT_TRUE(afterRun);
+    const SyncListData& after = *afterRun->syncData;
+    EXPECT_EQ(after.rowLimit, 20);
     EXPECT_EQ(after.maxAttachmentSize, 12);
     EXPECT_TRUE(after.isFavorite);
     EXPECT_EQ(after.syncMode, SyncModeEnum::Background);
-    // Two pages of a first-items run: the state is the job's.
+    // Two pages of a first-items run, the second of the user's new size: the state is the job's.
+    EXPECT_EQ(storedItems(afterRun).size(), 50 + 20);
     EXPECT_EQ(after.syncState, SyncListStateEnum::PartialSync);
     ASSERT_TRUE(after.lastPage);
     EXPECT_FALSE(after.lastPage->isEmpty());
@@ -305,10 +313,15 @@ TEST_F(SyncEngineTest, QueuedOfflineEditsAreSentBeforeTheChangesAreRead)
         if (candidate->ID == QStringLiteral("3"))
             item = candidate;
     ASSERT_TRUE(item);
-    item->updateCommand = UpdateCommandEnum::UPDATE;
-    auto values = std::make_shared<Attributes>();
-    values->insert(QStringLiteral("ows_Title"), QStringLiteral("Edited offline"));
-    store().saveItemUpdate(*item, values);
+    // Queued as the editor queues it offline, with the version it was edited from.
+    auto offline = std::make_shared<DataManagerContext>();
+    offline->setForceOfflineEdit(true);
+    bool queued = false;
+    DataManager().updateItem(
+        item, {{QStringLiteral("ows_Title"), QStringLiteral("Edited offline")}}, nullptr, [&] { queued = true; },
+        [](const DataManagerError& error) { ADD_FAILURE() << error.toString().toStdString(); }, offline);
+    ASSERT_TRUE(queued);
+    ASSERT_EQ(store().getPendingUpdatesForList(list).size(), 1);
 
     engine().forceSyncList(stored(list));
     ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
