@@ -11,6 +11,7 @@
 #include "sharepoint/soap/SharePointService.h"
 #include "sharepoint/soap/SoapEnvelope.h"
 #include "store/DataAdapter.h"
+#include "store/StoreFile.h"
 #include "store/sql/SqlConnection.h"
 #include "store/sql/SqlTransaction.h"
 
@@ -158,13 +159,13 @@ Run synchronise(int items)
     if (failed)
         qFatal("The synchronisation failed");
 
-    DataManagerContext context;
-    int stored = 0;
-    while (const auto page = DataAdapter::getInstance().getItemCollection(list, {}, {}, {}, context)) {
-        stored += int(page->size());
-        if (context.currentPage() < 0)
-            break;
-    }
+    // Counted by a bare query: paging through the rows would take longer than storing them.
+    StoreFile file;
+    file.open(std::nullopt);
+    SqlStatement count =
+        file.connection().prepare(QStringLiteral("SELECT count(*) FROM Items WHERE listRowId = :list"));
+    count.bind(":list", list->rowId);
+    const int stored = count.next() ? int(count.integer(0)) : 0;
     if (stored != items)
         qFatal("%d items were stored of %d", stored, items);
     return run;

@@ -6,6 +6,7 @@
 #include "demo/DemoSite.h"
 #include "domain/storage/Backend.h"
 #include "server/StandinServer.h"
+#include "sharepoint/http/HttpSessions.h"
 #include "sharepoint/soap/SharePointService.h"
 #include "store/DataAdapter.h"
 #include "store/StoreFiles.h"
@@ -13,6 +14,9 @@
 #include "store/sql/SqlConnection.h"
 #include "support/TestScope.h"
 #include "support/Waiting.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <gtest/gtest.h>
 
@@ -327,7 +331,13 @@ TEST_F(SyncEngineTest, APausedRunIsArmedAgainAndResumesWithTheHeldJob)
     EXPECT_TRUE(engine().isScheduled());
 
     // The reply arrives while paused and is held, not applied.
-    drainEvents();
+    const QString account = site->domain.value_or(QString()) + u'\n' + site->userName.value_or(QString()) + u'\n'
+        + site->password.value_or(QString());
+    QNetworkAccessManager& network = HttpSessions::instance().manager(HttpSessions::hostKey(server->origin()), account);
+    ASSERT_TRUE(waitUntil([&] {
+        return server->record().operations(QStringLiteral("GetListItemChangesSinceToken")).size() == 1
+            && network.findChildren<QNetworkReply*>().isEmpty();
+    }));
     EXPECT_TRUE(storedItems(stored(list)).isEmpty());
 
     scope.clock().advance(30s);
