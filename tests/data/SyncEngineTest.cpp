@@ -1,12 +1,22 @@
 #include "base/async/SyncManagerEvent.h"
+#include "data/DataManager.h"
+#include "data/DelayedOperations.h"
 #include "data/sync/SyncEventData.h"
 #include "data/sync/SyncManager.h"
 #include "demo/DemoSite.h"
+#include "domain/storage/Backend.h"
 #include "server/StandinServer.h"
+#include "sharepoint/http/HttpSessions.h"
 #include "sharepoint/soap/SharePointService.h"
 #include "store/DataAdapter.h"
+#include "store/StoreFiles.h"
+#include "store/key/EncryptionKeyManager.h"
+#include "store/sql/SqlConnection.h"
 #include "support/TestScope.h"
 #include "support/Waiting.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +35,7 @@ class SyncEngineTest : public testing::Test
 protected:
     void SetUp() override
     {
+        Backend::init();
         standin::ServerOptions options;
         options.accounts = {{.login = QStringLiteral("anna"), .password = QStringLiteral("Kelvane-Demo-1")}};
         server = std::make_unique<StandinServer>(options);
@@ -56,8 +67,10 @@ protected:
 
     void TearDown() override
     {
-        if (server)
-            server->stop();
+        drainEvents();
+        // Ending the run closes the program's connections, which the server would otherwise wait for as it stops.
+        scope.restart();
+        server.reset();
     }
 
     static DataAdapter& store() { return DataAdapter::getInstance(); }
@@ -101,17 +114,29 @@ protected:
 
     KelvaneListPtr stored(const KelvaneListPtr& list) { return store().getList(root, *list->name); }
 
-    /// Every stored item of the list, page by page.
-    KelvaneItems storedItems(const KelvaneListPtr& list)
+    /// Every stored item of the list's root folder, or of the folder, page by page.
+    KelvaneItems storedItems(const KelvaneListPtr& list, const KelvaneItemPtr& folder = {})
     {
         KelvaneItems all;
         DataManagerContext context;
         do {
-            const std::optional<KelvaneItems> page = store().getItemCollection(list, {}, {}, {}, context);
+            const std::optional<KelvaneItems> page = store().getItemCollection(list, {}, folder, {}, context);
             if (!page)
                 break;
             all += *page;
         } while (context.currentPage() >= 0);
+        return all;
+    }
+
+    /// Every stored item of the list, in all its folders.
+    KelvaneItems storedTree(const KelvaneListPtr& list, const KelvaneItemPtr& folder = {})
+    {
+        KelvaneItems all;
+        for (const KelvaneItemPtr& item : storedItems(list, folder)) {
+            all.append(item);
+            if (item->isFolder)
+                all += storedTree(list, item);
+        }
         return all;
     }
 
@@ -123,6 +148,53 @@ protected:
             scope.clock().advance(1ms);
             return events.count(type) > seen;
         });
+    }
+
+    /// A run started by the timer, as the engine runs in the background.
+    bool runInTheBackground(const QString& until = SyncManager::SYNC_END)
+    {
+        engine().scheduleSync();
+        scope.clock().advance(30s);
+        return runUntil(until);
+    }
+
+    /// A second connection to the store's file, as a failing disk would be seen from the first.
+    static std::unique_ptr<SqlConnection> secondConnection()
+    {
+        const auto key = EncryptionKeyManager::instance().getEncryptionKey(std::nullopt);
+        return SqlConnection::open(StoreFiles::databasePath(), *key, SqlConnection::Mode::Existing);
+    }
+
+    /// The queued change of the item, as the editor queues it offline.
+    static void queueOffline(const KelvaneItemPtr& item, UpdateCommandEnum command, const Attributes& values = {})
+    {
+        auto offline = std::make_shared<DataManagerContext>();
+        offline->setForceOfflineEdit(true);
+        bool queued = false;
+        const auto failed = [](const DataManagerError& error) { ADD_FAILURE() << error.toString().toStdString(); };
+        DataManager manager;
+        if (command == UpdateCommandEnum::DELETE)
+            manager.deleteItem(
+                item, [&] { queued = true; }, failed, offline);
+        else
+            manager.updateItem(
+                item, values, nullptr, [&] { queued = true; }, failed, offline);
+        EXPECT_TRUE(queued);
+    }
+
+    static DataManagerContextPtr offlineContext()
+    {
+        auto context = std::make_shared<DataManagerContext>();
+        context->setSynchronizing(true);
+        return context;
+    }
+
+    static KelvaneItemPtr withId(const KelvaneItems& items, const QString& id)
+    {
+        for (const KelvaneItemPtr& item : items)
+            if (item->ID == id)
+                return item;
+        return nullptr;
     }
 
     template<typename Function>
@@ -259,7 +331,13 @@ TEST_F(SyncEngineTest, APausedRunIsArmedAgainAndResumesWithTheHeldJob)
     EXPECT_TRUE(engine().isScheduled());
 
     // The reply arrives while paused and is held, not applied.
-    drainEvents();
+    const QString account = site->domain.value_or(QString()) + u'\n' + site->userName.value_or(QString()) + u'\n'
+        + site->password.value_or(QString());
+    QNetworkAccessManager& network = HttpSessions::instance().manager(HttpSessions::hostKey(server->origin()), account);
+    ASSERT_TRUE(waitUntil([&] {
+        return server->record().operations(QStringLiteral("GetListItemChangesSinceToken")).size() == 1
+            && network.findChildren<QNetworkReply*>().isEmpty();
+    }));
     EXPECT_TRUE(storedItems(stored(list)).isEmpty());
 
     scope.clock().advance(30s);
@@ -276,18 +354,21 @@ TEST_F(SyncEngineTest, AJobWritesOnlyTheStateAndKeepsWhatTheUserChangedMeanwhile
     engine().forceSyncList(list, true);
     // The user saves new settings of the list while the job runs.
     const KelvaneListPtr edited = stored(list);
-    edited->syncData->rowLimit = 80;
+    edited->syncData->rowLimit = 20;
     edited->syncData->maxAttachmentSize = 12;
     edited->syncData->isFavorite = true;
     store().saveListSettings(*edited);
 
     ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
-    const SyncListData& after = *stored(list)->syncData;
-    EXPECT_EQ(after.rowLimit, 80);
+    const KelvaneListPtr afterRun = stored(list);
+    ASSERT_TRUE(afterRun);
+    const SyncListData& after = *afterRun->syncData;
+    EXPECT_EQ(after.rowLimit, 20);
     EXPECT_EQ(after.maxAttachmentSize, 12);
     EXPECT_TRUE(after.isFavorite);
     EXPECT_EQ(after.syncMode, SyncModeEnum::Background);
-    // Two pages of a first-items run: the state is the job's.
+    // Two pages of a first-items run, the second of the user's new size: the state is the job's.
+    EXPECT_EQ(storedItems(afterRun).size(), 50 + 20);
     EXPECT_EQ(after.syncState, SyncListStateEnum::PartialSync);
     ASSERT_TRUE(after.lastPage);
     EXPECT_FALSE(after.lastPage->isEmpty());
@@ -305,10 +386,18 @@ TEST_F(SyncEngineTest, QueuedOfflineEditsAreSentBeforeTheChangesAreRead)
         if (candidate->ID == QStringLiteral("3"))
             item = candidate;
     ASSERT_TRUE(item);
-    item->updateCommand = UpdateCommandEnum::UPDATE;
-    auto values = std::make_shared<Attributes>();
-    values->insert(QStringLiteral("ows_Title"), QStringLiteral("Edited offline"));
-    store().saveItemUpdate(*item, values);
+    DelayedOperations::instance().clearTimersForTarget(&engine());
+    ASSERT_FALSE(engine().isScheduled());
+    // Queued as the editor queues it offline, with the version it was edited from.
+    auto offline = std::make_shared<DataManagerContext>();
+    offline->setForceOfflineEdit(true);
+    bool queued = false;
+    DataManager().updateItem(
+        item, {{QStringLiteral("ows_Title"), QStringLiteral("Edited offline")}}, nullptr, [&] { queued = true; },
+        [](const DataManagerError& error) { ADD_FAILURE() << error.toString().toStdString(); }, offline);
+    ASSERT_TRUE(queued);
+    ASSERT_EQ(store().getPendingUpdatesForList(list).size(), 1);
+    EXPECT_TRUE(engine().isScheduled()) << "a queued change arms the next run";
 
     engine().forceSyncList(stored(list));
     ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
@@ -320,6 +409,166 @@ TEST_F(SyncEngineTest, QueuedOfflineEditsAreSentBeforeTheChangesAreRead)
     });
     EXPECT_EQ(served, QStringLiteral("Edited offline"));
 }
+
+TEST_F(SyncEngineTest, ALibraryIsStoredWithItsFoldersAndEveryDocumentIsDownloaded)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Shared Documents"), 50, true);
+    ASSERT_TRUE(list);
+
+    ASSERT_TRUE(runInTheBackground()) << events.join(u' ').toStdString();
+    EXPECT_FALSE(events.contains(SyncManager::SYNC_ERROR));
+    EXPECT_FALSE(events.contains(SyncManager::SYNC_DOCUMENT_ERROR));
+
+    const KelvaneListPtr after = stored(list);
+    EXPECT_EQ(after->syncData->syncState, SyncListStateEnum::FullSync);
+    EXPECT_TRUE(store().getItemsWithPendingDownload(after, true).isEmpty());
+
+    const KelvaneItems items = storedTree(after);
+    QStringList folders;
+    int documents = 0;
+    const std::size_t downloads = server->record().all().size();
+    for (const KelvaneItemPtr& item : items) {
+        if (item->isFolder) {
+            folders << item->title.value_or(QString());
+            continue;
+        }
+        ++documents;
+        item->setList(after);
+        // Kept in the download cache: it is there before the call returns, and the server is not asked.
+        std::optional<QString> path;
+        DataManager().download(
+            item, [&](const std::optional<QString>& file) { path = file.value_or(QString()); }, {}, {}, {}, false,
+            false, offlineContext());
+        ASSERT_TRUE(path) << item->title.value_or(QString()).toStdString();
+        EXPECT_GT(QFileInfo(*path).size(), 0) << path->toStdString();
+    }
+    folders.sort();
+    EXPECT_EQ(folders,
+              QStringList({QStringLiteral("2014"), QStringLiteral("Project Plans"), QStringLiteral("Reports"),
+                           QStringLiteral("Ångström Notes")}));
+    EXPECT_EQ(documents, 8);
+    EXPECT_EQ(events.count(SyncManager::SYNC_DOCUMENT_END), documents);
+    EXPECT_EQ(server->record().all().size(), downloads);
+}
+
+TEST_F(SyncEngineTest, AnItemCountsAsDownloadedOnlyOnceAllItsAttachmentsAreStored)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Tasks"), 50, true);
+    ASSERT_TRUE(list);
+
+    // After each attachment: is the item still waiting for download?
+    QObject watcher;
+    QList<bool> waiting;
+    engine().addEventListener<SyncManagerEvent>(
+        SyncManager::SYNC_DOCUMENT_END, &watcher, [&](const SyncManagerEvent& event) {
+            const auto* data = event.data<SyncDocumentEventData>();
+            ASSERT_TRUE(data);
+            bool pending = false;
+            for (const KelvaneItemPtr& item : store().getItemsWithPendingDownload(stored(list), true))
+                pending = pending || item->ID == data->item->ID;
+            waiting << pending;
+        });
+
+    ASSERT_TRUE(runInTheBackground());
+    EXPECT_EQ(waiting, QList<bool>({true, false}));
+    EXPECT_EQ(stored(list)->syncData->syncState, SyncListStateEnum::FullSync);
+}
+
+TEST_F(SyncEngineTest, ReplayedChangesToItemsChangedOrDeletedOnTheServerLeaveTheServersData)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"), 200);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(runInTheBackground());
+
+    const KelvaneItems items = storedItems(stored(list));
+    for (const QString& id : {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("6")})
+        queueOffline(withId(items, id), UpdateCommandEnum::UPDATE,
+                     {{QStringLiteral("ows_Title"), QStringLiteral("Edited offline")}});
+    queueOffline(withId(items, QStringLiteral("9")), UpdateCommandEnum::DELETE);
+    const std::size_t writes = server->record().operations(QStringLiteral("UpdateListItems")).size();
+
+    // Meanwhile someone else changes item 3 and deletes item 4 and item 9.
+    onServer([](standin::SiteModel& model, standin::ListModel& served) {
+        standin::ItemRecord* changed = served.item(3);
+        changed->values[QStringLiteral("Title")] = QStringLiteral("Changed on the server");
+        ++changed->version;
+        model.changes.add(
+            {.listId = served.id, .kind = standin::ChangeKind::Update, .itemId = 3, .uniqueId = changed->uniqueId});
+        for (int id : {4, 9}) {
+            const QString gone = served.item(id)->uniqueId;
+            served.items.erase(id);
+            model.changes.add(
+                {.listId = served.id, .kind = standin::ChangeKind::Delete, .itemId = id, .uniqueId = gone});
+        }
+    });
+
+    ASSERT_TRUE(runInTheBackground());
+    EXPECT_TRUE(events.contains(SyncManager::PENDING_UPDATES_LIST_END));
+
+    // The entries of vanished items are known by their unique ids alone once the changes have removed the items.
+    QMap<QString, UpdateStateEnum> states;
+    for (const KelvaneItemPtr& entry : store().getPendingUpdatesForList(stored(list)))
+        states.insert(entry->uniqueId.value_or(QString()).toLower(), entry->updateState);
+    const auto stateOf = [&](const QString& id) {
+        return states.value(withId(items, id)->uniqueId->toLower(), UpdateStateEnum::LOCKED);
+    };
+    EXPECT_EQ(states.size(), 3);
+    EXPECT_EQ(stateOf(QStringLiteral("3")), UpdateStateEnum::CONFLICTED);
+    EXPECT_EQ(stateOf(QStringLiteral("4")), UpdateStateEnum::DELETED);
+    EXPECT_EQ(stateOf(QStringLiteral("9")), UpdateStateEnum::DELETED);
+
+    // Only the change to the untouched item was written.
+    EXPECT_EQ(server->record().operations(QStringLiteral("UpdateListItems")).size(), writes + 1);
+    onServer([](standin::SiteModel&, standin::ListModel& served) {
+        EXPECT_EQ(served.item(3)->values.value(QStringLiteral("Title")), QStringLiteral("Changed on the server"));
+        EXPECT_EQ(served.item(4), nullptr);
+        EXPECT_EQ(served.item(9), nullptr);
+        EXPECT_EQ(served.item(6)->values.value(QStringLiteral("Title")), QStringLiteral("Edited offline"));
+    });
+}
+
+struct StoreFailure
+{
+    const char* name;
+    QString list;
+    bool downloads;
+    QString trigger;
+    QString jobError;
+};
+
+class SyncStoreFailureTest : public SyncEngineTest, public testing::WithParamInterface<StoreFailure>
+{
+};
+
+TEST_P(SyncStoreFailureTest, FailsTheRunWhichIsArmedAgainAndLaterSucceeds)
+{
+    const StoreFailure& failure = GetParam();
+    const KelvaneListPtr list = keepOffline(failure.list, 50, failure.downloads);
+    ASSERT_TRUE(list);
+    secondConnection()->execute(QStringLiteral("CREATE TRIGGER failing BEFORE %1 ON Items "
+                                               "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
+                                    .arg(failure.trigger));
+
+    ASSERT_TRUE(runInTheBackground(SyncManager::SYNC_ERROR));
+    EXPECT_TRUE(events.contains(failure.jobError)) << events.join(u' ').toStdString();
+    EXPECT_FALSE(events.contains(SyncManager::SYNC_END));
+    EXPECT_FALSE(engine().isRunning());
+    EXPECT_TRUE(engine().isScheduled());
+
+    secondConnection()->execute(QStringLiteral("DROP TRIGGER failing"));
+    events.clear();
+    scope.clock().advance(30s);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    EXPECT_FALSE(events.contains(SyncManager::SYNC_ERROR));
+    EXPECT_EQ(stored(list)->syncData->syncState, SyncListStateEnum::FullSync);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, SyncStoreFailureTest,
+                         testing::Values(StoreFailure{"ListJob", QStringLiteral("Generated Items"), false,
+                                                      QStringLiteral("INSERT"), SyncManager::SYNC_LIST_ERROR},
+                                         StoreFailure{"DocumentJob", QStringLiteral("Shared Documents"), true,
+                                                      QStringLiteral("UPDATE"), SyncManager::SYNC_DOCUMENT_ERROR}),
+                         [](const testing::TestParamInfo<StoreFailure>& info) { return info.param.name; });
 
 } // namespace
 } // namespace kelvane

@@ -56,6 +56,9 @@ public:
 
     /// Arms the next run `syncIdleTime` seconds from now, replacing a run already armed.
     void scheduleSync();
+    /// Arms the next run as `scheduleSync` does, but only while a stored list is kept in the background: for events
+    /// that would otherwise leave such a list waiting, such as a pause, a failed run or a change queued offline.
+    void rearm();
     /// Begins a run now; what the armed timer calls.
     void startSync();
     /// Replaces whatever runs by a run of this list alone: its next page, then one more page when `firstItemsOnly`
@@ -97,8 +100,6 @@ private:
     void clearTimers();
     /// A run that the store made fail: it ends with "syncError" and the next one is armed.
     void failRun();
-    /// Arms the next run when a list is kept in the background; a pause or a failure would otherwise be the end.
-    void rearm();
     bool hasBackgroundList();
 
     QList<AsyncOperationPtr> _runningOperations;

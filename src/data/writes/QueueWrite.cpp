@@ -1,6 +1,7 @@
 #include "data/writes/QueueWrite.h"
 
 #include "data/DataManagerSupport.h"
+#include "data/sync/SyncManager.h"
 #include "store/DataAdapter.h"
 
 namespace kelvane {
@@ -23,8 +24,15 @@ void writeToOfflineQueue(const KelvaneItemPtr& item, const AttributesPtr& values
     } catch (const std::exception& failure) {
         error(*DataManagerError::Factory(failure));
     }
-    if (written)
-        success();
+    if (!written)
+        return;
+    // The change is sent by the next run, which a list kept in the background would otherwise not be sure of.
+    const KelvaneListPtr list = item->list();
+    if (list && list->syncData->syncMode == SyncModeEnum::Background)
+        SyncManager::getInstance().scheduleSync();
+    else
+        SyncManager::getInstance().rearm();
+    success();
 }
 
 } // namespace kelvane

@@ -45,8 +45,9 @@ SyncChanges readChanges(const XmlElement& body, const KelvaneListPtr& list, bool
     ItemRows rows = readItemRows(body, list);
     changes.lastPage = rows.position.value_or(QString());
     const bool withDocuments = list && list->isLibrary();
+    // A folder has no file of its own to download.
     for (const KelvaneItemPtr& item : rows.items)
-        item->pendingDownloads = withDocuments || item->hasAttachments() ? 1 : 0;
+        item->pendingDownloads = (withDocuments && !item->isFolder) || item->hasAttachments() ? 1 : 0;
     changes.itemsToSave = std::move(rows.items);
     return changes;
 }
