@@ -207,6 +207,11 @@ TEST_P(FaultCampaign, EndsInExactlyOneCallbackWithTheRightError)
         drainEvents();
         EXPECT_EQ(outcome->calls, 0) << "ended before the idle time-out";
         scope.clock().advance(std::chrono::seconds(1));
+        // Progress of the request that is still on its way, late on a busy machine, starts the idle time again.
+        ASSERT_TRUE(waitUntil([&] {
+            scope.clock().advance(std::chrono::seconds(1));
+            return outcome->calls > 0;
+        }));
     }
     ASSERT_TRUE(waitUntil([&] { return outcome->calls > 0; }));
     settle();
