@@ -34,9 +34,10 @@ FocusScope {
         if (_list && _list.defaultSearchFunction)
             _list.defaultSearchFunction(searchText);
     }
-    // What makes the pop-over and the choice list of an opening.
-    property Component popOverComponent: null
-    property Component choiceListComponent: null
+    // What makes the pop-over and the choice list of an opening: by default a PopOver anchored on the face, holding
+    // a PopOverList.
+    property Component popOverComponent: Component { PopOver {} }
+    property Component choiceListComponent: Component { PopOverList {} }
     // Where the pop-over shows.
     property Item popOverRoot: Overlay.overlay
     property string accessibleName: ""
@@ -78,7 +79,8 @@ FocusScope {
             return;
         }
         const popOver = popOverComponent.createObject(popOverRoot);
-        const list = choiceListComponent.createObject(popOver);
+        // Inside the pop-over's own item: a Popup is no item to hold it.
+        const list = choiceListComponent.createObject(popOver.contentItem ? popOver.contentItem : popOver);
         _list = list;
         list.width = popOverWidth;
         list.height = popOverHeight;

@@ -66,8 +66,6 @@ Rectangle {
                     popOverWidth: Math.min(320, form.width)
                     options: form.view.authenticationOptions
                     selectedOptions: form.view.authenticationSelection
-                    popOverComponent: PopOver {}
-                    choiceListComponent: PopOverList {}
                     callBack: function (chosen) {
                         defaultCallBack(chosen);
                         form.view.authenticationChosen(chosen);

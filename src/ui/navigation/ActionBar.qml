@@ -13,6 +13,9 @@ Rectangle {
     property var actionActions: []
     property bool iconOnly: false
     property bool bottomEdge: false
+    // The title area and the shift that its transition moves it by.
+    readonly property Item titleGroup: titleRow
+    readonly property Translate titleShift: titleShiftTransform
 
     implicitHeight: Theme.barHeight + (bottomEdge ? 0 : Theme.spacingTiny)
     color: Theme.surface
@@ -85,8 +88,12 @@ Rectangle {
     }
 
     Row {
+        id: titleRow
+
         objectName: "titleArea"
         anchors.centerIn: parent
+        visible: bar.titleActions.length > 0
+        transform: Translate { id: titleShiftTransform }
         spacing: Theme.spacingTiny
 
         Repeater {

@@ -75,16 +75,44 @@ Item {
             stack.push(wrapperComponent.createObject(stack, {"entry": navigator.entryAt(i)}), {}, StackView.Immediate);
     }
 
+    property var _titleTransition: null
+
+    Component {
+        id: titleTransitionComponent
+
+        ViewTransitionHelper {}
+    }
+
+    // Before the action: the old title area's picture. A push with the default slide moves the titles to the left,
+    // every other action to the right.
+    function startTitleTransition(direction) {
+        if (_titleTransition)
+            _titleTransition.finish();
+        _titleTransition = titleTransitionComponent.createObject(bottomBar, {"bar": bottomBar, "direction": direction});
+        _titleTransition.captureBottomBarStartValues();
+        Qt.callLater(playTitleTransition);
+    }
+
+    // After the action, once the bar shows the new view's controls.
+    function playTitleTransition() {
+        if (!_titleTransition)
+            return;
+        _titleTransition.prepareBottomBarPlay();
+        _titleTransition.playSoon();
+    }
+
     Connections {
         target: pane.navigator
 
         function onPushed(entry, transition) {
+            pane.startTitleTransition(transition === ViewNavigator.Slide ? "" : "right");
             pane._mode = transition;
             const item = wrapperComponent.createObject(stack, {"entry": entry});
             stack.push(item, {}, pane.transitionFor(transition));
         }
 
         function onPopped(count, transition) {
+            pane.startTitleTransition("right");
             pane._mode = transition;
             const target = stack.get(Math.max(0, stack.depth - 1 - count), StackView.DontLoad);
             stack.pop(target, pane.transitionFor(transition));

@@ -5,7 +5,11 @@
 #include "ui/windows/SmartPhoneMainView.h"
 #include "ui/windows/TabletMainView.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
+
+#include <cstdio>
 
 namespace kelvane {
 
@@ -43,8 +47,33 @@ ProgramWindow::~ProgramWindow()
     _mainView.reset();
 }
 
+namespace {
+
+/// The sites screen is drawn once its view is visible with its rows.
+bool sitesScreenShown(QQuickItem* root)
+{
+    auto* home = root ? root->findChild<QQuickItem*>(QStringLiteral("homeView")) : nullptr;
+    if (!home || !home->isVisible())
+        return false;
+    auto* list = home->findChild<QQuickItem*>(QStringLiteral("sitesList"));
+    return list && list->property("count").toInt() > 0;
+}
+
+} // namespace
+
 void ProgramWindow::start()
 {
+    // For the start-up benchmark: tell when the first frame with the sites screen is on screen, and end.
+    if (qEnvironmentVariableIsSet("KELVANE_BENCH_QUIT_AFTER_FIRST_FRAME")) {
+        QObject::connect(_view.get(), &QQuickWindow::frameSwapped, _view.get(), [this] {
+            if (!sitesScreenShown(_view->rootObject()))
+                return;
+            std::puts("first frame of the sites screen");
+            std::fflush(stdout);
+            QObject::disconnect(_view.get(), &QQuickWindow::frameSwapped, _view.get(), nullptr);
+            QMetaObject::invokeMethod(qGuiApp, &QGuiApplication::quit, Qt::QueuedConnection);
+        });
+    }
     _view->show();
     _mainView->stageResized(_view->width(), _view->height());
     _mainView->initializeApp();

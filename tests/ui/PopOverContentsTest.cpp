@@ -1,0 +1,126 @@
+#include "UiFixture.h"
+#include "ui/theme/Display.h"
+
+#include <QQmlEngine>
+
+namespace kelvane {
+namespace {
+
+// A caller of the option menu as the Parts' callers are: 250 wide, 51 a row, shown on a tablet anchored on a button.
+const char* const optionMenu = R"(
+    Item {
+        id: root
+        property var chosen: []
+        property var popOver: null
+        property var menu: null
+        Button { id: anchor; objectName: "anchor"; x: 100; y: 500; width: 60; height: 44; text: "More" }
+        Component { id: popOverComponent; PopOver {} }
+        Component { id: menuComponent; PopOverEditOptions {} }
+        function openMenu() {
+            popOver = popOverComponent.createObject(root);
+            menu = menuComponent.createObject(popOver.contentItem);
+            menu.width = 250;
+            menu.height = 3 * menu.buttonsHeight;
+            menu.callBack = function (option) { root.chosen = root.chosen.concat([option.label + "=" + option.value]) };
+            menu.options = [{label: "Edit", value: 1}, {label: "Delete", value: 2}, {label: "<b>Share</b>", value: 3}];
+            popOver.buttonClicked = anchor;
+            popOver.setPopOverContent(menu, false);
+            popOver.show(root);
+        }
+    })";
+
+class PopOverContents : public UiFixture
+{
+protected:
+    Display* display() { return view.engine()->singletonInstance<Display*>(qmlTypeId("Kelvane.Ui", 1, 0, "Display")); }
+};
+
+TEST_F(PopOverContents, OptionMenuHandsTheTappedOptionToItsCaller)
+{
+    QQuickItem* root = load(optionMenu, {1024, 768});
+    ASSERT_TRUE(root);
+    display()->setTablet(true);
+    QMetaObject::invokeMethod(root, "openMenu");
+    drainEvents();
+
+    auto* menu = root->property("menu").value<QQuickItem*>();
+    auto* popOver = root->property("popOver").value<QObject*>();
+    ASSERT_TRUE(menu && popOver);
+    EXPECT_EQ(menu->size(), QSizeF(250, 153));
+    EXPECT_EQ(popOver->property("width").toDouble(), 270);
+    EXPECT_EQ(popOver->property("height").toDouble(), 173);
+
+    auto* rows = findBelow(menu, QLatin1String("popOverEditOptionRows"));
+    ASSERT_TRUE(rows);
+    QList<QQuickItem*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(rows, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->height(), 51);
+        buttons << findBelow(row, QLatin1String("editOptionButton"));
+    }
+    // A label is shown as it stands, markup included.
+    EXPECT_EQ(buttons[2]->property("text").toString(), u"<b>Share</b>"_qs);
+
+    tap(buttons[1]);
+    EXPECT_EQ(root->property("chosen").toStringList(), QStringList({u"Delete=2"_qs}));
+    EXPECT_TRUE(popOver->property("visible").toBool()) << "the caller closes the pop-over, not the list";
+
+    // Again the same row, once its highlight has cleared, and then a tap below the rows.
+    scope.clock().advance(std::chrono::milliseconds(1000));
+    drainEvents();
+    tap(buttons[1]);
+    menu->setHeight(4 * 51);
+    drainEvents();
+    tap(rows, QPointF(125, 3.5 * 51));
+    EXPECT_EQ(root->property("chosen").toStringList(), QStringList({u"Delete=2"_qs, u"Delete=2"_qs}));
+    display()->setTablet(false);
+}
+
+TEST_F(PopOverContents, ReadOnlyValueShowsItsMarkupAsFormattedText)
+{
+    QQuickItem* root = load("PopOverReadOnly { objectName: 'readOnly'; width: 150; height: 200 }");
+    ASSERT_TRUE(root);
+    QQuickItem* text = find("popOverReadOnlyText");
+    ASSERT_TRUE(text);
+    const auto shown = [&](const QString& value) {
+        QMetaObject::invokeMethod(root, "setText", Q_ARG(QVariant, value), Q_ARG(QVariant, false));
+        drainEvents();
+        QString plain;
+        QMetaObject::invokeMethod(text, "getText", Q_RETURN_ARG(QString, plain), Q_ARG(int, 0),
+                                  Q_ARG(int, text->property("length").toInt()));
+        return std::pair{plain, text->property("lineCount").toInt()};
+    };
+
+    EXPECT_EQ(shown(u"First<br>Second"_qs), std::pair(u"First\u2028Second"_qs, 2));
+    EXPECT_EQ(shown(u"Plain words"_qs), std::pair(u"Plain words"_qs, 1));
+    EXPECT_EQ(shown(u"<p><b>Bold</b> and <i>slanted</i><img src=\"http://127.0.0.1:1/p.png\"></p>"_qs).first,
+              u"Bold and slanted"_qs);
+
+    // Taller than its area, it scrolls.
+    shown(QStringList(40, u"line"_qs).join(u"<br>"_qs));
+    QQuickItem* area = find("popOverReadOnlyArea");
+    EXPECT_GT(area->property("contentHeight").toDouble(), area->height());
+}
+
+TEST_F(PopOverContents, DropDownOpensAChoiceListInAPopOverByDefault)
+{
+    QQuickItem* root = load(R"(
+        DropDownPopOver {
+            objectName: "dropDown"
+            staticData: true
+            options: [{label: "Basic", value: 0}, {label: "Forms", value: 1}]
+        })");
+    ASSERT_TRUE(root);
+    tap(find("popOverImg"));
+    QQuickItem* list = findBelow(view.contentItem(), QLatin1String("popOverList"));
+    ASSERT_TRUE(list);
+    QQuickItem* second = findBelow(list, QLatin1String("popOverRow_1"));
+    ASSERT_TRUE(second);
+    tap(second);
+    EXPECT_EQ(root->property("text").toString(), u"Forms"_qs);
+}
+
+} // namespace
+} // namespace kelvane
