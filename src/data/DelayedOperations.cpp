@@ -25,7 +25,7 @@ void DelayedOperations::setTimer(QObject* target, const QString& operation, int 
     pending->destroyed =
         QObject::connect(target, &QObject::destroyed, target, [this, target] { clearTimersForTarget(target); });
     pending->timer.start(std::chrono::milliseconds(delayMs), [this, key, call = std::move(call)] { fire(key, call); });
-    _pending.insert(key, std::move(pending));
+    _pending.insert(key, pending);
 }
 
 void DelayedOperations::fire(Key key, Callback<> call)

@@ -18,7 +18,7 @@ DemoWriter::DemoWriter(SiteModel& site)
 
 QString DemoWriter::day(int days, int hour)
 {
-    return canonicalDate(firstDay.addDays(days).addSecs((hour - 9) * 3600));
+    return canonicalDate(firstDay.addDays(days).addSecs(qint64(hour - 9) * 3600));
 }
 
 int DemoWriter::userId(const QString& login) const

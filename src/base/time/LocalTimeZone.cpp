@@ -1,5 +1,6 @@
 #include "base/time/LocalTimeZone.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <ctime>

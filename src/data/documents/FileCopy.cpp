@@ -5,7 +5,7 @@
 namespace kelvane::datamanager {
 
 namespace {
-constexpr qint64 blockSize = 256 * 1024;
+constexpr qint64 blockSize = qint64(256) * 1024;
 }
 
 FileCopy::FileCopy(const QString& source, const QString& destination)

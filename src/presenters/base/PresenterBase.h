@@ -5,6 +5,7 @@
 #include "presenters/base/ViewContracts.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace kelvane {
 

@@ -49,7 +49,8 @@ ItemRows readItemRows(const XmlElement& body, const KelvaneListPtr& list)
 ItemRows readItemPage(const XmlElement& body, const KelvaneListPtr& list)
 {
     ItemRows page = readItemRows(body, list);
-    std::ranges::stable_partition(page.items, [](const KelvaneItemPtr& item) { return item->isFolder; });
+    std::stable_partition(page.items.begin(), page.items.end(),
+                          [](const KelvaneItemPtr& item) { return item->isFolder; });
     return page;
 }
 

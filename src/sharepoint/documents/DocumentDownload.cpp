@@ -11,7 +11,7 @@
 namespace kelvane {
 namespace {
 
-constexpr qint64 megabyte = 1024 * 1024;
+constexpr qint64 megabyte = qint64(1024) * 1024;
 
 RemoteServiceError fileError(const QFileDevice& file)
 {

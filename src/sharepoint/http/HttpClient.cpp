@@ -15,7 +15,7 @@ namespace kelvane {
 
 namespace {
 /// How much of a streamed body may wait in memory for its listener.
-constexpr qint64 streamReadBuffer = 1024 * 1024;
+constexpr qint64 streamReadBuffer = qint64(1024) * 1024;
 } // namespace
 namespace {
 

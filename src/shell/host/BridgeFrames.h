@@ -8,7 +8,7 @@
 namespace kelvane::bridge {
 
 /// The most a reply may hold. A host that sends more is cut off and its reply counts as unreadable.
-inline constexpr qsizetype maxReplyBytes = 4 * 1024 * 1024;
+inline constexpr qsizetype maxReplyBytes = qsizetype(4) * 1024 * 1024;
 
 /// The port in the text of the port file: leading white space is skipped and the number ends at the first character
 /// that is not a digit. 0 when the text does not start with a number or the number is no port.

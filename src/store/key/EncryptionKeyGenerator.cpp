@@ -86,7 +86,7 @@ QByteArray EncryptionKeyGenerator::getEncryptionKey(const QString& password, con
         throw StoreError(SQLITE_MISUSE, u"A key needs a password and a salt of 32 bytes"_s);
     const QByteArray digest =
         QCryptographicHash::hash(xorBytes(concatenatePassword(password), salt), QCryptographicHash::Sha256).toHex();
-    return QByteArray::fromHex(digest.mid(firstKeyDigit, 2 * keySize));
+    return QByteArray::fromHex(digest.mid(firstKeyDigit, qsizetype(2) * keySize));
 }
 
 } // namespace kelvane

@@ -7,6 +7,8 @@
 #include "ui/dialogs/AlertContents.h"
 #include "ui/dialogs/PasswordDialog.h"
 
+#include <QSize>
+
 namespace kelvane {
 
 namespace {

@@ -8,6 +8,8 @@
 #include "ui/screens/HomeView.h"
 #include "ui/screens/KelvaneListsView.h"
 
+#include <QSize>
+
 namespace kelvane {
 
 SmartPhoneMainView::SmartPhoneMainView(BackButtonManager& backKeys, int densityClass, QObject* parent)

@@ -1,5 +1,7 @@
 #include "server/tls/SelfSignedCertificate.h"
 
+#include <QDateTime>
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
