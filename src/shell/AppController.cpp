@@ -58,29 +58,24 @@ void AppController::go()
     _mainWindow.contentsUI().setPresenter(this);
     _mainWindow.navigatorUI().setPresenter(this);
 
+    std::optional<QString> mode;
     try {
-        if (!_dm.dataStorageExists()) {
-            IPasswordView* view = _mainWindow.passwordDialog();
-            _passwordPresenter = new PasswordPresenter(
-                PasswordPresenter::MODE_SET, _dm, *view,
-                ownedBy(this, [this](bool, const std::optional<QString>& password) { startWithPassword(password); }),
-                dynamic_cast<QObject*>(view));
-            view->setPresenter(_passwordPresenter);
-            _passwordPresenter->go();
-            return;
-        }
-        if (_dm.dataStoragePasswordProtected()) {
-            IPasswordView* view = _mainWindow.passwordDialog();
-            _passwordPresenter = new PasswordPresenter(
-                PasswordPresenter::MODE_ENTER, _dm, *view,
-                ownedBy(this, [this](bool, const std::optional<QString>& password) { startWithPassword(password); }),
-                dynamic_cast<QObject*>(view));
-            view->setPresenter(_passwordPresenter);
-            _passwordPresenter->go();
-            return;
-        }
+        if (!_dm.dataStorageExists())
+            mode = PasswordPresenter::MODE_SET;
+        else if (_dm.dataStoragePasswordProtected())
+            mode = PasswordPresenter::MODE_ENTER;
     } catch (const std::exception& failure) {
         storeFailed(QString::fromUtf8(failure.what()));
+        return;
+    }
+    if (mode) {
+        IPasswordView* view = _mainWindow.passwordDialog();
+        _passwordPresenter = new PasswordPresenter(
+            *mode, _dm, *view,
+            ownedBy(this, [this](bool, const std::optional<QString>& password) { startWithPassword(password); }),
+            dynamic_cast<QObject*>(view));
+        view->setPresenter(_passwordPresenter);
+        _passwordPresenter->go();
         return;
     }
     startWithPassword(std::nullopt);

@@ -177,44 +177,31 @@ void MainViewCommons::showMultpleButtonsAlert(const QString& title, const QStrin
 void MainViewCommons::showPrompt(const QString& title, const QString& message, const QString& /*promptStr*/,
                                  const QString& text, std::function<void(const QString&)> callback)
 {
-    auto frame = std::make_shared<QPointer<ModalFrame>>();
-    auto* prompt = new PromptDialog(
-        message, text, false,
-        [frame, callback](const QString& entered) {
-            if (callback)
-                callback(entered);
-            if (*frame)
-                (*frame)->closeView();
-        },
-        [frame] {
-            if (*frame)
-                (*frame)->closeView();
-        });
-    const QSize size = promptSize();
-    *frame = openFrame({.content = prompt,
-                        .contentUrl = promptLayout,
-                        .title = title,
-                        .width = size.width(),
-                        .height = size.height()});
+    openPrompt(title, message, text, false, promptSize(), std::move(callback));
 }
 
 void MainViewCommons::inputPassword(const QString& title, const QString& message,
                                     std::function<void(const QString&)> callback, bool displayAsPassword)
 {
+    openPrompt(title, message, {}, displayAsPassword, alertSize(), std::move(callback));
+}
+
+void MainViewCommons::openPrompt(const QString& title, const QString& message, const QString& text,
+                                 bool displayAsPassword, QSize size, std::function<void(const QString&)> callback)
+{
     auto frame = std::make_shared<QPointer<ModalFrame>>();
+    auto close = [frame] {
+        if (*frame)
+            (*frame)->closeView();
+    };
     auto* prompt = new PromptDialog(
-        message, {}, displayAsPassword,
-        [frame, callback](const QString& entered) {
+        message, text, displayAsPassword,
+        [close, callback = std::move(callback)](const QString& entered) {
             if (callback)
                 callback(entered);
-            if (*frame)
-                (*frame)->closeView();
+            close();
         },
-        [frame] {
-            if (*frame)
-                (*frame)->closeView();
-        });
-    const QSize size = alertSize();
+        close);
     *frame = openFrame({.content = prompt,
                         .contentUrl = promptLayout,
                         .title = title,

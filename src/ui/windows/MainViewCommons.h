@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -92,6 +93,9 @@ protected:
     virtual void stageChangedEvent() {}
 
 private:
+    void openPrompt(const QString& title, const QString& message, const QString& text, bool displayAsPassword,
+                    QSize size, std::function<void(const QString&)> callback);
+
     BackButtonManager& _backKeys;
     int _densityClass;
     std::unique_ptr<AppController> _ac;
