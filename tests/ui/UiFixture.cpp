@@ -68,6 +68,26 @@ QQuickItem* UiFixture::load(const QByteArray& qml, QSize size)
     return item;
 }
 
+QQuickItem* UiFixture::loadLayout(const QUrl& layout, const QVariantMap& properties, QSize size, QSizeF itemSize)
+{
+    QQuickItem* page = load("Rectangle { color: Theme.window }", size);
+    if (!page)
+        return nullptr;
+    QQmlComponent component(view.engine(), layout);
+    auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
+    if (!item) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    item->setParent(page);
+    item->setParentItem(page);
+    item->setPosition({0, 40});
+    item->setWidth(itemSize.isValid() ? itemSize.width() : size.width());
+    item->setHeight(itemSize.isValid() ? itemSize.height() : item->implicitHeight());
+    drainEvents();
+    return item;
+}
+
 void UiFixture::unload()
 {
     if (!_content)

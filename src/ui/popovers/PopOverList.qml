@@ -28,6 +28,9 @@ Item {
     property var _rows: []
     property bool _everFilled: false
     property var _snapshot: null
+    // The option that the fill-in box put into the selection, which a later tick replaces.
+    property var _fillInOption: null
+    readonly property bool _fillInShown: fillInValue && !searchEnabled
     readonly property var defaultSearchFunction: function (text) {
         const source = list._snapshot || list._rows;
         const wanted = text.toUpperCase();
@@ -64,6 +67,8 @@ Item {
         if (moreItems)
             rows.push({"label": "More Items", "isMore": true});
         _rows = rows;
+        if (!_everFilled)
+            showStoredFillIn();
         _everFilled = true;
         if (fixedHeight)
             height = computedHeight();
@@ -80,6 +85,62 @@ Item {
     }
 
     onFixedHeightChanged: if (fixedHeight) height = computedHeight()
+
+    function hasRowOf(value) {
+        for (let i = 0; i < _rows.length; ++i) {
+            if (!_rows[i].isHeader && !_rows[i].isMore && _rows[i].value === value)
+                return true;
+        }
+        return false;
+    }
+
+    // A selected option that matches no row is a fill-in value stored before: the box shows it, ticked.
+    function showStoredFillIn() {
+        if (!_fillInShown || !selectedOptions)
+            return;
+        for (let i = 0; i < selectedOptions.length; ++i) {
+            if (!hasRowOf(selectedOptions[i].value)) {
+                _fillInOption = selectedOptions[i];
+                fillIn.text = String(selectedOptions[i].label);
+                fillInTick.checked = true;
+                return;
+            }
+        }
+    }
+
+    function fillInTicked(ticked) {
+        let chosen = selectedOptions ? selectedOptions.slice() : [];
+        if (ticked) {
+            if (selectionMode === selectionModeSingle)
+                chosen = [];
+            else if (_fillInOption)
+                chosen = chosen.filter(o => o !== _fillInOption);
+            _fillInOption = {"label": fillIn.text, "value": fillIn.text};
+            chosen.push(_fillInOption);
+        } else {
+            chosen = chosen.filter(o => o !== _fillInOption && o.value !== fillIn.text);
+            _fillInOption = null;
+        }
+        selectedOptions = chosen;
+        callBack(chosen);
+        if (selectionMode === selectionModeSingle)
+            viewDispose();
+    }
+
+    function fillInEdited() {
+        if (!fillInTick.checked)
+            return;
+        if (fillIn.text === "") {
+            // Emptying the box takes its value back.
+            fillInTick.checked = false;
+            fillInTicked(false);
+        } else if (_fillInOption && selectionMode === selectionModeMultiple) {
+            const replaced = {"label": fillIn.text, "value": fillIn.text};
+            selectedOptions = selectedOptions.map(o => o === _fillInOption ? replaced : o);
+            _fillInOption = replaced;
+            callBack(selectedOptions);
+        }
+    }
 
     function isChosen(row) {
         if (!selectedOptions || selectedOptions.length === 0 || row.isHeader || row.isMore)
@@ -112,6 +173,8 @@ Item {
                 chosen = selectionMode === selectionModeSingle ? [] : chosen.filter(o => o.value !== row.value);
         } else if (selectionMode === selectionModeSingle) {
             chosen = [row];
+            fillInTick.checked = false;
+            _fillInOption = null;
         } else {
             chosen.push(row);
         }
@@ -154,12 +217,40 @@ Item {
         }
     }
 
+    TextField {
+        id: fillIn
+
+        objectName: "fillInInput"
+        visible: list._fillInShown
+        x: 0
+        y: list.searchMargin
+        width: fillInTick.x - list.searchMargin
+        height: visible ? list.searchHeight : 0
+        placeholderText: Texts.text("fiilInInput.promptText")
+        font.pixelSize: Theme.fontBody
+        Accessible.name: placeholderText
+        onTextEdited: list.fillInEdited()
+    }
+
+    CheckBox {
+        id: fillInTick
+
+        objectName: "fillInTick"
+        visible: list._fillInShown
+        enabled: fillIn.text !== "" || checked
+        x: list.width - width - 2.5
+        y: list.searchMargin
+        height: list.searchHeight
+        Accessible.name: Texts.text("fiilInInput.promptText")
+        onToggled: list.fillInTicked(checked)
+    }
+
     ListView {
         id: rowsView
 
         objectName: "popOverRows"
         anchors.fill: parent
-        anchors.topMargin: list.searchEnabled ? list.searchHeight + 2 * list.searchMargin : 0
+        anchors.topMargin: list.searchEnabled || list._fillInShown ? list.searchHeight + 2 * list.searchMargin : 0
         clip: true
         interactive: list.scrollEnabled
         boundsBehavior: Flickable.StopAtBounds
