@@ -14,9 +14,8 @@ void AppController::registerItemFlowHandlers()
     handle(AppEvent::DELETE_ITEM,
            [](const auto& p) { GlobalEditorPresenter::getInstance().deleteItem(p.item, p.callBack); });
     // The dialog gives its answer to the item operations and closes itself.
-    handle(AppEvent::SHOW_CHECKIN_DIALOG, [this](const auto&) {
-        _mainWindow.showDialog(dynamic_cast<QObject*>(_mainWindow.createCheckInDialog()));
-    });
+    handle(AppEvent::SHOW_CHECKIN_DIALOG,
+           [this](const auto&) { _mainWindow.showDialog(dynamic_cast<QObject*>(_mainWindow.createCheckInDialog())); });
     handle(AppEvent::SHOW_APPROVE_REJECT_DIALOG, [this](const auto& p) {
         _mainWindow.showDialog(
             dynamic_cast<QObject*>(_mainWindow.createApproveRejectDialog(p.status, p.comment, p.statusCallBack)));

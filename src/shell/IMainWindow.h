@@ -82,7 +82,7 @@ public:
     virtual ICheckInDialog* createCheckInDialog() = 0;
     /// Opened with the item's status and comment; Save calls `callback` with the chosen status and the comment.
     virtual IApproveRejectDialog* createApproveRejectDialog(int status, const QString& comment,
-                                                           std::function<void(int, const QString&)> callback) = 0;
+                                                            std::function<void(int, const QString&)> callback) = 0;
     /// Its one button closes it.
     virtual IAttachmentsView* createAttachmentListDialog() = 0;
     /// A modal frame on a tablet, newest on top; a view pushed on the stack on a phone. The view is one that a

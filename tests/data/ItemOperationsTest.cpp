@@ -1,5 +1,4 @@
 #include "WriteTestFixture.h"
-
 #include "base/texts/LocaleResourceBundleLocator.h"
 #include "demo/DemoSite.h"
 #include "domain/enums/EditOptionEnum.h"
@@ -18,7 +17,7 @@ namespace {
 
 /// The item operations against the data manager and the stand-in server, with a bus that answers as the controller
 /// would: confirmations are accepted or refused, deletions go back to the presenter, the rest is written down.
-class ItemOperations : public WriteTestFixture
+class ItemOperationsPresenter : public WriteTestFixture
 {
 protected:
     void SetUp() override
@@ -90,6 +89,17 @@ protected:
         return nullptr;
     }
 
+    /// Someone else holds the document.
+    void checkedOutByBob(const QString& name)
+    {
+        server->withModel([&](standin::SiteModel& model) {
+            standin::ListModel* library = model.web(standin::demo::teamSitePath)->list(u"Shared Documents"_s);
+            for (auto& [id, item] : library->items)
+                if (item.leafName == name)
+                    item.checkedOutBy = model.userByLogin(u"bob"_s)->id;
+        });
+    }
+
     bool waitForEvent(const QString& event)
     {
         return waitUntil([&] { return events.contains(event); });
@@ -113,7 +123,7 @@ int annasId(standin::StandinServer& server)
     });
 }
 
-TEST_F(ItemOperations, OffersTheOperationsThatFitTheItem)
+TEST_F(ItemOperationsPresenter, OffersTheOperationsThatFitTheItem)
 {
     const auto labels = [](const QList<DialogOption>& options) {
         QStringList values;
@@ -126,7 +136,8 @@ TEST_F(ItemOperations, OffersTheOperationsThatFitTheItem)
               (QStringList{u"show_details"_s, u"edit"_s, u"checkout"_s, u"delete"_s}));
     EXPECT_EQ(presenter->getEditOptionsForItem(welcome, false).first().label, localized(u"editOptions.ShowItem"_s));
 
-    const KelvaneItemPtr plan = document(u"Launch Plan.html"_s);
+    checkedOutByBob(u"Budget 2014.csv"_s);
+    const KelvaneItemPtr plan = document(u"Budget 2014.csv"_s);
     EXPECT_EQ(labels(presenter->getEditOptionsForItem(plan, true)),
               (QStringList{u"edit"_s, u"checkin"_s, u"discard_checkout"_s, u"delete"_s}));
 
@@ -138,7 +149,7 @@ TEST_F(ItemOperations, OffersTheOperationsThatFitTheItem)
               (QStringList{u"show_details"_s, u"edit"_s, u"delete"_s}));
 }
 
-TEST_F(ItemOperations, EditAndDetailsGoWhereTheMenuWasOpened)
+TEST_F(ItemOperationsPresenter, EditAndDetailsGoWhereTheMenuWasOpened)
 {
     const KelvaneItemPtr task = serverItem(list(u"Tasks"_s), u"Order the banners"_s);
     auto folder = std::make_shared<KelvaneItem>();
@@ -155,7 +166,7 @@ TEST_F(ItemOperations, EditAndDetailsGoWhereTheMenuWasOpened)
     EXPECT_EQ(events, (QStringList{u"EDIT_ITEM "_s, u"edit mode"_s, u"SHOW_ITEM "_s}));
 }
 
-TEST_F(ItemOperations, DeletesAfterTheConfirmationOnly)
+TEST_F(ItemOperationsPresenter, DeletesAfterTheConfirmationOnly)
 {
     const KelvaneListPtr tasks = list(u"Tasks"_s);
     const KelvaneItemPtr task = serverItem(tasks, u"Order the banners"_s);
@@ -169,24 +180,26 @@ TEST_F(ItemOperations, DeletesAfterTheConfirmationOnly)
     events.clear();
     choose(EditOptionEnum::DELETE, task, functions());
     ASSERT_TRUE(waitUntil([&] { return succeeded == 1; }));
-    EXPECT_EQ(events, (QStringList{u"confirm "_s + localized(u"confimDeleteItem.title"_s), PresenterEvent::PREPARE,
-                                   u"delete"_s, PresenterEvent::READY}));
+    EXPECT_EQ(events,
+              (QStringList{u"confirm "_s + localized(u"confimDeleteItem.title"_s), PresenterEvent::PREPARE, u"delete"_s,
+                           PresenterEvent::READY}));
     EXPECT_EQ(serverValue(u"Tasks"_s, u"Order the banners"_s, u"Title"_s), std::nullopt);
 }
 
-TEST_F(ItemOperations, AFailedDeletionEndsInTheErrorAlert)
+TEST_F(ItemOperationsPresenter, AFailedDeletionEndsInTheErrorAlert)
 {
     const KelvaneItemPtr task = serverItem(list(u"Tasks"_s), u"Order the banners"_s);
     deleteOnServer(u"Tasks"_s, u"Order the banners"_s);
     server.reset();
     choose(EditOptionEnum::DELETE, task, functions());
     ASSERT_TRUE(waitUntil([&] { return events.size() >= 5; }));
-    EXPECT_EQ(events.mid(1), (QStringList{PresenterEvent::PREPARE, u"delete"_s, PresenterEvent::READY,
-                                          AppEvent::DATAMANAGER_REQUEST_FAILED + u' '}));
+    EXPECT_EQ(events.mid(1),
+              (QStringList{PresenterEvent::PREPARE, u"delete"_s, PresenterEvent::READY,
+                           AppEvent::DATAMANAGER_REQUEST_FAILED + u' '}));
     EXPECT_EQ(succeeded, 0);
 }
 
-TEST_F(ItemOperations, ChecksOutAndDiscards)
+TEST_F(ItemOperationsPresenter, ChecksOutAndDiscards)
 {
     choose(EditOptionEnum::CHECKOUT, document(u"Welcome.txt"_s), functions());
     ASSERT_TRUE(waitUntil([&] { return succeeded == 1; }));
@@ -198,14 +211,16 @@ TEST_F(ItemOperations, ChecksOutAndDiscards)
 
     // Another's check-out cannot be discarded: the check-out texts say so, after the overlay went.
     events.clear();
-    choose(EditOptionEnum::DISCARD_CHECKOUT, document(u"Launch Plan.html"_s), functions());
+    checkedOutByBob(u"Budget 2014.csv"_s);
+    choose(EditOptionEnum::DISCARD_CHECKOUT, document(u"Budget 2014.csv"_s), functions());
     ASSERT_TRUE(waitForEvent(AppEvent::URGENT_ALERT + u' ' + localized(u"checkOut.error.title"_s)));
-    EXPECT_EQ(events.mid(1), (QStringList{PresenterEvent::PREPARE, PresenterEvent::READY,
-                                          AppEvent::URGENT_ALERT + u' ' + localized(u"checkOut.error.title"_s)}));
+    EXPECT_EQ(events.mid(1),
+              (QStringList{PresenterEvent::PREPARE, PresenterEvent::READY,
+                           AppEvent::URGENT_ALERT + u' ' + localized(u"checkOut.error.title"_s)}));
     EXPECT_EQ(succeeded, 2);
 }
 
-TEST_F(ItemOperations, ChecksInAndKeepsTheDocumentCheckedOut)
+TEST_F(ItemOperationsPresenter, ChecksInAndKeepsTheDocumentCheckedOut)
 {
     choose(EditOptionEnum::CHECKOUT, document(u"Welcome.txt"_s), functions());
     ASSERT_TRUE(waitUntil([&] { return succeeded == 1; }));
@@ -225,19 +240,20 @@ TEST_F(ItemOperations, ChecksInAndKeepsTheDocumentCheckedOut)
     EXPECT_FALSE(events.contains(PresenterEvent::PREPARE)) << "a check-in shows no busy overlay";
 }
 
-TEST_F(ItemOperations, ARefusedCheckInEndsWithItsAlert)
+TEST_F(ItemOperationsPresenter, ARefusedCheckInEndsWithItsAlert)
 {
-    // Bob holds the plan: the check-in is refused, and no check-out follows it.
-    choose(EditOptionEnum::CHECKIN, document(u"Launch Plan.html"_s), functions());
+    // Bob holds the budget: the check-in is refused, and no check-out follows it.
+    checkedOutByBob(u"Budget 2014.csv"_s);
+    choose(EditOptionEnum::CHECKIN, document(u"Budget 2014.csv"_s), functions());
     presenter->onSaveCheckInDialog(true, u"mine now"_s);
     ASSERT_TRUE(waitForEvent(AppEvent::URGENT_ALERT + u' ' + localized(u"checkIn.error.title"_s)));
     EXPECT_EQ(requests(u"CheckInFile"_s), 1u);
     EXPECT_EQ(requests(u"CheckOutFile"_s), 0u);
     EXPECT_EQ(succeeded, 0);
-    EXPECT_NE(onServer(u"Shared Documents"_s, u"Launch Plan.html"_s).checkedOutBy, annasId(*server));
+    EXPECT_NE(onServer(u"Shared Documents"_s, u"Budget 2014.csv"_s).checkedOutBy, annasId(*server));
 }
 
-TEST_F(ItemOperations, ApprovesRejectsAndSetsBackToPending)
+TEST_F(ItemOperationsPresenter, ApprovesRejectsAndSetsBackToPending)
 {
     const QList<ApproveRejectOption> options = presenter->getApproveRejectOptions();
     ASSERT_EQ(options.size(), 3);

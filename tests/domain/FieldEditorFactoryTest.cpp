@@ -1,4 +1,5 @@
 #include "domain/editor/FieldEditorFactory.h"
+
 #include "support/Printers.h"
 #include "support/TestScope.h"
 
@@ -129,7 +130,8 @@ TEST(FieldEditorFactory, ChoosesTheEditorByTheFieldsType)
         EXPECT_EQ(editor, &row.editor);
         EXPECT_EQ(row.calls, QStringList{call}) << attributes.value(u"Type"_qs).toString().toStdString();
         // Only pickers of items and people get a presenter of their own.
-        EXPECT_EQ(presentersMade, call.startsWith(u"lookup") || call.startsWith(u"people") ? 1 : 0) << call.toStdString();
+        EXPECT_EQ(presentersMade, call.startsWith(u"lookup") || call.startsWith(u"people") ? 1 : 0)
+            << call.toStdString();
     }
 }
 

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "base/time/Clock.h"
 #include "domain/records/KelvaneValues.h"
 #include "support/Printers.h"
@@ -18,6 +17,15 @@ namespace {
 class FieldEditors : public UiFixture
 {
 protected:
+    void TearDown() override { unloadContent(); }
+    template<typename Editor>
+    Editor& make()
+    {
+        editors.push_back(std::make_unique<Editor>());
+        return static_cast<Editor&>(*editors.back());
+    }
+    std::vector<std::unique_ptr<FieldValueEditor>> editors;
+
     QQuickItem* show(FieldValueEditor& editor, QSize window = {360, 640})
     {
         editor.setCallBack([this, &editor](const QVariant& value) {
@@ -28,13 +36,9 @@ protected:
         return item;
     }
     QQuickItem* inPage(const char* name) const { return findBelow(view.contentItem(), QLatin1String(name)); }
-    void type(const QString& text)
-    {
-        QTest::keyClicks(&view, text);
-        drainEvents();
-    }
+    void type(const QString& text) { typeInto(text); }
     /// Somewhere on the page that takes the focus away from the inputs.
-    void tapAway() { tap(view.contentItem(), QPointF(350, 630)); }
+    void tapAway() { tap(inPage("focusSink")); }
     QString text(const char* name) const { return inPage(name)->property("text").toString(); }
 
     QVariantList reports;
@@ -42,7 +46,7 @@ protected:
 
 TEST_F(FieldEditors, TextReportsEveryChangeAndAVisitNothing)
 {
-    DefaultFieldValueEditor editor;
+    auto& editor = make<DefaultFieldValueEditor>();
     editor.setFieldName(u"Title"_qs);
     editor.setValue(u"Plan <b> & \"quotes\""_qs);
     show(editor);
@@ -66,7 +70,7 @@ TEST_F(FieldEditors, TextReportsEveryChangeAndAVisitNothing)
 
 TEST_F(FieldEditors, NumbersShowFormattedAndEditPlain)
 {
-    NumberFieldEditor percent;
+    auto& percent = make<NumberFieldEditor>();
     percent.decimals = 2;
     percent.percentage = true;
     percent.setValue(25.0);
@@ -104,15 +108,16 @@ TEST(NumberFieldEditor, ReadsOnlyPlainDecimalNumbers)
     {
         const char16_t* text;
         std::optional<double> number;
-    } cases[] = {{u" 42 ", 42}, {u"-.5", -0.5}, {u"7.", 7}, {u"-", std::nullopt}, {u".", std::nullopt},
-                 {u"1.2.3", std::nullopt}, {u"", std::nullopt}, {u"1e3", std::nullopt}, {u"--1", std::nullopt}};
+    } cases[] = {{u" 42 ", 42},        {u"-.5", -0.5},         {u"7.", 7},
+                 {u"-", std::nullopt}, {u".", std::nullopt},   {u"1.2.3", std::nullopt},
+                 {u"", std::nullopt},  {u"1e3", std::nullopt}, {u"--1", std::nullopt}};
     for (const auto& [text, number] : cases)
         EXPECT_EQ(NumberFieldEditor::parse(QString::fromUtf16(text)), number) << QString::fromUtf16(text).toStdString();
 }
 
 TEST_F(FieldEditors, LinksGetAWebSchemeOnlyWhenTyped)
 {
-    UrlFieldEditor editor;
+    auto& editor = make<UrlFieldEditor>();
     editor.setValue(u"mailto:team@example.org, Write to us"_qs);
     show(editor);
     EXPECT_EQ(text("urlInput"), u"mailto:team@example.org"_qs);
@@ -141,7 +146,7 @@ TEST_F(FieldEditors, LinksGetAWebSchemeOnlyWhenTyped)
 
 TEST_F(FieldEditors, YesNoAndNotes)
 {
-    BooleanFieldEditor yesNo;
+    auto& yesNo = make<BooleanFieldEditor>();
     yesNo.setValue(u"1"_qs);
     show(yesNo);
     EXPECT_TRUE(inPage("fieldCheckBox")->property("checked").toBool());
@@ -155,7 +160,7 @@ TEST_F(FieldEditors, YesNoAndNotes)
     }
 
     reports.clear();
-    MultilineFieldEditor note;
+    auto& note = make<MultilineFieldEditor>();
     note.setNumLines(6);
     note.setValue(u"First line\nSecond"_qs);
     QQuickItem* area = show(note);
@@ -173,7 +178,7 @@ TEST_F(FieldEditors, YesNoAndNotes)
 
 TEST_F(FieldEditors, DatesArePickedInThePopOver)
 {
-    DateFieldEditor editor;
+    auto& editor = make<DateFieldEditor>();
     editor.setDateOnly(false);
     editor.setFieldName(u"Due"_qs);
     const QDateTime stored(QDate(2010, 12, 5), QTime(23, 45, 17));
@@ -194,12 +199,12 @@ TEST_F(FieldEditors, DatesArePickedInThePopOver)
     tap(inPage("dateFace"));
     tap(inPage("dayBox"));
     QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
-    type(u"3x17"_qs);
-    EXPECT_EQ(text("dayBox"), u"31"_qs) << "digits only, two of them";
+    type(u"3x27"_qs);
+    EXPECT_EQ(text("dayBox"), u"32"_qs) << "digits only, two of them";
     EXPECT_TRUE(inPage("monthBox")->hasActiveFocus());
     tapAway();
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_EQ(reports.last().toDateTime().date(), QDate(2011, 1, 1)) << "the 31st of December 2010 and a carry";
+    EXPECT_EQ(reports.last().toDateTime().date(), QDate(2011, 1, 1)) << "the 32nd of December carries into January";
     EXPECT_EQ(editor.displayText().left(15), u"01 January 2011"_qs);
 
     tap(inPage("dateFace"));
@@ -242,7 +247,7 @@ TEST(DateFieldEditor, CountsTheBoxesAsTheCalendarDoes)
 
 TEST_F(FieldEditors, ChoicesReportTheirPicks)
 {
-    ChoicesFieldEditor single;
+    auto& single = make<ChoicesFieldEditor>();
     single.setOptions({u"Red"_qs, u"Green"_qs, u"Blue"_qs});
     single.setValue(u"Green"_qs);
     show(single);
@@ -266,7 +271,7 @@ TEST_F(FieldEditors, ChoicesReportTheirPicks)
 
 TEST_F(FieldEditors, SeveralChoicesKeepTheirOrderAndTakeAFillIn)
 {
-    ChoicesFieldEditor multi;
+    auto& multi = make<ChoicesFieldEditor>();
     multi.setMultiChoice(true);
     multi.setFillIn(true);
     multi.setOptions({u"a"_qs, u"b"_qs, u"c"_qs});
@@ -293,7 +298,7 @@ TEST_F(FieldEditors, SeveralChoicesKeepTheirOrderAndTakeAFillIn)
 
 TEST_F(FieldEditors, LookupsShowDeliveredPagesAndReportPickedRows)
 {
-    LookupFieldEditor editor;
+    auto& editor = make<LookupFieldEditor>();
     editor.setLookUpMulti(true);
     editor.setValue(QVariant::fromValue(KelvaneLookUpValues{{u"1"_qs, u"Berg"_qs}, {u"3"_qs, u"Петров"_qs}}));
     show(editor);

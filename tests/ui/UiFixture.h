@@ -36,7 +36,12 @@ protected:
     void tap(QQuickItem* item);
     void tap(QQuickItem* item, QPointF point);
     void press(QQuickItem* item);
+    /// Types the text into the item that has the focus, one key a character.
+    void typeInto(const QString& text);
     void release(QQuickItem* item);
+
+    /// Takes the content off the window, before the objects that its layouts show go.
+    void unloadContent() { unload(); }
 
     /// Draws the window again and, when KELVANE_UI_SHOTS names a folder, saves the picture there.
     QImage shoot(const QString& name);

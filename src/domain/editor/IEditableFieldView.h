@@ -32,8 +32,7 @@ public:
     virtual IFieldValueEditor* createNumberFieldEditor(int decimals, bool percentage, std::optional<double> min,
                                                        std::optional<double> max) = 0;
     virtual IFieldValueEditor* createCurrencyFieldEditor(int decimals, std::optional<double> min,
-                                                         std::optional<double> max,
-                                                         const QString& currencySymbol) = 0;
+                                                         std::optional<double> max, const QString& currencySymbol) = 0;
     virtual IFieldValueEditor* createSingleLineFieldEditor(int maxLength) = 0;
     virtual IFieldValueEditor* createMultiLineFieldEditor(int numLines, bool richText,
                                                           const std::optional<QString>& richTextMode) = 0;

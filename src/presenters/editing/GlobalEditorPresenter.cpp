@@ -141,13 +141,15 @@ void GlobalEditorPresenter::checkInItem(const KelvaneItemPtr& item, const QStrin
         return;
     }
     // A refused check-in ends with its own alert: checking the document out again would report that instead.
-    _dataManager->checkIn(item, comment, ownedBy(this, [this, item, completion, failure](bool checkedIn) mutable {
-                              if (!checkedIn || !_dataManager) {
-                                  completion(false);
-                                  return;
-                              }
-                              _dataManager->checkOut(item, completion, failure);
-                          }),
+    _dataManager->checkIn(item, comment,
+                          ownedBy(this,
+                                  [this, item, completion, failure](bool checkedIn) mutable {
+                                      if (!checkedIn || !_dataManager) {
+                                          completion(false);
+                                          return;
+                                      }
+                                      _dataManager->checkOut(item, completion, failure);
+                                  }),
                           failure);
 }
 

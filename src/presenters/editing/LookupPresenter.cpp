@@ -74,17 +74,22 @@ void LookupPresenter::getOptions(bool reset)
     const QString lookupList = _field->lookupList().value_or(QString());
     const QString identifier = lookupList == u"SELF" ? _baseList->name.value_or(QString()) : lookupList;
     const DataManagerContextPtr context = _context;
-    _dataManager.getList(
-        _baseList->web(), identifier, ownedBy(this, [this, context](const KelvaneListPtr& list) {
-            // A search may run on the list before a page with items has told which list the items are of.
-            if (!_lookupList)
-                _lookupList = list;
-            _dataManager.getItemCollection(
-                list,
-                ownedBy(this, [this, context](const std::optional<KelvaneItems>& items) { pageArrived(items, context); }),
-                [](const DataManagerError&) {}, {}, {}, std::nullopt, context);
-        }),
-        [](const DataManagerError&) {});
+    _dataManager.getList(_baseList->web(), identifier,
+                         ownedBy(this,
+                                 [this, context](const KelvaneListPtr& list) {
+                                     // A search may run on the list before a page with items has told which list the
+                                     // items are of.
+                                     if (!_lookupList)
+                                         _lookupList = list;
+                                     _dataManager.getItemCollection(
+                                         list,
+                                         ownedBy(this,
+                                                 [this, context](const std::optional<KelvaneItems>& items) {
+                                                     pageArrived(items, context);
+                                                 }),
+                                         [](const DataManagerError&) {}, {}, {}, std::nullopt, context);
+                                 }),
+                         [](const DataManagerError&) {});
 }
 
 void LookupPresenter::pageArrived(const std::optional<KelvaneItems>& items, const DataManagerContextPtr& context)
@@ -103,12 +108,13 @@ void LookupPresenter::getSearchResults(const QString& text)
     if (!_lookupList)
         return;
     const int serial = ++_searchSerial;
-    _dataManager.getItemCollection(
-        _lookupList, ownedBy(this, [this, serial](const std::optional<KelvaneItems>& items) {
-            if (serial == _searchSerial)
-                deliver(lookupRows(items.value_or(KelvaneItems())), false, true);
-        }),
-        [](const DataManagerError&) {}, {}, {}, ItemFilter{{u"Default"_qs, text}}, {});
+    _dataManager.getItemCollection(_lookupList,
+                                   ownedBy(this,
+                                           [this, serial](const std::optional<KelvaneItems>& items) {
+                                               if (serial == _searchSerial)
+                                                   deliver(lookupRows(items.value_or(KelvaneItems())), false, true);
+                                           }),
+                                   [](const DataManagerError&) {}, {}, {}, ItemFilter{{u"Default"_qs, text}}, {});
 }
 
 bool LookupPresenter::peopleOnly() const
@@ -130,32 +136,39 @@ void LookupPresenter::getUsers()
     const auto dropped = [](const DataManagerError&) {};
     const std::optional<QString>& scope = _field->userSelectionScope;
     if (!scope || *scope == u"0") {
-        _dataManager.getUserCollectionFromWeb(web, ownedBy(this, [this, web, dropped](const KelvaneUsers& users) {
-                                                  if (peopleOnly()) {
-                                                      usersArrived(users);
-                                                  } else if (peopleAndGroups()) {
-                                                      _dataManager.getGroupCollectionFromWeb(
-                                                          web, ownedBy(this, [this, users](const KelvaneGroups& groups) {
-                                                              usersAndGroupsArrived(users, groups);
-                                                          }),
-                                                          dropped);
-                                                  }
-                                              }),
+        _dataManager.getUserCollectionFromWeb(web,
+                                              ownedBy(this,
+                                                      [this, web, dropped](const KelvaneUsers& users) {
+                                                          if (peopleOnly()) {
+                                                              usersArrived(users);
+                                                          } else if (peopleAndGroups()) {
+                                                              _dataManager.getGroupCollectionFromWeb(
+                                                                  web,
+                                                                  ownedBy(this,
+                                                                          [this, users](const KelvaneGroups& groups) {
+                                                                              usersAndGroupsArrived(users, groups);
+                                                                          }),
+                                                                  dropped);
+                                                          }
+                                                      }),
                                               dropped);
         return;
     }
     const QString groupId = *scope;
     _dataManager.getAllGroupCollection(
-        web, ownedBy(this, [this, web, groupId, dropped](const KelvaneGroups& groups) {
-            if (!peopleOnly() && !peopleAndGroups())
-                return;
-            const auto found = std::find_if(groups.begin(), groups.end(),
-                                            [&](const auto& group) { return group && group->ID == groupId; });
-            if (found == groups.end())
-                return;
-            _dataManager.getUserCollectionInGroup(
-                web, *found, ownedBy(this, [this](const KelvaneUsers& users) { usersArrived(users); }), dropped);
-        }),
+        web,
+        ownedBy(this,
+                [this, web, groupId, dropped](const KelvaneGroups& groups) {
+                    if (!peopleOnly() && !peopleAndGroups())
+                        return;
+                    const auto found = std::find_if(groups.begin(), groups.end(),
+                                                    [&](const auto& group) { return group && group->ID == groupId; });
+                    if (found == groups.end())
+                        return;
+                    _dataManager.getUserCollectionInGroup(
+                        web, *found, ownedBy(this, [this](const KelvaneUsers& users) { usersArrived(users); }),
+                        dropped);
+                }),
         dropped);
 }
 
@@ -166,17 +179,21 @@ void LookupPresenter::getAllOptionsForScope(bool)
     _peoplePaging = false;
     const KelvaneWebPtr web = _baseList->web();
     const auto dropped = [](const DataManagerError&) {};
-    _dataManager.getAllUserCollection(web, ownedBy(this, [this, web, dropped](const KelvaneUsers& users) {
-                                          if (peopleOnly()) {
-                                              usersArrived(users);
-                                          } else if (peopleAndGroups()) {
-                                              _dataManager.getAllGroupCollection(
-                                                  web, ownedBy(this, [this, users](const KelvaneGroups& groups) {
-                                                      usersAndGroupsArrived(users, groups);
-                                                  }),
-                                                  dropped);
-                                          }
-                                      }),
+    _dataManager.getAllUserCollection(web,
+                                      ownedBy(this,
+                                              [this, web, dropped](const KelvaneUsers& users) {
+                                                  if (peopleOnly()) {
+                                                      usersArrived(users);
+                                                  } else if (peopleAndGroups()) {
+                                                      _dataManager.getAllGroupCollection(
+                                                          web,
+                                                          ownedBy(this,
+                                                                  [this, users](const KelvaneGroups& groups) {
+                                                                      usersAndGroupsArrived(users, groups);
+                                                                  }),
+                                                          dropped);
+                                                  }
+                                              }),
                                       dropped);
 }
 

@@ -11,7 +11,7 @@ Item {
 
     objectName: "choicesFieldEditor"
     implicitWidth: 200
-    implicitHeight: FieldValueEditor.CHOICES_EDIT_HEIGHT
+    implicitHeight: 65
 
     DropDownPopOver {
         id: dropDown

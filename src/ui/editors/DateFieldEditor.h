@@ -21,9 +21,6 @@ class DateFieldEditor : public FieldValueEditor
     Q_PROPERTY(QVariantMap boxes READ boxes NOTIFY valueChanged)
 
 public:
-    static constexpr int POP_OVER_WIDTH = 350;
-    static constexpr int POP_OVER_HEIGHT = 150;
-
     using FieldValueEditor::FieldValueEditor;
 
     bool dateOnly() const { return _dateOnly; }

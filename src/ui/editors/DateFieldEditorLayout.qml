@@ -14,8 +14,8 @@ Item {
     function open() {
         const popOver = popOverComponent.createObject(popOverRoot);
         const content = datePopOverComponent.createObject(popOver.contentItem, {
-            "width": DateFieldEditor.POP_OVER_WIDTH,
-            "height": DateFieldEditor.POP_OVER_HEIGHT,
+            "width": 350,
+            "height": 150,
             "dateOnly": editor.view.dateOnly,
             "title": editor.view.fieldName,
             "editor": editor.view

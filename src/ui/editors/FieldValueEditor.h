@@ -20,10 +20,6 @@ class FieldValueEditor : public QObject, public IFieldValueEditor
     Q_PROPERTY(bool required READ required NOTIFY settingsChanged)
 
 public:
-    /// Nominal heights, before a layout decides.
-    static constexpr int SINGLE_LINE_EDIT_HEIGHT = 40;
-    static constexpr int CHOICES_EDIT_HEIGHT = 65;
-
     explicit FieldValueEditor(QObject* parent = nullptr);
 
     QUrl layoutUrl() const;

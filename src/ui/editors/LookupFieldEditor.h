@@ -9,7 +9,6 @@
 
 namespace kelvane {
 
-
 /// Items of another list, one or several, picked in a pop-over list whose rows come from the field's presenter, page
 /// by page, with a search on the server. A pick reports the picked rows as SelectItems.
 class LookupFieldEditor : public FieldValueEditor, public ILookupView
@@ -23,9 +22,6 @@ class LookupFieldEditor : public FieldValueEditor, public ILookupView
     Q_PROPERTY(QVariantList selection READ selection NOTIFY valueChanged)
 
 public:
-    static constexpr int POP_OVER_WIDTH = 200;
-    static constexpr int POP_OVER_HEIGHT = 300;
-
     using FieldValueEditor::FieldValueEditor;
     ~LookupFieldEditor() override;
 

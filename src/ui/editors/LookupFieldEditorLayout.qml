@@ -11,7 +11,7 @@ Item {
 
     objectName: editor.view.people ? "peopleAndGroupsFieldEditor" : "lookupFieldEditor"
     implicitWidth: 200
-    implicitHeight: FieldValueEditor.CHOICES_EDIT_HEIGHT
+    implicitHeight: 65
 
     DropDownPopOver {
         id: dropDown
@@ -24,8 +24,8 @@ Item {
         accessibleName: editor.view.fieldName
         staticData: false
         fixedPopOverHeight: true
-        popOverHeight: LookupFieldEditor.POP_OVER_HEIGHT
-        popOverWidth: Display.tablet ? LookupFieldEditor.POP_OVER_WIDTH : width
+        popOverHeight: 300
+        popOverWidth: Display.tablet ? 200 : width
         searchEnabled: true
         selectionMode: editor.view.lookUpMulti ? "multiple" : "single"
         allowDeSelection: !editor.view.required

@@ -28,7 +28,7 @@ Item {
     property var _rows: []
     property bool _everFilled: false
     property var _snapshot: null
-    // The option that the fill-in box put into the selection, which a later tick replaces.
+    // The value that the fill-in box put into the selection, which a later tick replaces; null for none.
     property var _fillInOption: null
     readonly property bool _fillInShown: fillInValue && !searchEnabled
     readonly property var defaultSearchFunction: function (text) {
@@ -100,7 +100,7 @@ Item {
             return;
         for (let i = 0; i < selectedOptions.length; ++i) {
             if (!hasRowOf(selectedOptions[i].value)) {
-                _fillInOption = selectedOptions[i];
+                _fillInOption = selectedOptions[i].value;
                 fillIn.text = String(selectedOptions[i].label);
                 fillInTick.checked = true;
                 return;
@@ -113,12 +113,12 @@ Item {
         if (ticked) {
             if (selectionMode === selectionModeSingle)
                 chosen = [];
-            else if (_fillInOption)
-                chosen = chosen.filter(o => o !== _fillInOption);
-            _fillInOption = {"label": fillIn.text, "value": fillIn.text};
-            chosen.push(_fillInOption);
+            else if (_fillInOption !== null)
+                chosen = chosen.filter(o => o.value !== _fillInOption);
+            _fillInOption = fillIn.text;
+            chosen.push({"label": fillIn.text, "value": fillIn.text});
         } else {
-            chosen = chosen.filter(o => o !== _fillInOption && o.value !== fillIn.text);
+            chosen = chosen.filter(o => o.value !== _fillInOption && o.value !== fillIn.text);
             _fillInOption = null;
         }
         selectedOptions = chosen;
@@ -134,11 +134,15 @@ Item {
             // Emptying the box takes its value back.
             fillInTick.checked = false;
             fillInTicked(false);
-        } else if (_fillInOption && selectionMode === selectionModeMultiple) {
+        } else if (_fillInOption !== null && selectionMode === selectionModeMultiple) {
+            const previous = _fillInOption;
             const replaced = {"label": fillIn.text, "value": fillIn.text};
-            selectedOptions = selectedOptions.map(o => o === _fillInOption ? replaced : o);
-            _fillInOption = replaced;
-            callBack(selectedOptions);
+            const chosen = [];
+            for (let i = 0; i < selectedOptions.length; ++i)
+                chosen.push(selectedOptions[i].value === previous ? replaced : selectedOptions[i]);
+            selectedOptions = chosen;
+            _fillInOption = fillIn.text;
+            callBack(chosen);
         }
     }
 
@@ -147,8 +151,9 @@ Item {
             return false;
         if (selectionMode === selectionModeSingle) {
             for (let i = 0; i < _rows.length; ++i) {
+                // By value: the rows of a list handed in from C++ are new objects at every reading.
                 if (_rows[i].value === selectedOptions[0].value)
-                    return _rows[i] === row;
+                    return row.value === selectedOptions[0].value;
             }
             return false;
         }

@@ -1,10 +1,10 @@
 #include "ui/windows/MainViewCommons.h"
 
 #include "base/texts/LocaleResourceBundleLocator.h"
+#include "presenters/editing/GlobalEditorPresenter.h"
 #include "presenters/icons/Utils.h"
 #include "shell/AppController.h"
 #include "shell/BackButtonManager.h"
-#include "presenters/editing/GlobalEditorPresenter.h"
 #include "ui/dialogs/AlertContents.h"
 #include "ui/dialogs/ApproveRejectDialog.h"
 #include "ui/dialogs/AttachmentsListDialog.h"

@@ -72,7 +72,7 @@ public:
     IPasswordView* passwordDialog() override;
     ICheckInDialog* createCheckInDialog() override;
     IApproveRejectDialog* createApproveRejectDialog(int status, const QString& comment,
-                                                   std::function<void(int, const QString&)> callback) override;
+                                                    std::function<void(int, const QString&)> callback) override;
     IAttachmentsView* createAttachmentListDialog() override;
     void showSyncNotification() override;
     void hideSyncNotification() override;
