@@ -326,5 +326,40 @@ TEST_F(FieldEditors, LookupsShowDeliveredPagesAndReportPickedRows)
     EXPECT_EQ(text("popOverImg"), u"Berg, Петров, Müller"_qs);
 }
 
+TEST_F(FieldEditors, PopOversTakeTheirBalloonOnATablet)
+{
+    const auto tablet = [this](bool on) {
+        QQuickItem* setter = load(on ? "Item { Component.onCompleted: Display.tablet = true }"
+                                     : "Item { Component.onCompleted: Display.tablet = false }");
+        ASSERT_TRUE(setter);
+    };
+    tablet(true);
+    for (const QSize size : {QSize(1024, 768), QSize(768, 1024)}) {
+        const QString name = u"-%1x%2"_qs.arg(size.width()).arg(size.height());
+        auto& date = make<DateFieldEditor>();
+        date.setDateOnly(true);
+        date.setFieldName(u"Start Date"_qs);
+        date.setValue(QDateTime(QDate(2010, 12, 5), QTime(9, 0)));
+        show(date, size);
+        tap(inPage("dateFace"));
+        EXPECT_EQ(inPage("datePopOver")->width(), 350);
+        EXPECT_FALSE(inPage("hourBox")->isVisible());
+        shoot(u"date-popover-tablet"_qs + name);
+        tapAway();
+
+        auto& choice = make<ChoicesFieldEditor>();
+        choice.setFillIn(true);
+        choice.setOptions({u"Red"_qs, u"Green"_qs, u"Blue"_qs});
+        choice.setValue(u"Teal"_qs);
+        show(choice, size);
+        tap(inPage("popOverImg"));
+        EXPECT_EQ(inPage("popOverList")->width(), 200);
+        EXPECT_EQ(inPage("popOverList")->height(), 165 + 65);
+        shoot(u"choice-popover-tablet"_qs + name);
+        tapAway();
+    }
+    tablet(false);
+}
+
 } // namespace
 } // namespace kelvane

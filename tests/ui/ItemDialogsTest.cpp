@@ -16,7 +16,8 @@ class ItemDialogs : public UiFixture
 protected:
     QQuickItem* show(ScreenView& dialog, QSize size = {360, 420})
     {
-        return loadLayout(dialog.layoutUrl(), {{u"view"_qs, QVariant::fromValue(&dialog)}}, size, size);
+        return loadLayout(dialog.layoutUrl(), {{u"view"_qs, QVariant::fromValue(&dialog)}}, size,
+                          QSizeF(size.width(), size.height() - 40));
     }
     QQuickItem* inPage(const char* name) const { return findBelow(view.contentItem(), QLatin1String(name)); }
     void type(const QString& text) { typeInto(text); }
