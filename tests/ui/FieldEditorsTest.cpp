@@ -8,6 +8,7 @@
 #include "ui/editors/TextFieldEditors.h"
 #include "ui/editors/UrlFieldEditor.h"
 
+#include <QQmlComponent>
 #include <QTest>
 
 namespace kelvane {
@@ -324,6 +325,62 @@ TEST_F(FieldEditors, LookupsShowDeliveredPagesAndReportPickedRows)
     EXPECT_EQ(ids, (QStringList{u"1"_qs, u"3"_qs, u"2"_qs}));
     tapAway();
     EXPECT_EQ(text("popOverImg"), u"Berg, Петров, Müller"_qs);
+}
+
+TEST_F(FieldEditors, EveryEditorFitsAPhoneAndATablet)
+{
+    auto& text = make<DefaultFieldValueEditor>();
+    text.setFieldName(u"Title"_qs);
+    text.setValue(u"Quarterly report – “final” <draft> & more text than the input can show at once"_qs);
+    auto& number = make<NumberFieldEditor>();
+    number.decimals = 2;
+    number.currencySymbol = u"€"_qs;
+    number.setValue(1234567.891);
+    auto& note = make<MultilineFieldEditor>();
+    note.setNumLines(3);
+    note.setValue(u"<div>Rich <b>text</b> kept as typed</div>\nSecond line"_qs);
+    auto& link = make<UrlFieldEditor>();
+    link.setValue(QVariant::fromValue(KelvaneURL{u"http://www.team.example/a/very/long/path"_qs, u"The team"_qs}));
+    auto& yesNo = make<BooleanFieldEditor>();
+    yesNo.setValue(u"1"_qs);
+    auto& date = make<DateFieldEditor>();
+    date.setDateOnly(false);
+    date.setValue(QDateTime(QDate(2014, 9, 7), QTime(21, 20)));
+    auto& choice = make<ChoicesFieldEditor>();
+    choice.setMultiChoice(true);
+    choice.setOptions({u"A"_qs, u"B"_qs, u"C"_qs});
+    choice.setValue(QStringList{u"A"_qs, u"C"_qs});
+    auto& people = make<PeopleAndGroupsFieldEditor>();
+    people.setLookUpMulti(true);
+    people.setValue(QVariant::fromValue(KelvaneLookUpValues{{u"1"_qs, u"Anna Berg"_qs}, {u"6"_qs, u"Олег Петров"_qs}}));
+
+    for (const QSize size : {QSize(360, 640), QSize(768, 1024), QSize(1024, 768)}) {
+        QQuickItem* page = load("Flickable { contentHeight: column.height; Column { id: column; objectName: "
+                                "'gallery'; width: parent.width; spacing: 6 } }",
+                                size);
+        ASSERT_TRUE(page);
+        QQuickItem* column = find("gallery");
+        // As a row of the edit form places them: right of a label that takes 31 % of the width.
+        const qreal width = size.width() * (size.width() > 600 ? 0.7 : 1.0) * 0.69;
+        for (FieldValueEditor* editor :
+             {static_cast<FieldValueEditor*>(&text), static_cast<FieldValueEditor*>(&number),
+              static_cast<FieldValueEditor*>(&note), static_cast<FieldValueEditor*>(&link),
+              static_cast<FieldValueEditor*>(&yesNo), static_cast<FieldValueEditor*>(&date),
+              static_cast<FieldValueEditor*>(&choice), static_cast<FieldValueEditor*>(&people)}) {
+            QQmlComponent component(view.engine(), editor->layoutUrl());
+            auto* item = qobject_cast<QQuickItem*>(
+                component.createWithInitialProperties({{u"view"_qs, QVariant::fromValue(editor)}}));
+            ASSERT_TRUE(item) << component.errorString().toStdString();
+            item->setParent(column);
+            item->setParentItem(column);
+            item->setWidth(width);
+            item->setHeight(item->implicitHeight());
+            EXPECT_GE(item->height(), 44) << editor->metaObject()->className();
+        }
+        drainEvents();
+        EXPECT_EQ(findBelow(column, QLatin1String("popOverImg"))->property("text").toString(), u"A, C"_qs);
+        shoot(u"editors-%1x%2"_qs.arg(size.width()).arg(size.height()));
+    }
 }
 
 TEST_F(FieldEditors, PopOversTakeTheirBalloonOnATablet)

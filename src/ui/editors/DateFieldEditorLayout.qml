@@ -77,6 +77,9 @@ Item {
                 font: face.font
                 color: Theme.text
                 textFormat: Text.PlainText
+                // A date with its time in a narrow row shrinks before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontCaption
                 elide: Text.ElideRight
             }
 

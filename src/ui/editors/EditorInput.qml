@@ -12,6 +12,9 @@ TextField {
     placeholderTextColor: Theme.textDisabled
     selectByMouse: true
     onAccepted: nextItemInFocusChain().forceActiveFocus()
+    // A text put in from outside shows from its start.
+    onTextChanged: if (!activeFocus) cursorPosition = 0
+    onActiveFocusChanged: if (!activeFocus) cursorPosition = 0
 
     background: Rectangle {
         radius: Theme.radius
