@@ -66,7 +66,13 @@ Item {
             rows = newOptions.slice();
         if (moreItems)
             rows.push({"label": "More Items", "isMore": true});
+        // A page that follows keeps the place that the person scrolled to.
+        const keptY = append ? rowsView.contentY : 0;
         _rows = rows;
+        if (append && keptY > 0) {
+            rowsView.forceLayout();
+            rowsView.contentY = keptY;
+        }
         if (!_everFilled)
             showStoredFillIn();
         _everFilled = true;
