@@ -35,6 +35,7 @@ void LookupPresenter::setView(ILookupView* view)
 {
     _view = view;
     _viewObject = dynamic_cast<QObject*>(view);
+    _viewIsObject = _viewObject != nullptr;
 }
 
 void LookupPresenter::prepare(std::function<void()> readyFunction)
@@ -46,7 +47,7 @@ void LookupPresenter::prepare(std::function<void()> readyFunction)
 void LookupPresenter::deliver(const QList<SelectItem>& rows, bool moreItems, bool replace)
 {
     // A view that is a QObject may be gone; any other the owner keeps alive.
-    if (_view && (_viewObject || !dynamic_cast<QObject*>(_view)))
+    if (_view && (!_viewIsObject || _viewObject))
         _view->setData(rows, moreItems, replace);
 }
 

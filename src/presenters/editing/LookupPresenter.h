@@ -51,6 +51,7 @@ private:
     KelvaneListPtr _baseList;
     ILookupView* _view = nullptr;
     QPointer<QObject> _viewObject;
+    bool _viewIsObject = false;
     KelvaneListPtr _lookupList;
     DataManagerContextPtr _context;
     bool _peoplePaging = true;
