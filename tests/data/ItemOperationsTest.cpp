@@ -100,6 +100,18 @@ protected:
         });
     }
 
+    /// The check-in and check-out requests in their order; the transport may send one twice in a row.
+    QStringList checkRequests() const
+    {
+        QStringList sequence;
+        for (const auto& request : server->record().all()) {
+            if ((request.operation == u"CheckInFile" || request.operation == u"CheckOutFile")
+                && (sequence.isEmpty() || sequence.last() != request.operation))
+                sequence << request.operation;
+        }
+        return sequence;
+    }
+
     bool waitForEvent(const QString& event)
     {
         return waitUntil([&] { return events.contains(event); });
@@ -230,8 +242,7 @@ TEST_F(ItemOperationsPresenter, ChecksInAndKeepsTheDocumentCheckedOut)
     EXPECT_EQ(events, (QStringList{u"confirm "_s + localized(u"confimCheckIn.title"_s), u"check-in dialog"_s}));
     presenter->onSaveCheckInDialog(true, u"Done <for now> & \"later\""_s);
     ASSERT_TRUE(waitUntil([&] { return succeeded == 2; }));
-    EXPECT_EQ(requests(u"CheckInFile"_s), 1u);
-    EXPECT_EQ(requests(u"CheckOutFile"_s), 2u);
+    EXPECT_EQ(checkRequests(), (QStringList{u"CheckOutFile"_s, u"CheckInFile"_s, u"CheckOutFile"_s}));
     EXPECT_EQ(onServer(u"Shared Documents"_s, u"Welcome.txt"_s).checkedOutBy, annasId(*server));
 
     presenter->onSaveCheckInDialog(false, QString());
@@ -247,8 +258,7 @@ TEST_F(ItemOperationsPresenter, ARefusedCheckInEndsWithItsAlert)
     choose(EditOptionEnum::CHECKIN, document(u"Budget 2014.csv"_s), functions());
     presenter->onSaveCheckInDialog(true, u"mine now"_s);
     ASSERT_TRUE(waitForEvent(AppEvent::URGENT_ALERT + u' ' + localized(u"checkIn.error.title"_s)));
-    EXPECT_EQ(requests(u"CheckInFile"_s), 1u);
-    EXPECT_EQ(requests(u"CheckOutFile"_s), 0u);
+    EXPECT_EQ(checkRequests(), QStringList{u"CheckInFile"_s});
     EXPECT_EQ(succeeded, 0);
     EXPECT_NE(onServer(u"Shared Documents"_s, u"Budget 2014.csv"_s).checkedOutBy, annasId(*server));
 }

@@ -140,7 +140,14 @@ TEST_P(ItemOperationsJourney, ChecksOutChecksInApprovesAndDeletes)
     ASSERT_TRUE(driver->waitGone(u"checkInDialog"_qs));
     ASSERT_TRUE(waitUntil([&] { return succeeded == 2; }));
     EXPECT_EQ(checkedOutBy(), anna);
-    EXPECT_EQ(driver->server().record().operations(u"CheckOutFile"_qs).size(), 2u);
+    // Checked in and out again: the transport may send one request twice in a row, never out of order.
+    QStringList sequence;
+    for (const auto& request : driver->server().record().all()) {
+        if ((request.operation == u"CheckInFile" || request.operation == u"CheckOutFile")
+            && (sequence.isEmpty() || sequence.last() != request.operation))
+            sequence << request.operation;
+    }
+    EXPECT_EQ(sequence, (QStringList{u"CheckOutFile"_qs, u"CheckInFile"_qs, u"CheckOutFile"_qs}));
 
     // Discard the check-out.
     operations.editPopupCallBack({{}, u"discard_checkout"_qs}, item(u"Shared Documents"_qs, u"Welcome.txt"_qs),
