@@ -2,6 +2,7 @@
 
 #include "presenters/icons/Utils.h"
 #include "ui/theme/Display.h"
+#include "ui/windows/BackKeyFilter.h"
 #include "ui/windows/SmartPhoneMainView.h"
 #include "ui/windows/TabletMainView.h"
 
@@ -30,6 +31,7 @@ ProgramWindow::ProgramWindow(const DeviceDisplay& display)
     _view->setResizeMode(QQuickView::SizeRootObjectToView);
     _view->setColor(QColor(0xF4F5F7));
     _view->resize(display.width, display.height);
+    BackKeyFilter::init(*_view, _backKeys);
     QQmlEngine& engine = *_view->engine();
     if (auto* shared = engine.singletonInstance<Display*>(qmlTypeId("Kelvane.Ui", 1, 0, "Display"))) {
         shared->setDensityClass(densityClass);
