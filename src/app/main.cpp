@@ -110,6 +110,7 @@ int main(int argc, char** argv)
 
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kelvane"));
     setUpLook();
 
     SystemClock clock;

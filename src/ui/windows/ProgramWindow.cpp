@@ -66,7 +66,7 @@ bool sitesScreenShown(QQuickItem* root)
 void ProgramWindow::start()
 {
     // For the start-up benchmark: tell when the first frame with the sites screen is on screen, and end.
-    if (qEnvironmentVariableIsSet("KELVANE_BENCH_QUIT_AFTER_FIRST_FRAME")) {
+    if (qEnvironmentVariableIsSet("KELVANE_QUIT_AFTER_SITES_SCREEN")) {
         QObject::connect(_view.get(), &QQuickWindow::frameSwapped, _view.get(), [this] {
             if (!sitesScreenShown(_view->rootObject()))
                 return;
