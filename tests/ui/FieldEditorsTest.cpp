@@ -268,6 +268,17 @@ TEST_F(FieldEditors, ChoicesReportTheirPicks)
     tap(inPage("popOverRow_2"));
     EXPECT_EQ(reports.last(), QVariant(u"Blue"_qs));
     EXPECT_EQ(text("popOverImg"), u"Blue"_qs);
+
+    // A text of one's own: the tick reports it and closes the list.
+    single.setFillIn(true);
+    tap(inPage("popOverImg"));
+    EXPECT_FALSE(inPage("fillInTick")->isEnabled()) << "nothing typed, nothing to tick";
+    tap(inPage("fillInInput"));
+    type(u"Teal & <grey>"_qs);
+    tap(inPage("fillInTick"));
+    EXPECT_EQ(reports.last(), QVariant(u"Teal & <grey>"_qs));
+    EXPECT_FALSE(inPage("popOverList"));
+    EXPECT_EQ(text("popOverImg"), u"Teal & <grey>"_qs);
 }
 
 TEST_F(FieldEditors, SeveralChoicesKeepTheirOrderAndTakeAFillIn)
