@@ -5,6 +5,7 @@
 #include "base/texts/LocaleResourceBundleLocator.h"
 #include "data/sync/SyncManager.h"
 #include "domain/storage/Backend.h"
+#include "presenters/editing/GlobalEditorPresenter.h"
 #include "presenters/lists/ListsViewPresenter2.h"
 #include "presenters/pwd/PasswordPresenter.h"
 #include "presenters/sites/SitesViewPresenter.h"
@@ -20,6 +21,7 @@ AppController::AppController(IMainWindow& mainWindow, QObject* parent)
 {
     Backend::init();
     registerHandlers();
+    GlobalEditorPresenter::getInstance(&_dm, &_bus);
 }
 
 AppController::~AppController() = default;
@@ -51,6 +53,7 @@ void AppController::registerHandlers()
     handle(AppEvent::HIDE_NAVIGATION_POPOVER, [this](const auto&) { hideNavigationPopOver(); });
     // The screens behind these arrive with their own flows; until then a list opens nothing.
     handle(AppEvent::LIST_SELECTED, [this](const auto&) { hideNavigationPopOver(); });
+    registerItemFlowHandlers();
 }
 
 void AppController::go()

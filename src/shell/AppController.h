@@ -59,6 +59,8 @@ Q_SIGNALS:
 
 private:
     void registerHandlers();
+    /// The item operations: deletion, the check-in and approval dialogs.
+    void registerItemFlowHandlers();
 
     void onPresenterEvent(const PresenterEvent& event);
     void showBusy();

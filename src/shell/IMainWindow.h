@@ -9,6 +9,9 @@
 namespace kelvane {
 
 class AppController;
+class IApproveRejectDialog;
+class IAttachmentsView;
+class ICheckInDialog;
 class IListsView2;
 class IPasswordView;
 class ISiteEditorView;
@@ -75,6 +78,13 @@ public:
     /// A new password dialog on every call; it shows itself when its presenter picks a page.
     virtual IPasswordView* passwordDialog() = 0;
     virtual ISiteEditorView* createSiteEditorDialog() = 0;
+    /// Its Save hands the answer to the item operations and closes it.
+    virtual ICheckInDialog* createCheckInDialog() = 0;
+    /// Opened with the item's status and comment; Save calls `callback` with the chosen status and the comment.
+    virtual IApproveRejectDialog* createApproveRejectDialog(int status, const QString& comment,
+                                                            std::function<void(int, const QString&)> callback) = 0;
+    /// Its one button closes it.
+    virtual IAttachmentsView* createAttachmentListDialog() = 0;
     /// A modal frame on a tablet, newest on top; a view pushed on the stack on a phone. The view is one that a
     /// factory of this window made.
     virtual void showDialog(QObject* view, bool disableAnimations = false) = 0;

@@ -2,7 +2,9 @@
 
 #include "support/Waiting.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
@@ -68,6 +70,29 @@ QQuickItem* UiFixture::load(const QByteArray& qml, QSize size)
     return item;
 }
 
+QQuickItem* UiFixture::loadLayout(const QUrl& layout, const QVariantMap& properties, QSize size, QSizeF itemSize)
+{
+    // A field at the bottom takes the focus from the layout's inputs when tapped.
+    QQuickItem* page = load("Rectangle { color: Theme.window; TextField { objectName: 'focusSink'; x: 8;"
+                            " anchors.bottom: parent.bottom; width: 80; Accessible.name: 'elsewhere' } }",
+                            size);
+    if (!page)
+        return nullptr;
+    QQmlComponent component(view.engine(), layout);
+    auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
+    if (!item) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    item->setParent(page);
+    item->setParentItem(page);
+    item->setPosition({0, 40});
+    item->setWidth(itemSize.isValid() ? itemSize.width() : size.width());
+    item->setHeight(itemSize.isValid() ? itemSize.height() : item->implicitHeight());
+    drainEvents();
+    return item;
+}
+
 void UiFixture::unload()
 {
     if (!_content)
@@ -104,6 +129,25 @@ void UiFixture::tap(QQuickItem* item)
 void UiFixture::tap(QQuickItem* item, QPointF point)
 {
     QTest::mouseClick(&view, Qt::LeftButton, {}, item->mapToScene(point).toPoint());
+    drainEvents();
+}
+
+void UiFixture::typeInto(const QString& text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        // A character beyond the first plane takes two code units.
+        const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(at, length);
+        at += length - 1;
+        const QChar first = character.at(0);
+        const int key = length == 1 && first.isLetterOrNumber() && first.unicode() < 128
+            ? int(first.toUpper().unicode())
+            : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, character);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, character);
+        QCoreApplication::sendEvent(&view, &press);
+        QCoreApplication::sendEvent(&view, &release);
+    }
     drainEvents();
 }
 

@@ -71,4 +71,31 @@ AppEvent AppEvent::hideNavigationPopOver()
     return AppEvent(HIDE_NAVIGATION_POPOVER);
 }
 
+AppEvent AppEvent::editItemSelected(const KelvaneItemPtr& item, const KelvaneItemPtr& folder)
+{
+    return AppEvent(EDIT_ITEM, {.item = item, .folder = folder});
+}
+
+AppEvent AppEvent::showItem(const KelvaneItemPtr& item)
+{
+    return AppEvent(SHOW_ITEM, {.item = item});
+}
+
+AppEvent AppEvent::deleteItem(const KelvaneItemPtr& item, std::function<void()> success)
+{
+    return AppEvent(DELETE_ITEM, {.callBack = std::move(success), .item = item});
+}
+
+AppEvent AppEvent::showCheckInDialog()
+{
+    return AppEvent(SHOW_CHECKIN_DIALOG);
+}
+
+AppEvent AppEvent::showApproveRejectDialog(int status, const QString& comment,
+                                           std::function<void(int, const QString&)> callback)
+{
+    return AppEvent(SHOW_APPROVE_REJECT_DIALOG,
+                    {.status = status, .comment = comment, .statusCallBack = std::move(callback)});
+}
+
 } // namespace kelvane

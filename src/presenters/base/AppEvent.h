@@ -37,6 +37,10 @@ public:
         DataManagerErrorPtr error;
         /// The control that a pop-over points at.
         QPointer<QObject> button;
+        /// SHOW_APPROVE_REJECT_DIALOG: the item's moderation status and comment, and what takes the answer.
+        int status = 0;
+        QString comment;
+        std::function<void(int, const QString&)> statusCallBack;
     };
 
     static inline const QString URGENT_ALERT = QStringLiteral("URGENT_ALERT");
@@ -49,6 +53,11 @@ public:
     static inline const QString EDIT_LIST_SETTINGS = QStringLiteral("EDIT_LIST_SETTINGS");
     static inline const QString GO_BACK = QStringLiteral("GO_BACK");
     static inline const QString DATAMANAGER_REQUEST_FAILED = QStringLiteral("DATAMANAGER_REQUEST_FAILED");
+    static inline const QString EDIT_ITEM = QStringLiteral("EDIT_ITEM");
+    static inline const QString SHOW_ITEM = QStringLiteral("SHOW_ITEM");
+    static inline const QString DELETE_ITEM = QStringLiteral("DELETE_ITEM");
+    static inline const QString SHOW_CHECKIN_DIALOG = QStringLiteral("SHOW_CHECKIN_DIALOG");
+    static inline const QString SHOW_APPROVE_REJECT_DIALOG = QStringLiteral("SHOW_APPROVE_REJECT_DIALOG");
     // The two navigator pop-over types have shorter texts than their names.
     static inline const QString SHOW_NAVIGATION_POPOVER = QStringLiteral("SHOW_NAV_POPOVER");
     static inline const QString HIDE_NAVIGATION_POPOVER = QStringLiteral("HIDE_NAV_POPOVER");
@@ -71,6 +80,13 @@ public:
     static AppEvent dataManagerRequestFailed(const DataManagerErrorPtr& error);
     static AppEvent showNavigationPopOver(QObject* button, bool forceClose);
     static AppEvent hideNavigationPopOver();
+    static AppEvent editItemSelected(const KelvaneItemPtr& item, const KelvaneItemPtr& folder);
+    static AppEvent showItem(const KelvaneItemPtr& item);
+    /// `success` runs after the deletion.
+    static AppEvent deleteItem(const KelvaneItemPtr& item, std::function<void()> success);
+    static AppEvent showCheckInDialog();
+    static AppEvent showApproveRejectDialog(int status, const QString& comment,
+                                            std::function<void(int, const QString&)> callback);
 
 private:
     Payload _payload;

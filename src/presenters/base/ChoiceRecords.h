@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QVariant>
 
@@ -34,3 +36,5 @@ struct ApproveRejectOption
 };
 
 } // namespace kelvane
+
+Q_DECLARE_METATYPE(kelvane::SelectItem)

@@ -28,6 +28,9 @@ Item {
     property var _rows: []
     property bool _everFilled: false
     property var _snapshot: null
+    // The value that the fill-in box put into the selection, which a later tick replaces; null for none.
+    property var _fillInOption: null
+    readonly property bool _fillInShown: fillInValue && !searchEnabled
     readonly property var defaultSearchFunction: function (text) {
         const source = list._snapshot || list._rows;
         const wanted = text.toUpperCase();
@@ -63,7 +66,15 @@ Item {
             rows = newOptions.slice();
         if (moreItems)
             rows.push({"label": "More Items", "isMore": true});
+        // A page that follows keeps the place that the person scrolled to.
+        const keptY = append ? rowsView.contentY : 0;
         _rows = rows;
+        if (append && keptY > 0) {
+            rowsView.forceLayout();
+            rowsView.contentY = keptY;
+        }
+        if (!_everFilled)
+            showStoredFillIn();
         _everFilled = true;
         if (fixedHeight)
             height = computedHeight();
@@ -81,13 +92,74 @@ Item {
 
     onFixedHeightChanged: if (fixedHeight) height = computedHeight()
 
+    function hasRowOf(value) {
+        for (let i = 0; i < _rows.length; ++i) {
+            if (!_rows[i].isHeader && !_rows[i].isMore && _rows[i].value === value)
+                return true;
+        }
+        return false;
+    }
+
+    // A selected option that matches no row is a fill-in value stored before: the box shows it, ticked.
+    function showStoredFillIn() {
+        if (!_fillInShown || !selectedOptions)
+            return;
+        for (let i = 0; i < selectedOptions.length; ++i) {
+            if (!hasRowOf(selectedOptions[i].value)) {
+                _fillInOption = selectedOptions[i].value;
+                fillIn.text = String(selectedOptions[i].label);
+                fillInTick.checked = true;
+                return;
+            }
+        }
+    }
+
+    function fillInTicked(ticked) {
+        let chosen = selectedOptions ? selectedOptions.slice() : [];
+        if (ticked) {
+            if (selectionMode === selectionModeSingle)
+                chosen = [];
+            else if (_fillInOption !== null)
+                chosen = chosen.filter(o => o.value !== _fillInOption);
+            _fillInOption = fillIn.text;
+            chosen.push({"label": fillIn.text, "value": fillIn.text});
+        } else {
+            chosen = chosen.filter(o => o.value !== _fillInOption && o.value !== fillIn.text);
+            _fillInOption = null;
+        }
+        selectedOptions = chosen;
+        callBack(chosen);
+        if (selectionMode === selectionModeSingle)
+            viewDispose();
+    }
+
+    function fillInEdited() {
+        if (!fillInTick.checked)
+            return;
+        if (fillIn.text === "") {
+            // Emptying the box takes its value back.
+            fillInTick.checked = false;
+            fillInTicked(false);
+        } else if (_fillInOption !== null && selectionMode === selectionModeMultiple) {
+            const previous = _fillInOption;
+            const replaced = {"label": fillIn.text, "value": fillIn.text};
+            const chosen = [];
+            for (let i = 0; i < selectedOptions.length; ++i)
+                chosen.push(selectedOptions[i].value === previous ? replaced : selectedOptions[i]);
+            selectedOptions = chosen;
+            _fillInOption = fillIn.text;
+            callBack(chosen);
+        }
+    }
+
     function isChosen(row) {
         if (!selectedOptions || selectedOptions.length === 0 || row.isHeader || row.isMore)
             return false;
         if (selectionMode === selectionModeSingle) {
             for (let i = 0; i < _rows.length; ++i) {
+                // By value: the rows of a list handed in from C++ are new objects at every reading.
                 if (_rows[i].value === selectedOptions[0].value)
-                    return _rows[i] === row;
+                    return row.value === selectedOptions[0].value;
             }
             return false;
         }
@@ -112,6 +184,8 @@ Item {
                 chosen = selectionMode === selectionModeSingle ? [] : chosen.filter(o => o.value !== row.value);
         } else if (selectionMode === selectionModeSingle) {
             chosen = [row];
+            fillInTick.checked = false;
+            _fillInOption = null;
         } else {
             chosen.push(row);
         }
@@ -154,12 +228,40 @@ Item {
         }
     }
 
+    TextField {
+        id: fillIn
+
+        objectName: "fillInInput"
+        visible: list._fillInShown
+        x: 0
+        y: list.searchMargin
+        width: fillInTick.x - list.searchMargin
+        height: visible ? list.searchHeight : 0
+        placeholderText: Texts.text("fiilInInput.promptText")
+        font.pixelSize: Theme.fontBody
+        Accessible.name: placeholderText
+        onTextEdited: list.fillInEdited()
+    }
+
+    CheckBox {
+        id: fillInTick
+
+        objectName: "fillInTick"
+        visible: list._fillInShown
+        enabled: fillIn.text !== "" || checked
+        x: list.width - width - 2.5
+        y: list.searchMargin
+        height: list.searchHeight
+        Accessible.name: Texts.text("fiilInInput.promptText")
+        onToggled: list.fillInTicked(checked)
+    }
+
     ListView {
         id: rowsView
 
         objectName: "popOverRows"
         anchors.fill: parent
-        anchors.topMargin: list.searchEnabled ? list.searchHeight + 2 * list.searchMargin : 0
+        anchors.topMargin: list.searchEnabled || list._fillInShown ? list.searchHeight + 2 * list.searchMargin : 0
         clip: true
         interactive: list.scrollEnabled
         boundsBehavior: Flickable.StopAtBounds

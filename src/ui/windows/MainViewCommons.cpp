@@ -1,10 +1,14 @@
 #include "ui/windows/MainViewCommons.h"
 
 #include "base/texts/LocaleResourceBundleLocator.h"
+#include "presenters/editing/GlobalEditorPresenter.h"
 #include "presenters/icons/Utils.h"
 #include "shell/AppController.h"
 #include "shell/BackButtonManager.h"
 #include "ui/dialogs/AlertContents.h"
+#include "ui/dialogs/ApproveRejectDialog.h"
+#include "ui/dialogs/AttachmentsListDialog.h"
+#include "ui/dialogs/CheckInDialog.h"
 #include "ui/dialogs/PasswordDialog.h"
 
 #include <QSize>
@@ -15,6 +19,13 @@ namespace {
 const QUrl alertLayout(u"qrc:/qt-project.org/imports/Kelvane/Ui/dialogs/AlertLayout.qml"_qs);
 const QUrl multiButtonLayout(u"qrc:/qt-project.org/imports/Kelvane/Ui/dialogs/MultiButtonAlertLayout.qml"_qs);
 const QUrl promptLayout(u"qrc:/qt-project.org/imports/Kelvane/Ui/dialogs/PromptDialogLayout.qml"_qs);
+
+/// The size kinds of a dialog's frame on a tablet, by width and by height.
+void sizeDialog(QObject* dialog, const QString& widthKind, const QString& heightKind)
+{
+    dialog->setProperty("dialogWidthKind", widthKind);
+    dialog->setProperty("dialogHeightKind", heightKind);
+}
 } // namespace
 
 MainViewCommons::MainViewCommons(BackButtonManager& backKeys, int densityClass, QObject* parent)
@@ -220,6 +231,33 @@ IPasswordView* MainViewCommons::passwordDialog()
                 _passwordFrame->closeView();
         },
         this);
+    return dialog;
+}
+
+ICheckInDialog* MainViewCommons::createCheckInDialog()
+{
+    auto* dialog = new CheckInDialog([this] { hideDialog(); }, this);
+    sizeDialog(dialog, Utils::MODAL_SIZE_SMALL, Utils::MODAL_SIZE_MEDIUM);
+    return dialog;
+}
+
+IApproveRejectDialog* MainViewCommons::createApproveRejectDialog(int status, const QString& comment,
+                                                                 std::function<void(int, const QString&)> callback)
+{
+    auto* dialog = new ApproveRejectDialog(this);
+    sizeDialog(dialog, Utils::MODAL_SIZE_MEDIUM, Utils::MODAL_SIZE_MEDIUM);
+    dialog->setCloseCallBack([this] { hideDialog(); });
+    dialog->setCallBack(std::move(callback));
+    dialog->setComment(comment);
+    dialog->setOptions(GlobalEditorPresenter::getInstance().getApproveRejectOptions());
+    dialog->setItemStatus(status);
+    return dialog;
+}
+
+IAttachmentsView* MainViewCommons::createAttachmentListDialog()
+{
+    auto* dialog = new AttachmentsListDialog([this] { hideDialog(); }, this);
+    sizeDialog(dialog, Utils::MODAL_SIZE_MEDIUM, Utils::MODAL_SIZE_SMALL);
     return dialog;
 }
 

@@ -68,6 +68,10 @@ public:
     void inputPassword(const QString& title, const QString& message, std::function<void(const QString&)> callback,
                        bool displayAsPassword) override;
     IPasswordView* passwordDialog() override;
+    ICheckInDialog* createCheckInDialog() override;
+    IApproveRejectDialog* createApproveRejectDialog(int status, const QString& comment,
+                                                    std::function<void(int, const QString&)> callback) override;
+    IAttachmentsView* createAttachmentListDialog() override;
     void showSyncNotification() override;
     void hideSyncNotification() override;
     void showNavigationPopOver(QObject*) override {}

@@ -76,8 +76,13 @@ void TabletMainView::showDialog(QObject* view, bool disableAnimations)
         return;
     // The frame owns the dialog from now on; it goes when the frame does.
     view->setParent(nullptr);
-    const int width = std::max(Utils::getModalViewWidth(stageWidth(), Utils::MODAL_SIZE_MEDIUM), 360);
-    const int height = Utils::getModalViewHeight(stageHeight(), Utils::MODAL_SIZE_LARGE) - 40;
+    int width = std::max(Utils::getModalViewWidth(stageWidth(), Utils::MODAL_SIZE_MEDIUM), 360);
+    int height = Utils::getModalViewHeight(stageHeight(), Utils::MODAL_SIZE_LARGE) - 40;
+    // A dialog made with size kinds of its own takes them.
+    if (const QVariant kind = view->property("dialogWidthKind"); kind.isValid())
+        width = std::max(Utils::getModalViewWidth(stageWidth(), kind.toString()), 360);
+    if (const QVariant kind = view->property("dialogHeightKind"); kind.isValid())
+        height = std::max(Utils::getModalViewHeight(stageHeight(), kind.toString()), 240);
     _dialogStack.append(openFrame({.content = view,
                                    .contentUrl = screen->layoutUrl(),
                                    .title = {},

@@ -82,29 +82,30 @@ Rectangle {
         onPressed: root.window.navigationPopOverDismissed()
     }
 
-    Popup {
+    // Drawn in the window, not in the overlay of pop-ups, so that the dialog frames stay above it.
+    Rectangle {
         id: navigatorPopOver
 
         objectName: "navigatorPopOver"
-        parent: root
         x: Theme.spacingSmall
         y: Theme.barHeight + Theme.spacingSmall
+        z: 45
         width: Math.min(420, root.width * 0.6)
         height: root.height - y - Theme.spacingHuge
-        padding: 0
-        modal: false
-        closePolicy: Popup.NoAutoClose
+        radius: Theme.radiusLarge
+        color: Theme.surface
+        border.color: Theme.divider
         visible: root.window.navigationPopOverOpen && !root.landscape
 
-        background: Rectangle {
-            radius: Theme.radiusLarge
-            color: Theme.surface
-            border.color: Theme.divider
+        // Presses inside the pane stay there.
+        MouseArea {
+            anchors.fill: parent
         }
 
-        contentItem: Item {
+        Item {
             id: popOverHolder
 
+            anchors.fill: parent
             clip: true
         }
     }

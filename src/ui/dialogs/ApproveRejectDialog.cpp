@@ -1,0 +1,102 @@
+#include "ui/dialogs/ApproveRejectDialog.h"
+
+#include "base/texts/LocaleResourceBundleLocator.h"
+
+namespace kelvane {
+namespace {
+
+QVariantMap rowOf(const ApproveRejectOption& option)
+{
+    return {{u"label"_qs, option.label}, {u"value"_qs, option.value}};
+}
+
+} // namespace
+
+ApproveRejectDialog::ApproveRejectDialog(QObject* parent)
+    : ScreenView(parent)
+{
+    _cancel = action(u"cancel"_qs, u"cancelButton"_qs, {}, [this] {
+        if (_close)
+            _close();
+    });
+    _save = action(
+        u"save"_qs, u"saveButton"_qs, {},
+        [this] {
+            if (!_chosen)
+                return;
+            const auto answer = _callBack;
+            const auto close = _close;
+            const int status = *_chosen;
+            const QString comment = _entered;
+            if (answer)
+                answer(status, comment);
+            if (close)
+                close();
+        },
+        true);
+    _save->setEnabled(false);
+}
+
+QString ApproveRejectDialog::title() const
+{
+    return localized(u"approveRejectDialog.title"_qs);
+}
+
+void ApproveRejectDialog::setComment(const QString& comment)
+{
+    _comment = comment;
+    _entered = comment;
+    Q_EMIT valuesChanged();
+}
+
+void ApproveRejectDialog::setOptions(const QList<ApproveRejectOption>& options)
+{
+    _options = options;
+    Q_EMIT valuesChanged();
+}
+
+void ApproveRejectDialog::setItemStatus(int status)
+{
+    _status = status;
+    _chosen.reset();
+    if (status >= 0 && status < _options.size())
+        _chosen = _options.at(status).value;
+    _save->setEnabled(_chosen.has_value());
+    Q_EMIT valuesChanged();
+}
+
+QVariantList ApproveRejectDialog::optionRows() const
+{
+    QVariantList rows;
+    for (const ApproveRejectOption& option : _options)
+        rows.append(rowOf(option));
+    return rows;
+}
+
+QVariantList ApproveRejectDialog::selection() const
+{
+    for (const ApproveRejectOption& option : _options) {
+        if (_chosen && option.value == *_chosen)
+            return {rowOf(option)};
+    }
+    return {};
+}
+
+void ApproveRejectDialog::setEnteredComment(const QString& text)
+{
+    if (text == _entered)
+        return;
+    _entered = text;
+    Q_EMIT valuesChanged();
+}
+
+void ApproveRejectDialog::statusChosen(const QVariantList& chosen)
+{
+    _chosen.reset();
+    if (!chosen.isEmpty())
+        _chosen = chosen.first().toMap().value(u"value"_qs).toInt();
+    _save->setEnabled(_chosen.has_value());
+    Q_EMIT valuesChanged();
+}
+
+} // namespace kelvane
