@@ -181,6 +181,16 @@ TEST_P(BrowsingFaultsJourney, FailuresEndInAlertsAndHurriedTapsKeepTheStacksInSt
     }
     ASSERT_TRUE(driver.waitFor(u"homeView"_qs));
 
+    // The contents pane's home view shows the watermark of the orientation.
+    if (tablet()) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool portrait = driver.window().width() < driver.window().height();
+            EXPECT_TRUE(driver.find(portrait ? u"watermarkPortrait"_qs : u"watermarkLandscape"_qs));
+            EXPECT_FALSE(driver.find(portrait ? u"watermarkLandscape"_qs : u"watermarkPortrait"_qs));
+            driver.rotate();
+        }
+    }
+
     EXPECT_THAT(driver.warnings(), testing::IsEmpty());
 }
 
