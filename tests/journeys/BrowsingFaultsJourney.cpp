@@ -8,6 +8,7 @@
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -118,6 +119,25 @@ TEST_P(BrowsingFaultsJourney, FailuresEndInAlertsAndHurriedTapsKeepTheStacksInSt
     ASSERT_NO_FATAL_FAILURE(addSite(u"B wrong password"_qs, team, u"Not-her-password-1"_qs));
     ASSERT_NO_FATAL_FAILURE(addSite(u"C login page"_qs, team, ProgramDriver::annasPassword));
     ASSERT_NO_FATAL_FAILURE(addSite(u"D stopped"_qs, team, ProgramDriver::annasPassword));
+
+    // Two quick taps on Save store the site once, and the second lands on nothing of the screen beneath.
+    ASSERT_TRUE(driver.tap(u"addSite"_qs));
+    ASSERT_TRUE(driver.waitFor(u"siteSettingsDialog"_qs));
+    ASSERT_TRUE(driver.type(u"siteName"_qs, u"E saved once"_qs));
+    ASSERT_TRUE(driver.type(u"siteUrl"_qs, team));
+    QQuickItem* save = driver.waitFor(u"save"_qs);
+    ASSERT_TRUE(save);
+    const QPoint onSave = save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint();
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(&driver.window(), Qt::LeftButton, {}, onSave);
+        drainEvents();
+    }
+    ASSERT_TRUE(driver.waitGone(u"siteSettingsDialog"_qs));
+    int saved = 0;
+    for (int i = 0; i < 10; ++i)
+        saved += int(driver.texts(u"siteRow_"_qs + QString::number(i)).contains(u"E saved once"_qs));
+    EXPECT_EQ(saved, 1);
+    EXPECT_FALSE(driver.find(u"selectToDelete_0"_qs)) << "the second tap put the sites in edit mode";
 
     ASSERT_NO_FATAL_FAILURE(expectFailureAlert(u"A nowhere"_qs, "01-wrong-address"));
     ASSERT_NO_FATAL_FAILURE(expectFailureAlert(u"B wrong password"_qs, "02-wrong-password"));
