@@ -1,8 +1,13 @@
+#include "shell/host/Android.h"
 #include "support/ProgramDriver.h"
+#include "support/Waiting.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -78,6 +83,42 @@ TEST(StartUp, ASecondProgramOnTheSameFolderSaysSoAndEnds)
 
     first.kill();
     first.waitForFinished();
+}
+
+// The window's start pings the native host at the port that the host left in the documents folder, and takes the
+// port file away.
+TEST(StartUp, PingsTheHostWhoseFileItFinds)
+{
+    ProgramDriver driver({.width = 360, .height = 640, .dotsPerInch = 160});
+    QTcpServer host;
+    ASSERT_TRUE(host.listen(QHostAddress(QHostAddress::LocalHost)));
+    QByteArray request;
+    QObject::connect(&host, &QTcpServer::newConnection, &host, [&] {
+        QTcpSocket* socket = host.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [&request, socket] {
+            request += socket->readAll();
+            // 1003: the answer to a ping.
+            socket->write(QByteArray::fromHex("000003eb"));
+            socket->disconnectFromHost();
+        });
+    });
+    const QString portFile = Android::portFilePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(portFile).path()));
+    {
+        QFile file(portFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(host.serverPort()));
+    }
+    EXPECT_FALSE(Android::isSupported());
+
+    driver.start();
+    ASSERT_TRUE(waitUntil([] { return Android::isSupported(); }));
+    // 102: ping, without an argument.
+    EXPECT_EQ(request, QByteArray::fromHex("00000066"));
+    EXPECT_EQ(Android::port(), host.serverPort());
+    EXPECT_FALSE(QFile::exists(portFile));
+    ASSERT_TRUE(driver.waitFor(u"passwordDialog"_qs));
 }
 
 } // namespace

@@ -166,6 +166,30 @@ bool ProgramDriver::tap(const QString& objectName)
     return true;
 }
 
+bool ProgramDriver::tapNow(const QString& objectName)
+{
+    QQuickItem* item = find(objectName);
+    if (!item)
+        return false;
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(&_program->view(), Qt::LeftButton, {}, centre);
+    drainEvents();
+    return true;
+}
+
+void ProgramDriver::backNow()
+{
+    QTest::keyClick(&_program->view(), Qt::Key_Escape);
+    drainEvents();
+}
+
+void ProgramDriver::rotateNow()
+{
+    QQuickView& view = _program->view();
+    view.resize(view.height(), view.width());
+    drainEvents();
+}
+
 bool ProgramDriver::type(const QString& objectName, const QString& text)
 {
     QQuickItem* item = waitFor(objectName);
@@ -189,9 +213,7 @@ void ProgramDriver::back()
 
 void ProgramDriver::rotate()
 {
-    QQuickView& view = _program->view();
-    view.resize(view.height(), view.width());
-    drainEvents();
+    rotateNow();
     (void)settle();
 }
 

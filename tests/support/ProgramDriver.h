@@ -52,6 +52,10 @@ public:
     void back();
     /// Turns the device: the window's width and height change places.
     void rotate();
+    // The same, at once: during a load or a transition, without waiting for the screens to stand still.
+    [[nodiscard]] bool tapNow(const QString& objectName);
+    void backNow();
+    void rotateNow();
     /// Waits until the busy overlay is gone and the screens stand still.
     [[nodiscard]] bool settle();
     /// Saves a picture of the window to $KELVANE_UI_SHOTS/<name>.png when that is set.

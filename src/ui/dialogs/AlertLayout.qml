@@ -11,12 +11,16 @@ Item {
     objectName: "alert"
 
     ScrollView {
+        id: scroller
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: buttons.top
         anchors.bottomMargin: Theme.spacing
         contentWidth: availableWidth
+        // A message longer than the alert shows its bar, so that the rest is not missed.
+        ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
         Label {
             objectName: "alertMessage"

@@ -48,6 +48,8 @@ FocusScope {
         radius: Theme.radiusLarge
         color: Theme.surface
         border.color: Theme.dropLine
+        // A closing frame takes no more taps: a second tap on OK or Save runs nothing twice.
+        enabled: !modal.frame.closing
 
         MouseArea {
             anchors.fill: parent

@@ -119,6 +119,15 @@ Item {
         }
     }
 
+    // While views slide, taps wait: a second quick tap never lands on the view that is coming or going.
+    MouseArea {
+        objectName: "transitionTouchStop"
+        anchors.fill: parent
+        z: 10
+        visible: stack.busy
+        acceptedButtons: Qt.AllButtons
+    }
+
     ActionBar {
         id: bottomBar
 

@@ -16,14 +16,17 @@ Rectangle {
         width: Math.min(parent.width - 2 * Theme.spacingHuge, 420)
         spacing: Theme.spacingLarge
 
+        // One picture for a landscape stage, another for a portrait one.
         Image {
-            objectName: "watermark"
+            readonly property bool landscape: screen.Window.width > screen.Window.height
+            readonly property real side: Math.min(screen.width, screen.height) * (landscape ? 0.45 : 0.4)
+
+            objectName: landscape ? "watermarkLandscape" : "watermarkPortrait"
             anchors.horizontalCenter: parent.horizontalCenter
-            readonly property real side: Math.min(screen.width, screen.height) * (screen.width > screen.height ? 0.45 : 0.4)
-            width: side
+            width: landscape ? side * 1.5 : side
             height: side
-            source: Icons.picture("watermark")
-            sourceSize: Qt.size(480, 480)
+            source: Icons.picture(objectName)
+            sourceSize: landscape ? Qt.size(720, 480) : Qt.size(480, 480)
             fillMode: Image.PreserveAspectFit
             opacity: 0.9
         }

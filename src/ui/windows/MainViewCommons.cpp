@@ -5,6 +5,7 @@
 #include "presenters/icons/Utils.h"
 #include "shell/AppController.h"
 #include "shell/BackButtonManager.h"
+#include "shell/host/Android.h"
 #include "ui/dialogs/AlertContents.h"
 #include "ui/dialogs/ApproveRejectDialog.h"
 #include "ui/dialogs/AttachmentsListDialog.h"
@@ -38,6 +39,8 @@ MainViewCommons::~MainViewCommons() = default;
 
 void MainViewCommons::initializeApp()
 {
+    // The host answers the ping while the start-up goes on; its answer decides later how files are opened.
+    Android::Init();
     // A back key that no screen or dialog takes does nothing; everything registered later comes first.
     _backKeys.addEventListener(this, [] {});
     _ac = std::make_unique<AppController>(*this);

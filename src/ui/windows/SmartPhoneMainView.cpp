@@ -76,17 +76,17 @@ void SmartPhoneMainView::showDialog(QObject* view, bool)
     auto* screen = qobject_cast<ScreenView*>(view);
     if (!screen)
         return;
-    _showingDialog = true;
-    Q_EMIT showingDialogChanged();
+    if (_dialogs++ == 0)
+        Q_EMIT showingDialogChanged();
     pushView(screen, ViewNavigator::SlideUp);
 }
 
 void SmartPhoneMainView::hideDialog()
 {
-    if (!_showingDialog)
+    if (_dialogs == 0)
         return;
-    _showingDialog = false;
-    Q_EMIT showingDialogChanged();
+    if (--_dialogs == 0)
+        Q_EMIT showingDialogChanged();
     _navigator->pop(ViewNavigator::SlideDown);
 }
 

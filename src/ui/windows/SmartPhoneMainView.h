@@ -22,7 +22,7 @@ public:
 
     bool isTablet() const override { return false; }
     ViewNavigator* viewNavigator() const { return _navigator; }
-    bool showingDialog() const { return _showingDialog; }
+    bool showingDialog() const { return _dialogs > 0; }
 
     // IMainWindow
     void doMainLayout() override {}
@@ -30,6 +30,7 @@ public:
     IContents& contentsUI() override { return *this; }
     ISiteEditorView* createSiteEditorDialog() override;
     void showDialog(QObject* view, bool disableAnimations = false) override;
+    /// Pops the newest dialog; nothing when no dialog is open, so that no screen of the controller's is popped.
     void hideDialog() override;
 
     // INavigator and IContents
@@ -55,7 +56,9 @@ private:
 
     ViewNavigator* _navigator;
     HomeView* _homeView = nullptr;
-    bool _showingDialog = false;
+    /// The dialogs pushed by showDialog and not yet closed. A dialog opened from another (the about dialog from the
+    /// global settings) closes first, and the one below it can then be closed too.
+    int _dialogs = 0;
 };
 
 } // namespace kelvane

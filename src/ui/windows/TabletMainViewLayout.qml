@@ -73,39 +73,72 @@ Rectangle {
     }
 
     // A press anywhere outside the pop-over closes it and goes no further, so that a press on the navigator
-    // button closes it too and the next tap opens it again.
+    // button closes it too and the next tap opens it again. The pop-over lies under the busy overlay and the dialog
+    // frames: a load covers it like every screen, and a dialog opened from it comes on top.
     MouseArea {
         objectName: "navigatorPopOverDismiss"
         anchors.fill: parent
         z: 40
         visible: navigatorPopOver.visible
         onPressed: root.window.navigationPopOverDismissed()
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.dropLine
+        }
     }
 
-    // Drawn in the window, not in the overlay of pop-ups, so that the dialog frames stay above it.
-    Rectangle {
+    Item {
         id: navigatorPopOver
 
         objectName: "navigatorPopOver"
         x: Theme.spacingSmall
         y: Theme.barHeight + Theme.spacingSmall
-        z: 45
+        z: 41
         width: Math.min(420, root.width * 0.6)
         height: root.height - y - Theme.spacingHuge
-        radius: Theme.radiusLarge
-        color: Theme.surface
-        border.color: Theme.divider
         visible: root.window.navigationPopOverOpen && !root.landscape
 
-        // Presses inside the pane stay there.
+        // Presses inside the balloon stay inside it.
         MouseArea {
             anchors.fill: parent
+        }
+
+        Rectangle {
+            objectName: "navigatorPopOverFrame"
+            anchors.fill: parent
+            anchors.margins: -1
+            radius: Theme.radiusLarge
+            color: Theme.surface
+            border.color: Theme.border
+        }
+
+        // The arrow points up at the navigator button; its lower half is hidden in the frame.
+        Rectangle {
+            x: Theme.spacingLarge + 2
+            y: -width / 2
+            width: 16
+            height: 16
+            rotation: 45
+            color: Theme.surface
+            border.color: Theme.border
+        }
+
+        Rectangle {
+            x: Theme.spacingLarge - 2
+            y: 0
+            width: 24
+            height: 13
+            color: Theme.surface
         }
 
         Item {
             id: popOverHolder
 
             anchors.fill: parent
+            anchors.margins: 1
+            anchors.topMargin: Theme.spacingSmall
+            anchors.bottomMargin: Theme.radius
             clip: true
         }
     }
