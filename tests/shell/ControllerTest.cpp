@@ -36,6 +36,13 @@ struct Window : IMainWindow, INavigator, IContents
     void inputPassword(const QString&, const QString&, std::function<void(const QString&)>, bool) override {}
     IPasswordView* passwordDialog() override { return nullptr; }
     ISiteEditorView* createSiteEditorDialog() override { return nullptr; }
+    ICheckInDialog* createCheckInDialog() override { return nullptr; }
+    IApproveRejectDialog* createApproveRejectDialog(int, const QString&,
+                                                    std::function<void(int, const QString&)>) override
+    {
+        return nullptr;
+    }
+    IAttachmentsView* createAttachmentListDialog() override { return nullptr; }
     void showDialog(QObject*, bool) override {}
     void hideDialog() override {}
     void showSyncNotification() override {}
