@@ -9,6 +9,7 @@
 #include "presenters/pwd/PasswordPresenter.h"
 #include "presenters/sites/SitesViewPresenter.h"
 #include "shell/IMainWindow.h"
+#include "shell/files/FilesController.h"
 
 #include <QCoreApplication>
 
@@ -51,6 +52,14 @@ void AppController::registerHandlers()
     handle(AppEvent::HIDE_NAVIGATION_POPOVER, [this](const auto&) { hideNavigationPopOver(); });
     // The screens behind these arrive with their own flows; until then a list opens nothing.
     handle(AppEvent::LIST_SELECTED, [this](const auto&) { hideNavigationPopOver(); });
+    registerFileFlows();
+    registerDialogFlows();
+}
+
+void AppController::handleEvent(const QString& type, std::function<void(const AppEvent::Payload&)> handler)
+{
+    _bus.addEventListener<AppEvent>(
+        type, this, [handler = std::move(handler)](const AppEvent& event) { handler(event.payload()); });
 }
 
 void AppController::go()

@@ -4,8 +4,15 @@
 #include "presenters/icons/Utils.h"
 #include "shell/AppController.h"
 #include "shell/BackButtonManager.h"
+#include "ui/controls/SystemHandler.h"
+#include "ui/dialogs/AboutUsDialog.h"
 #include "ui/dialogs/AlertContents.h"
+#include "ui/dialogs/BrowserView.h"
+#include "ui/dialogs/CustomLoginDialog.h"
+#include "ui/dialogs/GlobalSettingsDialog.h"
+#include "ui/dialogs/ListSettingsForm.h"
 #include "ui/dialogs/PasswordDialog.h"
+#include "ui/screens/LocalFilesView.h"
 
 #include <QSize>
 
@@ -21,6 +28,7 @@ MainViewCommons::MainViewCommons(BackButtonManager& backKeys, int densityClass, 
     : QObject(parent)
     , _backKeys(backKeys)
     , _densityClass(densityClass)
+    , _files([](const QUrl& url) { return SystemHandler::open(url); })
 {}
 
 MainViewCommons::~MainViewCommons() = default;
@@ -226,6 +234,49 @@ IPasswordView* MainViewCommons::passwordDialog()
         },
         this);
     return dialog;
+}
+
+IGlobalSettingsView* MainViewCommons::createGlobalSettings()
+{
+    return new GlobalSettingsDialog(this);
+}
+
+IListDetailsDialog* MainViewCommons::createListSettingsDialog()
+{
+    return new ListSettingsForm(this);
+}
+
+IAboutUsView* MainViewCommons::createAboutUsDialog()
+{
+    return new AboutUsDialog(this);
+}
+
+IHtmlBrowser* MainViewCommons::createHtmlBrowser()
+{
+    auto* browser = new BrowserView(this);
+    browser->setCloseCallBack([this] { hideDialog(); });
+    return browser;
+}
+
+ILocalFilesListView* MainViewCommons::createSelectLocalFileDialog()
+{
+    return new LocalFilesView(this);
+}
+
+IOffice365LoginView* MainViewCommons::createOffice365LoginView()
+{
+    return new CustomLoginDialog(this);
+}
+
+void MainViewCommons::showAttachmentsPopOver(const QList<DialogOption>& options, QObject* anchor,
+                                             std::function<void(const DialogOption&)> callback)
+{
+    Q_EMIT fileOptionsOpened(new FileOptionsRequest(options, anchor, std::move(callback), this));
+}
+
+bool MainViewCommons::openUrl(const QUrl& url)
+{
+    return SystemHandler::open(url);
 }
 
 } // namespace kelvane

@@ -17,11 +17,41 @@ Item {
         ModalView {}
     }
 
+    Component {
+        id: optionsComponent
+
+        PopOver {}
+    }
+
+    Component {
+        id: optionsMenuComponent
+
+        PopOverEditOptions {}
+    }
+
     Connections {
         target: layer.window
 
         function onFrameOpened(frame) {
             frameComponent.createObject(layer, {"frame": frame});
+        }
+
+        // The file options of a document, at the control that was tapped.
+        function onFileOptionsOpened(request) {
+            const popOver = optionsComponent.createObject(layer);
+            const menu = optionsMenuComponent.createObject(popOver.contentItem);
+            menu.objectName = "fileOptions";
+            menu.width = 250;
+            menu.height = request.options.length * menu.buttonsHeight;
+            menu.options = request.options;
+            menu.callBack = function (option) {
+                popOver.hidePopOver();
+                request.choose(request.options.indexOf(option));
+            };
+            popOver.closeFunction = function () { request.closed(); };
+            popOver.buttonClicked = request.anchor;
+            popOver.setPopOverContent(menu, false);
+            popOver.show(layer);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "ui/navigation/ViewNavigator.h"
 #include "ui/screens/HomeView.h"
 #include "ui/screens/KelvaneListsView.h"
+#include "ui/screens/LocalFilesView.h"
 
 #include <QSize>
 
@@ -66,6 +67,16 @@ void SmartPhoneMainView::popView()
     _navigator->pop();
 }
 
+ILocalFilesListView* SmartPhoneMainView::createLocalFilesListView()
+{
+    return new LocalFilesView(this);
+}
+
+void SmartPhoneMainView::showLocalFilesListView(ILocalFilesListView* view)
+{
+    pushView(dynamic_cast<ScreenView*>(view), ViewNavigator::Slide);
+}
+
 ISiteEditorView* SmartPhoneMainView::createSiteEditorDialog()
 {
     return new SiteSettingsDialog(this);
@@ -76,16 +87,16 @@ void SmartPhoneMainView::showDialog(QObject* view, bool)
     auto* screen = qobject_cast<ScreenView*>(view);
     if (!screen)
         return;
-    _showingDialog = true;
+    ++_dialogs;
     Q_EMIT showingDialogChanged();
     pushView(screen, ViewNavigator::SlideUp);
 }
 
 void SmartPhoneMainView::hideDialog()
 {
-    if (!_showingDialog)
+    if (_dialogs == 0)
         return;
-    _showingDialog = false;
+    --_dialogs;
     Q_EMIT showingDialogChanged();
     _navigator->pop(ViewNavigator::SlideDown);
 }

@@ -22,7 +22,7 @@ public:
 
     bool isTablet() const override { return false; }
     ViewNavigator* viewNavigator() const { return _navigator; }
-    bool showingDialog() const { return _showingDialog; }
+    bool showingDialog() const { return _dialogs > 0; }
 
     // IMainWindow
     void doMainLayout() override {}
@@ -41,6 +41,8 @@ public:
     void popListsView() override;
     void clear() override {}
     void popView() override;
+    ILocalFilesListView* createLocalFilesListView() override;
+    void showLocalFilesListView(ILocalFilesListView* view) override;
 
 Q_SIGNALS:
     void showingDialogChanged();
@@ -55,7 +57,8 @@ private:
 
     ViewNavigator* _navigator;
     HomeView* _homeView = nullptr;
-    bool _showingDialog = false;
+    /// Dialogs pushed and not yet closed: one can open over another.
+    int _dialogs = 0;
 };
 
 } // namespace kelvane

@@ -74,6 +74,7 @@ void TabletMainView::showDialog(QObject* view, bool disableAnimations)
     auto* screen = qobject_cast<ScreenView*>(view);
     if (!screen)
         return;
+    const auto* contained = dynamic_cast<IContainedView*>(view);
     // The frame owns the dialog from now on; it goes when the frame does.
     view->setParent(nullptr);
     const int width = std::max(Utils::getModalViewWidth(stageWidth(), Utils::MODAL_SIZE_MEDIUM), 360);
@@ -83,6 +84,7 @@ void TabletMainView::showDialog(QObject* view, bool disableAnimations)
                                    .title = {},
                                    .width = width,
                                    .height = height,
+                                   .fullScreen = contained && contained->isFullScreen(),
                                    .disableAnimations = disableAnimations}));
 }
 
