@@ -166,6 +166,42 @@ bool ProgramDriver::tap(const QString& objectName)
     return true;
 }
 
+bool ProgramDriver::tapText(const QString& text)
+{
+    // A button's own caption, or the label of a row drawn as a button.
+    const std::function<bool(QQuickItem*)> shows = [&](QQuickItem* item) {
+        if (item->isVisible() && item->inherits("QQuickText") && item->property("text").toString() == text)
+            return true;
+        const QList<QQuickItem*> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), shows);
+    };
+    QQuickItem* button = nullptr;
+    const auto findButton = [&] {
+        button = nullptr;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() == 0)
+                return;
+            if (item->inherits("QQuickAbstractButton")
+                && (item->property("text").toString() == text || shows(item)) && onScreen(item))
+                button = item;
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(_program->view().contentItem());
+        return button != nullptr;
+    };
+    if (!settle() || !waitUntil(findButton)) {
+        ADD_FAILURE() << "no button shows " << text.toStdString();
+        return false;
+    }
+    const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QTest::mouseClick(&_program->view(), Qt::LeftButton, {}, centre);
+    drainEvents();
+    clock().advance(1100ms);
+    drainEvents();
+    return true;
+}
+
 bool ProgramDriver::type(const QString& objectName, const QString& text)
 {
     QQuickItem* item = waitFor(objectName);

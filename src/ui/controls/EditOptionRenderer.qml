@@ -39,6 +39,9 @@ Item {
             font: button.font
             color: Theme.text
             textFormat: Text.PlainText
+            // A long option takes a second line before it is cut.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
         }

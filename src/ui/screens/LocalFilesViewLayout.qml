@@ -66,7 +66,7 @@ Rectangle {
 
                 objectName: "localFileRow_" + modelData.title
                 width: ListView.view.width
-                height: Theme.displayRowHeight
+                height: Math.max(Theme.displayRowHeight, lines.implicitHeight + 2 * Theme.spacing)
                 highlighted: ListView.view.selectedIndex === index
                 Accessible.name: modelData.title
                 onClicked: ListView.view.selectRow(index)
@@ -99,6 +99,8 @@ Rectangle {
                     }
 
                     Column {
+                        id: lines
+
                         anchors.left: icon.right
                         anchors.leftMargin: Theme.spacing
                         anchors.right: parent.right
@@ -120,6 +122,8 @@ Rectangle {
                             font.pixelSize: Theme.fontSmall
                             color: Theme.textSecondary
                             textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                         }
                     }

@@ -4,6 +4,7 @@
 #include "presenters/icons/Utils.h"
 #include "shell/AppController.h"
 #include "shell/BackButtonManager.h"
+#include "shell/host/Android.h"
 #include "ui/controls/SystemHandler.h"
 #include "ui/dialogs/AboutUsDialog.h"
 #include "ui/dialogs/AlertContents.h"
@@ -35,6 +36,8 @@ MainViewCommons::~MainViewCommons() = default;
 
 void MainViewCommons::initializeApp()
 {
+    // Files open through the native host once it has answered this ping; until then through the system's handler.
+    Android::Init();
     _ac = std::make_unique<AppController>(*this);
     _ac->go();
     // A back key that no screen or dialog takes does nothing.

@@ -38,7 +38,8 @@ public:
     MainViewCommons(BackButtonManager& backKeys, int densityClass, QObject* parent = nullptr);
     ~MainViewCommons() override;
 
-    /// The start-up: the controller, its `go`, and the handler that swallows a back key nobody wants.
+    /// The start-up: the ping of the native host, the controller, its `go`, and the handler that swallows a back key
+    /// nobody wants.
     void initializeApp();
     AppController* controller() const { return _ac.get(); }
     BackButtonManager& backKeys() const { return _backKeys; }

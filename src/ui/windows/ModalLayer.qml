@@ -38,15 +38,21 @@ Item {
 
         // The file options of a document, at the control that was tapped.
         function onFileOptionsOpened(request) {
+            const options = request.options;
             const popOver = optionsComponent.createObject(layer);
             const menu = optionsMenuComponent.createObject(popOver.contentItem);
             menu.objectName = "fileOptions";
             menu.width = 250;
-            menu.height = request.options.length * menu.buttonsHeight;
-            menu.options = request.options;
+            menu.height = options.length * menu.buttonsHeight;
+            menu.options = options;
             menu.callBack = function (option) {
                 popOver.hidePopOver();
-                request.choose(request.options.indexOf(option));
+                for (let i = 0; i < options.length; ++i) {
+                    if (options[i].value === option.value) {
+                        request.choose(i);
+                        return;
+                    }
+                }
             };
             popOver.closeFunction = function () { request.closed(); };
             popOver.buttonClicked = request.anchor;
