@@ -4,7 +4,9 @@
 #include "domain/settings/GlobalSettingsManager.h"
 #include "host/StandinHost.h"
 #include "host/WebSignIn.h"
+#include "presenters/base/AppEvent.h"
 #include "server/StandinServer.h"
+#include "shell/AppController.h"
 #include "shell/host/Android.h"
 #include "support/ProgramDriver.h"
 #include "support/Waiting.h"
@@ -12,10 +14,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QWebEnginePage>
 #include <QWidget>
 
 #include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -29,6 +35,17 @@ struct Device
 };
 
 const QString localPassword = QStringLiteral("Kelvane-Local-1");
+
+/// The warnings less what Qt WebEngine says of itself: that it draws without a graphics card here, and the notes of
+/// its QML module about its own types.
+QStringList ours(QStringList warnings)
+{
+    warnings.removeIf([](const QString& warning) {
+        return warning == u"No suitable graphics backend found\n"
+            || (warning.startsWith(u"QWebEngine") && warning.contains(u"You should not use it as a QML type."));
+    });
+    return warnings;
+}
 
 class SettingsJourney : public testing::TestWithParam<Device>
 {
@@ -85,7 +102,8 @@ TEST_P(SettingsJourney, GlobalSettingsAboutAndPassword)
     ASSERT_TRUE(driver.type(u"connectionTimeout"_qs, u"14"_qs));
     ASSERT_TRUE(driver.tap(u"save"_qs));
     ASSERT_TRUE(driver.waitFor(u"alertOk"_qs));
-    EXPECT_THAT(driver.texts(u"alert"_qs), testing::Contains(u"The connection time-out must be at least 15 seconds."_qs));
+    EXPECT_THAT(driver.texts(u"alert"_qs),
+                testing::Contains(u"The connection time-out must be at least 15 seconds."_qs));
     ASSERT_TRUE(driver.tap(u"alertOk"_qs));
     ASSERT_TRUE(driver.type(u"connectionTimeout"_qs, u"20"_qs));
     ASSERT_TRUE(driver.tap(u"save"_qs));
@@ -243,9 +261,9 @@ TEST_P(SettingsJourney, LocalFilesOpenThroughTheHost)
 // An Office 365 site signs in through the host's browser window, then opens with the cookie it was given.
 TEST_P(SettingsJourney, Office365SignInThroughTheHost)
 {
-    standin::StandinServer claims(standin::ServerOptions{
-        .signIn = standin::SignInMode::Claims,
-        .accounts = {{.login = ProgramDriver::anna, .password = ProgramDriver::annasPassword}}});
+    standin::StandinServer claims(
+        standin::ServerOptions{.signIn = standin::SignInMode::Claims,
+                               .accounts = {{.login = ProgramDriver::anna, .password = ProgramDriver::annasPassword}}});
     claims.model().addWeb(u"sites/online"_qs, u"Online"_qs);
     ASSERT_TRUE(claims.start());
     standin::StandinHost host({.documentsDir = driver.scope().path(u"documents"_qs)});
@@ -283,10 +301,55 @@ TEST_P(SettingsJourney, Office365SignInThroughTheHost)
                                   "document.getElementById('submit').click();"_qs);
     ASSERT_TRUE(driver.waitFor(u"listsView"_qs));
     driver.shoot(shotName("11-office365-site"));
-    // The host's browser window, offscreen, says that it draws without a graphics card; that is the host's.
-    QStringList warnings = driver.warnings();
-    warnings.removeAll(u"No suitable graphics backend found\n"_qs);
-    EXPECT_THAT(warnings, testing::IsEmpty());
+    EXPECT_THAT(ours(driver.warnings()), testing::IsEmpty());
+}
+
+// The viewer shows an HTML text and a web page in the web view, and refuses an address that is not on the web.
+TEST_P(SettingsJourney, TheViewerShowsTheWebAndNothingElse)
+{
+    startUnprotected();
+    ASSERT_FALSE(HasFatalFailure());
+    EventDispatcher& bus = driver.mainView().controller()->eventBus();
+
+    bus.dispatchEvent(AppEvent::htmlContentSelected(
+        u"<html><head><title>Team wiki</title></head><body><h1>Team wiki</h1><p>Welcome</p></body></html>"_qs,
+        u"Home"_qs));
+    ASSERT_TRUE(driver.waitFor(u"browserView"_qs));
+    QQuickItem* page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = driver.find(u"browserWebView"_qs)) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return page->property("title").toString() == u"Team wiki"; }))
+        << "the engine read the page";
+    driver.shoot(shotName("12-wiki-page"));
+    ASSERT_TRUE(driver.tap(u"close"_qs));
+    ASSERT_TRUE(driver.waitGone(u"browserView"_qs));
+
+    // A page of the web that asks for no sign-in.
+    httplib::Server web;
+    web.Get("/start", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<html><head><title>Start</title></head><body>Start page</body></html>", "text/html");
+    });
+    const int port = web.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { web.listen_after_bind(); });
+    const auto stopServing = qScopeGuard([&] {
+        web.stop();
+        serving.join();
+    });
+    const QString address = u"http://127.0.0.1:%1/start"_qs.arg(port);
+    bus.dispatchEvent(AppEvent::urlSelected(address, u"Start"_qs));
+    ASSERT_TRUE(waitUntil([&] { return (page = driver.find(u"browserWebView"_qs)) != nullptr; }));
+    EXPECT_EQ(page->property("url").toUrl(), QUrl(address));
+    ASSERT_TRUE(waitUntil([&] { return page->property("title").toString() == u"Start"; }));
+    driver.shoot(shotName("13-web-page"));
+    ASSERT_TRUE(driver.tap(u"close"_qs));
+    ASSERT_TRUE(driver.waitGone(u"browserView"_qs));
+
+    for (const QString& refused : {u"file:///etc/passwd"_qs, u"javascript:alert(1)"_qs}) {
+        bus.dispatchEvent(AppEvent::urlSelected(refused, u"Link"_qs));
+        ASSERT_TRUE(driver.waitFor(u"alertOk"_qs));
+        EXPECT_EQ(driver.find(u"browserView"_qs), nullptr);
+        ASSERT_TRUE(driver.tap(u"alertOk"_qs));
+    }
+    EXPECT_THAT(ours(driver.warnings()), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, SettingsJourney,

@@ -21,8 +21,12 @@ extern "C" const char* __asan_default_options()
 extern "C" const char* __lsan_default_suppressions()
 {
     // The binding guards that Qt's shared pictures keep reachable are reported as their own leaks.
+    // The web view's plugin keeps the component of each page's view, with its compiled QML, to the end.
     return "leak:libQt6WebEngineCore.so\n"
            "leak:libfontconfig.so\n"
+           "leak:libqtwebview_webengine.so\n"
+           "leak:QmlIR::QmlUnitGenerator::generate\n"
+           "leak:QQmlTypeLoader::setData\n"
            "leak:QQuickPixmap::load\n"
            "leak:QSGRenderContext::textureForFactory\n"
            "leak:QQmlPropertyCapture::captureProperty\n"
