@@ -9,6 +9,7 @@
 #include "presenters/files/SharedFiles.h"
 #include "presenters/icons/Images.h"
 #include "presenters/signin/Office365LoginPresenter.h"
+#include "support/FileBytes.h"
 #include "support/TestScope.h"
 
 #include <QDir>
@@ -22,20 +23,6 @@
 
 namespace kelvane {
 namespace {
-
-QByteArray read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 /// Records the bus and answers its questions: OK/Cancel and prompts from scripted answers.
 struct Bus
@@ -88,7 +75,7 @@ struct Viewer : IHtmlBrowser
 class AttachmentViewTest : public testing::Test
 {
 protected:
-    AttachmentViewTest() { write(source, "minutes of the meeting"); }
+    AttachmentViewTest() { writeBytes(source, "minutes of the meeting"); }
 
     std::unique_ptr<AttachmentViewPresenter>
     options(const QString& path, const AttachmentTypeEnum& kind = AttachmentTypeEnum::FILE_FROM_ITEM)
@@ -149,7 +136,7 @@ TEST_F(AttachmentViewTest, OffersToCopyToTheLocalFilesUnlessTheFileIsOne)
     fromItem->attachmentOptionsPopOverCallBack({{}, AttachmentViewPresenter::COPY_TO_LOCAL_FILES});
     ASSERT_TRUE(QTest::qWaitFor([&] { return bus.types.contains(AppEvent::URGENT_ALERT); }));
     EXPECT_EQ(bus.payloads.back().message, u"Save Succeed"_qs);
-    EXPECT_EQ(read(Utilities::getLocalFilesPath() + u"/minutes.docx"_qs), "minutes of the meeting");
+    EXPECT_EQ(readBytes(Utilities::getLocalFilesPath() + u"/minutes.docx"_qs), "minutes of the meeting");
 }
 
 TEST_F(AttachmentViewTest, CopiesToTheSharedFolderUnderTheNameGiven)
@@ -171,30 +158,30 @@ TEST_F(AttachmentViewTest, CopiesToTheSharedFolderUnderTheNameGiven)
         EXPECT_EQ(bus.types, (QStringList{AppEvent::SHOW_PROMPT, AppEvent::URGENT_ALERT}));
         EXPECT_EQ(bus.payloads.at(bus.payloads.size() - 2).text, u"minutes.docx"_qs) << "preset to the file's name";
         EXPECT_EQ(bus.payloads.back().message, localized(u"fileCopy.saveSucceed"_qs));
-        EXPECT_EQ(read(shared(c.target)), "minutes of the meeting");
+        EXPECT_EQ(readBytes(shared(c.target)), "minutes of the meeting");
     }
 }
 
 TEST_F(AttachmentViewTest, AnExistingCopyIsReplacedOnlyAfterOk)
 {
     const auto presenter = options(source);
-    write(shared(u"notes.docx"_qs), "minutes of the meeting");
+    writeBytes(shared(u"notes.docx"_qs), "minutes of the meeting");
     bus.entries = {u"notes"_qs};
     bus.okAnswers = {false};
     copyToShared(*presenter);
     EXPECT_EQ(bus.types, (QStringList{AppEvent::SHOW_PROMPT, AppEvent::OK_CANCEL_ALERT})) << "even with the same bytes";
     EXPECT_EQ(bus.payloads.back().message, localized(u"fileExistsDialog.message"_qs, {u"notes.docx"_qs}));
 
-    write(shared(u"notes.docx"_qs), "older notes");
+    writeBytes(shared(u"notes.docx"_qs), "older notes");
     bus.entries = {u"notes"_qs};
     bus.okAnswers = {false};
     copyToShared(*presenter);
-    EXPECT_EQ(read(shared(u"notes.docx"_qs)), "older notes");
+    EXPECT_EQ(readBytes(shared(u"notes.docx"_qs)), "older notes");
 
     bus.entries = {u"notes"_qs};
     bus.okAnswers = {true};
     copyToShared(*presenter);
-    EXPECT_EQ(read(shared(u"notes.docx"_qs)), "minutes of the meeting");
+    EXPECT_EQ(readBytes(shared(u"notes.docx"_qs)), "minutes of the meeting");
 }
 
 TEST_F(AttachmentViewTest, RefusesNamesThatLeaveTheFolderAndReportsAFailedCopy)
@@ -216,7 +203,7 @@ TEST_F(AttachmentViewTest, RefusesNamesThatLeaveTheFolderAndReportsAFailedCopy)
     EXPECT_FALSE(QFileInfo::exists(shared(u"a"_qs)));
 
     // The document has gone since it was fetched: the old copy stays and no success is told.
-    write(shared(u"notes.docx"_qs), "older notes");
+    writeBytes(shared(u"notes.docx"_qs), "older notes");
     QFile::remove(source);
     bus.types.clear();
     bus.entries = {u"notes"_qs};
@@ -224,16 +211,16 @@ TEST_F(AttachmentViewTest, RefusesNamesThatLeaveTheFolderAndReportsAFailedCopy)
     copyToShared(*presenter);
     EXPECT_EQ(bus.types, (QStringList{AppEvent::SHOW_PROMPT, AppEvent::OK_CANCEL_ALERT, AppEvent::URGENT_ALERT}));
     EXPECT_TRUE(bus.payloads.back().message.startsWith(u"Unknown error "_qs)) << bus.payloads.back().message;
-    EXPECT_EQ(read(shared(u"notes.docx"_qs)), "older notes");
+    EXPECT_EQ(readBytes(shared(u"notes.docx"_qs)), "older notes");
 }
 
 TEST(SharedFiles, AFailedReplacementLeavesTheTarget)
 {
     TestScope scope;
     const QString target = scope.path(u"target"_qs);
-    write(target, "kept");
+    writeBytes(target, "kept");
     EXPECT_THROW(SharedFiles::replaceFile(scope.path(u"missing"_qs), target), ErrorBase);
-    EXPECT_EQ(read(target), "kept");
+    EXPECT_EQ(readBytes(target), "kept");
     // Nothing but the target itself is left in its folder.
     EXPECT_EQ(QDir(scope.path({})).entryList(QDir::Files), QStringList{u"target"_qs});
 }
@@ -268,7 +255,7 @@ TEST(LocalFilesList, ListsTheFilesOfTheExtensionInTheirOrderAndFillsTheRows)
     Bus bus;
     QFileInfoList files;
     for (const QString& name : {u"b.docx"_qs, u"Report.DOCX"_qs, u"a.docx"_qs, u"README"_qs}) {
-        write(scope.path(name), QByteArray(2048, 'x'));
+        writeBytes(scope.path(name), QByteArray(2048, 'x'));
         files << QFileInfo(scope.path(name));
     }
     FileList view;

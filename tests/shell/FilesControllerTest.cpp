@@ -7,6 +7,7 @@
 #include "domain/settings/GlobalSettingsManager.h"
 #include "presenters/files/SharedFiles.h"
 #include "shell/files/FileManagement.h"
+#include "support/FileBytes.h"
 #include "support/TestScope.h"
 
 #include <QDir>
@@ -17,20 +18,6 @@
 
 namespace kelvane {
 namespace {
-
-QByteArray read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 /// A seam whose host reports a failure code later.
 struct FailingHost : IFileManagment
@@ -48,7 +35,7 @@ struct FailingHost : IFileManagment
 class FilesControllerTest : public testing::Test
 {
 protected:
-    FilesControllerTest() { write(source, "the document"); }
+    FilesControllerTest() { writeBytes(source, "the document"); }
 
     QString shared(const QString& name) const { return SharedFiles::folder() + u'/' + name; }
     void open() { controller.openFile(QUrl::fromLocalFile(source).toString()); }
@@ -71,7 +58,7 @@ TEST_F(FilesControllerTest, CopiesIntoTheSharedFolderOpensTheCopyAndCanDeleteIt)
         window.asked.front().extra,
         (QStringList{localized(u"openInDialogAlert.delete"_qs), localized(u"openInDialogAlert.dontShowMeAgain"_qs)}));
     EXPECT_FALSE(QFileInfo::exists(shared(u"report.docx"_qs))) << "the delete button deleted the copy";
-    EXPECT_EQ(read(source), "the document");
+    EXPECT_EQ(readBytes(source), "the document");
 
     // Again, now that the copy is there unchanged: no question, copied and opened again.
     window.asked.clear();
@@ -80,23 +67,23 @@ TEST_F(FilesControllerTest, CopiesIntoTheSharedFolderOpensTheCopyAndCanDeleteIt)
     open();
     EXPECT_EQ(window.kinds(), QStringList{u"buttons"_qs});
     EXPECT_EQ(window.openedUrls.size(), 3u);
-    EXPECT_EQ(read(shared(u"report.docx"_qs)), "the document");
+    EXPECT_EQ(readBytes(shared(u"report.docx"_qs)), "the document");
 }
 
 TEST_F(FilesControllerTest, AChangedCopyIsReplacedOnlyAfterTheQuestionOrKeptUnderAnotherName)
 {
-    write(shared(u"report.docx"_qs), "changed elsewhere");
+    writeBytes(shared(u"report.docx"_qs), "changed elsewhere");
 
     // OK replaces it.
     window.okCancelAnswers = {true};
     open();
     EXPECT_EQ(window.kinds(), (QStringList{u"okCancel"_qs, u"buttons"_qs}));
     EXPECT_EQ(window.asked.front().message, localized(u"fileModifiedDialog.message"_qs, {u"report.docx"_qs}));
-    EXPECT_EQ(read(shared(u"report.docx"_qs)), "the document");
+    EXPECT_EQ(readBytes(shared(u"report.docx"_qs)), "the document");
 
     // Cancel asks for another name, preset to the document's; the base name gets the extension back, which names
     // the changed copy again: that is asked about too, and Cancel returns to the name.
-    write(shared(u"report.docx"_qs), "changed elsewhere");
+    writeBytes(shared(u"report.docx"_qs), "changed elsewhere");
     window.asked.clear();
     window.okCancelAnswers = {false, false, false};
     window.promptAnswers = {u"report"_qs, u"  minutes "_qs};
@@ -104,15 +91,15 @@ TEST_F(FilesControllerTest, AChangedCopyIsReplacedOnlyAfterTheQuestionOrKeptUnde
     open();
     EXPECT_EQ(window.kinds(), (QStringList{u"okCancel"_qs, u"prompt"_qs, u"okCancel"_qs, u"prompt"_qs, u"buttons"_qs}));
     EXPECT_EQ(window.asked.at(1).extra, QStringList{u"report.docx"_qs});
-    EXPECT_EQ(read(shared(u"report.docx"_qs)), "changed elsewhere") << "declined twice, never replaced";
-    EXPECT_EQ(read(shared(u"minutes.docx"_qs)), "the document");
+    EXPECT_EQ(readBytes(shared(u"report.docx"_qs)), "changed elsewhere") << "declined twice, never replaced";
+    EXPECT_EQ(readBytes(shared(u"minutes.docx"_qs)), "the document");
     ASSERT_EQ(window.openedUrls.size(), 1u);
     EXPECT_EQ(window.openedUrls.front(), QUrl::fromLocalFile(shared(u"minutes.docx"_qs)));
 }
 
 TEST_F(FilesControllerTest, TheRenamePromptRefusesTheSameNameBlankEntriesAndPaths)
 {
-    write(shared(u"report.docx"_qs), "changed elsewhere");
+    writeBytes(shared(u"report.docx"_qs), "changed elsewhere");
     const QString outside = scope.path(u"documents/escaped.docx"_qs);
 
     struct Case
@@ -143,7 +130,7 @@ TEST_F(FilesControllerTest, TheRenamePromptRefusesTheSameNameBlankEntriesAndPath
     EXPECT_FALSE(window.last(u"prompt"_qs)->message.contains(localized(u"saveInSharedFolderForOpen.sameName"_qs)));
     EXPECT_FALSE(QFileInfo::exists(outside));
     EXPECT_FALSE(QFileInfo::exists(shared(u"sub"_qs)));
-    EXPECT_EQ(read(shared(u"report.docx"_qs)), "changed elsewhere");
+    EXPECT_EQ(readBytes(shared(u"report.docx"_qs)), "changed elsewhere");
 
     window.asked.clear();
     window.okCancelAnswers = {false};
@@ -154,14 +141,14 @@ TEST_F(FilesControllerTest, TheRenamePromptRefusesTheSameNameBlankEntriesAndPath
 
 TEST_F(FilesControllerTest, AFailedCopyKeepsTheOldCopyAndOpensNothing)
 {
-    write(shared(u"report.docx"_qs), "changed elsewhere");
+    writeBytes(shared(u"report.docx"_qs), "changed elsewhere");
     QFile::remove(source);
     window.okCancelAnswers = {true};
     open();
     ASSERT_EQ(window.kinds(), (QStringList{u"okCancel"_qs, u"alert"_qs}));
     EXPECT_EQ(window.asked.back().title, localized(u"openFileError.title"_qs));
     EXPECT_TRUE(window.asked.back().message.startsWith(u"Unknown error "_qs)) << window.asked.back().message;
-    EXPECT_EQ(read(shared(u"report.docx"_qs)), "changed elsewhere");
+    EXPECT_EQ(readBytes(shared(u"report.docx"_qs)), "changed elsewhere");
     EXPECT_TRUE(window.openedUrls.empty()) << "the old copy is not the document";
 }
 

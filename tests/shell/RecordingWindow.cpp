@@ -102,8 +102,9 @@ bool RecordingWindow::openUrl(const QUrl& url)
 
 IPasswordView* RecordingWindow::passwordDialog()
 {
-    missing("passwordDialog");
-    return nullptr;
+    passwordViews.push_back(new ScriptedPasswordView);
+    made.emplace_back(passwordViews.back());
+    return passwordViews.back();
 }
 
 ISiteEditorView* RecordingWindow::createSiteEditorDialog()
@@ -132,26 +133,22 @@ IAboutUsView* RecordingWindow::createAboutUsDialog()
 
 IHtmlBrowser* RecordingWindow::createHtmlBrowser()
 {
-    missing("createHtmlBrowser");
-    return nullptr;
+    auto* viewer = new RecordingViewer;
+    made.emplace_back(viewer);
+    return viewer;
 }
 
 ILocalFilesListView* RecordingWindow::createSelectLocalFileDialog()
 {
-    missing("createSelectLocalFileDialog");
-    return nullptr;
+    auto* list = new RecordingFileList;
+    made.emplace_back(list);
+    return list;
 }
 
 IOffice365LoginView* RecordingWindow::createOffice365LoginView()
 {
     missing("createOffice365LoginView");
     return nullptr;
-}
-
-IFileManagment& RecordingWindow::fileManagement()
-{
-    missing("fileManagement");
-    std::abort();
 }
 
 } // namespace kelvane

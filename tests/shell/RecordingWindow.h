@@ -1,13 +1,75 @@
 #pragma once
 
+#include "presenters/files/IHtmlBrowser.h"
+#include "presenters/files/ILocalFilesListView.h"
+#include "presenters/pwd/IPasswordView.h"
 #include "shell/IMainWindow.h"
+#include "shell/files/FileManagement.h"
 
 #include <QStringList>
 
 #include <deque>
+#include <memory>
 #include <optional>
 
 namespace kelvane {
+
+/// A password dialog whose entries the test sets before it presses OK.
+struct ScriptedPasswordView : QObject, IPasswordView
+{
+    void setPresenter(PasswordPresenter* shown) override { presenter = shown; }
+    void setTitle(const QString&) override {}
+    void setMessage(const QString&) override {}
+    void showHelp() override { page = u"help"_qs; }
+    void showEnterPassword() override { page = u"enter"_qs; }
+    void showSetPassword() override { page = u"set"_qs; }
+    void showChangePassword() override { page = u"change"_qs; }
+    QString oldPassword() const override { return old; }
+    QString password1() const override { return first; }
+    QString password2() const override { return second; }
+    void showValidation(const QString&, const QString& message) override { validation = message; }
+    void close() override
+    {
+        closed = true;
+        if (onClose)
+            onClose();
+    }
+
+    PasswordPresenter* presenter = nullptr;
+    /// Runs as the dialog goes, before the outcome is handed on.
+    std::function<void()> onClose;
+    QString page, old, first, second, validation;
+    bool closed = false;
+};
+
+/// A viewer that keeps what it was given.
+struct RecordingViewer : QObject, IHtmlBrowser
+{
+    void setPresenter(AttachmentViewPresenter* shown) override { presenter = shown; }
+    void setData(const AttachmentTypeEnum& shown, const QString& text, const QString& heading) override
+    {
+        kind = &shown;
+        url = text;
+        title = heading;
+    }
+
+    AttachmentViewPresenter* presenter = nullptr;
+    const AttachmentTypeEnum* kind = nullptr;
+    QString url, title;
+};
+
+/// A list of files that keeps its rows.
+struct RecordingFileList : QObject, ILocalFilesListView
+{
+    void setData(const QFileInfoList& shown) override { rows = shown; }
+    QString searchText() const override { return {}; }
+    void setPresenter(LocalFilesListPresenter* shown) override { presenter = shown; }
+    void setTitle(const QString& text) override { title = text; }
+
+    LocalFilesListPresenter* presenter = nullptr;
+    QFileInfoList rows;
+    QString title;
+};
 
 /// A main window that answers the alerts and prompts of the flows from scripted answers and records what it was
 /// asked. Everything else is missing: a test that reaches it fails.
@@ -31,6 +93,12 @@ public:
     std::deque<std::optional<QString>> buttonAnswers;
     std::vector<Asked> asked;
     std::vector<QUrl> openedUrls;
+    /// The dialogs shown, newest last.
+    std::vector<QObject*> dialogs;
+    std::vector<ScriptedPasswordView*> passwordViews;
+    /// The views that the factories made, with their presenters.
+    std::vector<std::unique_ptr<QObject>> made;
+    FileManagement files{[this](const QUrl& url) { return openUrl(url); }};
 
     QStringList kinds() const;
     const Asked* last(const QString& kind) const;
@@ -62,14 +130,14 @@ public:
     IHtmlBrowser* createHtmlBrowser() override;
     ILocalFilesListView* createSelectLocalFileDialog() override;
     IOffice365LoginView* createOffice365LoginView() override;
-    void showDialog(QObject*, bool = false) override { missing("showDialog"); }
-    void hideDialog() override { missing("hideDialog"); }
+    void showDialog(QObject* view, bool = false) override { dialogs.push_back(view); }
+    void hideDialog() override { dialogs.pop_back(); }
     void showAttachmentsPopOver(const QList<DialogOption>&, QObject*, std::function<void(const DialogOption&)>) override
     {
         missing("showAttachmentsPopOver");
     }
     bool openUrl(const QUrl& url) override;
-    IFileManagment& fileManagement() override;
+    IFileManagment& fileManagement() override { return files; }
     void showSyncNotification() override {}
     void hideSyncNotification() override {}
     void showNavigationPopOver(QObject*) override {}

@@ -169,12 +169,17 @@ bool ProgramDriver::tap(const QString& objectName)
         ADD_FAILURE() << objectName.toStdString() << " is disabled";
         return false;
     }
+    click(item);
+    return true;
+}
+
+void ProgramDriver::click(QQuickItem* item)
+{
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mouseClick(&_program->view(), Qt::LeftButton, {}, centre);
     drainEvents();
     clock().advance(1100ms);
     drainEvents();
-    return true;
 }
 
 bool ProgramDriver::tapText(const QString& text)
@@ -205,11 +210,7 @@ bool ProgramDriver::tapText(const QString& text)
         ADD_FAILURE() << "no button shows " << text.toStdString();
         return false;
     }
-    const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
-    QTest::mouseClick(&_program->view(), Qt::LeftButton, {}, centre);
-    drainEvents();
-    clock().advance(1100ms);
-    drainEvents();
+    click(button);
     return true;
 }
 

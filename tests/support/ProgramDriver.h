@@ -66,6 +66,8 @@ public:
 
 private:
     bool moving() const;
+    /// Taps the item's centre; a second later the lists let go of the highlight.
+    void click(QQuickItem* item);
 
     DeviceDisplay _display;
     TestScope _scope;
