@@ -67,7 +67,7 @@ protected:
 
     void addSite(const QString& title, const QString& url, bool office365 = false)
     {
-        ASSERT_TRUE(driver.tap(driver.find(u"addSite"_qs) ? u"addSite"_qs : u"siteRow_0"_qs));
+        ASSERT_TRUE(tapInNavigator(u"addSite"_qs));
         ASSERT_TRUE(driver.waitFor(u"siteSettingsDialog"_qs));
         ASSERT_TRUE(driver.type(u"siteName"_qs, title));
         ASSERT_TRUE(driver.type(u"siteUrl"_qs, url));
@@ -82,7 +82,16 @@ protected:
         ASSERT_TRUE(driver.waitGone(u"siteSettingsDialog"_qs));
     }
 
-    bool tablet() const { return GetParam().display.width > 600; }
+    /// Taps a control of the sites or lists screens; on a tablet in portrait these are in the navigator's
+    /// pop-over, which a dialog closes.
+    [[nodiscard]] bool tapInNavigator(const QString& objectName)
+    {
+        if (!driver.settle())
+            return false;
+        if (!driver.find(objectName) && driver.find(u"navigatorButton"_qs) && !driver.tap(u"navigatorButton"_qs))
+            return false;
+        return driver.tap(objectName);
+    }
 
     ProgramDriver driver{GetParam().display};
 };
@@ -94,7 +103,7 @@ TEST_P(SettingsJourney, GlobalSettingsAboutAndPassword)
     startUnprotected();
     ASSERT_FALSE(HasFatalFailure());
 
-    ASSERT_TRUE(driver.tap(u"settings"_qs));
+    ASSERT_TRUE(tapInNavigator(u"settings"_qs));
     ASSERT_TRUE(driver.waitFor(u"globalSettingsDialog"_qs));
     EXPECT_EQ(driver.find(u"connectionTimeout"_qs)->property("text").toString(), u"60"_qs);
     EXPECT_EQ(driver.find(u"syncIdleTime"_qs), nullptr) << "the idle time is carried in a hidden row";
@@ -112,7 +121,7 @@ TEST_P(SettingsJourney, GlobalSettingsAboutAndPassword)
     EXPECT_EQ(GlobalSettingsManager::getInstance().getGlobalSettings().maxTimeOut, 20);
 
     // The about dialog opens over the settings and closes back onto them.
-    ASSERT_TRUE(driver.tap(u"settings"_qs));
+    ASSERT_TRUE(tapInNavigator(u"settings"_qs));
     ASSERT_TRUE(driver.waitFor(u"globalSettingsDialog"_qs));
     EXPECT_EQ(driver.find(u"connectionTimeout"_qs)->property("text").toString(), u"20"_qs);
     ASSERT_TRUE(driver.tap(u"aboutButton"_qs));
@@ -145,7 +154,7 @@ TEST_P(SettingsJourney, GlobalSettingsAboutAndPassword)
     ASSERT_TRUE(driver.waitFor(u"siteRow_0"_qs));
 
     // The change page asks for the old password; an empty new one ends the protection, and says so.
-    ASSERT_TRUE(driver.tap(u"settings"_qs));
+    ASSERT_TRUE(tapInNavigator(u"settings"_qs));
     ASSERT_TRUE(driver.tap(u"passwordButton"_qs));
     ASSERT_TRUE(driver.waitFor(u"oldPassword"_qs));
     ASSERT_TRUE(driver.type(u"oldPassword"_qs, localPassword));
@@ -171,10 +180,10 @@ TEST_P(SettingsJourney, ListSettingsKeepAListOffline)
     ASSERT_FALSE(HasFatalFailure());
     addSite(u"Team"_qs, driver.teamSiteUrl());
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(driver.tap(u"siteRow_0"_qs));
+    ASSERT_TRUE(tapInNavigator(u"siteRow_0"_qs));
     ASSERT_TRUE(driver.waitFor(u"listRow_Tasks"_qs));
-    ASSERT_TRUE(driver.tap(u"edit"_qs));
-    ASSERT_TRUE(driver.tap(u"listRow_Tasks"_qs));
+    ASSERT_TRUE(tapInNavigator(u"edit"_qs));
+    ASSERT_TRUE(tapInNavigator(u"listRow_Tasks"_qs));
     ASSERT_TRUE(driver.waitFor(u"listSettingsDialog"_qs));
     EXPECT_FALSE(driver.find(u"syncMode"_qs)->isEnabled()) << "the offline rows follow the tick";
     EXPECT_EQ(driver.find(u"rowLimit"_qs)->property("text").toString(), u"50"_qs);
@@ -194,7 +203,7 @@ TEST_P(SettingsJourney, ListSettingsKeepAListOffline)
     driver.shoot(shotName("06-list-offline"));
     ASSERT_TRUE(driver.tap(u"save"_qs));
     ASSERT_TRUE(driver.waitGone(u"listSettingsDialog"_qs));
-    ASSERT_TRUE(driver.tap(u"save"_qs)) << "leaves the edit mode";
+    ASSERT_TRUE(tapInNavigator(u"save"_qs)) << "leaves the edit mode";
 
     // The background synchronisation starts once the program has been idle for its idle time.
     ASSERT_TRUE(waitUntil([&] {
@@ -226,7 +235,7 @@ TEST_P(SettingsJourney, LocalFilesOpenThroughTheHost)
     startUnprotected();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitUntil([] { return Android::isSupported(); })) << "the host answered the ping";
-    ASSERT_TRUE(driver.tap(u"localFilesRow"_qs));
+    ASSERT_TRUE(tapInNavigator(u"localFilesRow"_qs));
     ASSERT_TRUE(driver.waitFor(u"localFileRow_Minutes.docx"_qs));
     EXPECT_TRUE(driver.find(u"localFileRow_notes.txt"_qs));
     driver.shoot(shotName("08-local-files"));
@@ -285,7 +294,7 @@ TEST_P(SettingsJourney, Office365SignInThroughTheHost)
     ASSERT_FALSE(HasFatalFailure());
 
     // Closing the window abandons the sign-in: nothing opens, nothing is said.
-    ASSERT_TRUE(driver.tap(u"siteRow_0"_qs));
+    ASSERT_TRUE(tapInNavigator(u"siteRow_0"_qs));
     ASSERT_TRUE(waitUntil([&] { return formShown; })) << "the host's window shows the site's sign-in page";
     signIn->window()->close();
     ASSERT_TRUE(waitUntil([&] { return signIn.isNull(); }));
@@ -294,7 +303,7 @@ TEST_P(SettingsJourney, Office365SignInThroughTheHost)
     EXPECT_EQ(driver.find(u"listsView"_qs), nullptr);
 
     formShown = false;
-    ASSERT_TRUE(driver.tap(u"siteRow_0"_qs));
+    ASSERT_TRUE(tapInNavigator(u"siteRow_0"_qs));
     ASSERT_TRUE(waitUntil([&] { return formShown; }));
     signIn->page()->runJavaScript(u"document.getElementById('username').value = 'anna';"
                                   "document.getElementById('password').value = 'Kelvane-Demo-1';"

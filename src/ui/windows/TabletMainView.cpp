@@ -11,7 +11,10 @@ TabletMainView::TabletMainView(BackButtonManager& backKeys, int densityClass, QO
     : MainViewCommons(backKeys, densityClass, parent)
     , _navigatorPane(new AppNavigator(backKeys, this))
     , _contentsPane(new AppContents(backKeys, this))
-{}
+{
+    // The navigator's pop-over lies above the window's layers: a dialog or an alert takes its place.
+    connect(this, &MainViewCommons::frameOpened, this, &TabletMainView::navigationPopOverDismissed);
+}
 
 void TabletMainView::doMainLayout()
 {
