@@ -11,6 +11,8 @@ Button {
     property bool wrapText: false
 
     implicitHeight: Theme.touchTarget
+    topPadding: wrapText ? 2 : 6
+    bottomPadding: wrapText ? 2 : 6
     font.pixelSize: Theme.fontBody
     font.weight: emphasised ? Font.DemiBold : Font.Normal
     Accessible.name: text
