@@ -118,7 +118,11 @@ void AppController::showLocalFiles()
     auto* presenter = new LocalFilesListPresenter(
         _bus, _dm.getLocalFileItems(), *view, std::nullopt, localized(u"localFiles"_qs),
         ownedBy(this, [this] { _mainWindow.contentsUI().popView(); }), dynamic_cast<QObject*>(view));
-    presenter->prepare([this, view] { _mainWindow.contentsUI().showLocalFilesListView(view); });
+    presenter->prepare([this, view] {
+        _mainWindow.contentsUI().showLocalFilesListView(view);
+        // As a list's items do, the files take the place of the navigator's pop-over.
+        hideNavigationPopOver();
+    });
 }
 
 void AppController::showFilePicker(const AppEvent::Payload& request, const QFileInfoList& files, const QString& title)
