@@ -38,6 +38,20 @@ const QString localPassword = QStringLiteral("Kelvane-Local-1");
 
 /// The warnings less what Qt WebEngine says of itself: that it draws without a graphics card here, and the notes of
 /// its QML module about its own types.
+/// Whether the item's area of the window shows anything dark, such as a page's text.
+bool drawsText(QQuickItem* item)
+{
+    const QImage picture = item->window()->grabWindow();
+    const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect() & picture.rect();
+    for (int y = area.top(); y <= area.bottom(); y += 2) {
+        for (int x = area.left(); x <= area.right(); x += 2) {
+            if (qGray(picture.pixel(x, y)) < 80)
+                return true;
+        }
+    }
+    return false;
+}
+
 QStringList ours(QStringList warnings)
 {
     warnings.removeIf([](const QString& warning) {
@@ -328,7 +342,28 @@ TEST_P(SettingsJourney, TheViewerShowsTheWebAndNothingElse)
     ASSERT_TRUE(waitUntil([&] { return (page = driver.find(u"browserWebView"_qs)) != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return page->property("title").toString() == u"Team wiki"; }))
         << "the engine read the page";
+    EXPECT_TRUE(waitUntil([&] { return drawsText(page); })) << "and drew it";
     driver.shoot(shotName("12-wiki-page"));
+    ASSERT_TRUE(driver.tap(u"close"_qs));
+    ASSERT_TRUE(driver.waitGone(u"browserView"_qs));
+
+    // A page from a server cannot read the device's files.
+    const QString secret = driver.scope().path(u"storage/secret.txt"_qs);
+    QFile file(secret);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("secret");
+    file.close();
+    bus.dispatchEvent(AppEvent::htmlContentSelected(
+        u"<html><head><title>waiting</title></head><body><script>"
+        "fetch('%1').then(r => r.text()).then(t => document.title = 'read: ' + t, () => document.title = 'blocked');"
+        "</script></body></html>"_qs.arg(QUrl::fromLocalFile(secret).toString()),
+        u"Page"_qs));
+    ASSERT_TRUE(waitUntil([&] { return (page = driver.find(u"browserWebView"_qs)) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] {
+        const QString title = page->property("title").toString();
+        return title == u"blocked" || title.startsWith(u"read");
+    }));
+    EXPECT_EQ(page->property("title").toString(), u"blocked"_qs);
     ASSERT_TRUE(driver.tap(u"close"_qs));
     ASSERT_TRUE(driver.waitGone(u"browserView"_qs));
 
@@ -348,6 +383,7 @@ TEST_P(SettingsJourney, TheViewerShowsTheWebAndNothingElse)
     ASSERT_TRUE(waitUntil([&] { return (page = driver.find(u"browserWebView"_qs)) != nullptr; }));
     EXPECT_EQ(page->property("url").toUrl(), QUrl(address));
     ASSERT_TRUE(waitUntil([&] { return page->property("title").toString() == u"Start"; }));
+    EXPECT_TRUE(waitUntil([&] { return drawsText(page); }));
     driver.shoot(shotName("13-web-page"));
     ASSERT_TRUE(driver.tap(u"close"_qs));
     ASSERT_TRUE(driver.waitGone(u"browserView"_qs));
