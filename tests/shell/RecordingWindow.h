@@ -99,6 +99,9 @@ public:
     /// The views that the factories made, with their presenters.
     std::vector<std::unique_ptr<QObject>> made;
     FileManagement files{[this](const QUrl& url) { return openUrl(url); }};
+    QList<DialogOption> fileOptions;
+    QObject* fileOptionsAnchor = nullptr;
+    std::function<void(const DialogOption&)> chooseFileOption;
 
     QStringList kinds() const;
     const Asked* last(const QString& kind) const;
@@ -132,9 +135,13 @@ public:
     IOffice365LoginView* createOffice365LoginView() override;
     void showDialog(QObject* view, bool = false) override { dialogs.push_back(view); }
     void hideDialog() override { dialogs.pop_back(); }
-    void showAttachmentsPopOver(const QList<DialogOption>&, QObject*, std::function<void(const DialogOption&)>) override
+    /// Records the options and keeps the callback for the test to choose with.
+    void showAttachmentsPopOver(const QList<DialogOption>& options, QObject* anchor,
+                                std::function<void(const DialogOption&)> callback) override
     {
-        missing("showAttachmentsPopOver");
+        fileOptions = options;
+        fileOptionsAnchor = anchor;
+        chooseFileOption = std::move(callback);
     }
     bool openUrl(const QUrl& url) override;
     IFileManagment& fileManagement() override { return files; }
