@@ -138,10 +138,19 @@ TEST_P(SettingsJourney, GlobalSettingsAboutAndPassword)
     ASSERT_TRUE(tapInNavigator(u"settings"_qs));
     ASSERT_TRUE(driver.waitFor(u"globalSettingsDialog"_qs));
     EXPECT_EQ(driver.find(u"connectionTimeout"_qs)->property("text").toString(), u"20"_qs);
+    // The feedback mail and the web site go to the system's programs; the dialogs stay.
+    UrlRecorder mail(u"mailto"_qs);
+    UrlRecorder browser(u"https"_qs);
+    ASSERT_TRUE(driver.tap(u"feedbackButton"_qs));
+    ASSERT_EQ(mail.opened.size(), 1u);
+    EXPECT_EQ(mail.opened.front(), QUrl(u"mailto:support@example.org?subject=Kelvane Android 1.0 Feedback"_qs));
     ASSERT_TRUE(driver.tap(u"aboutButton"_qs));
     ASSERT_TRUE(driver.waitFor(u"aboutUsDialog"_qs));
     EXPECT_TRUE(driver.find(u"aboutLogo"_qs));
     driver.shoot(shotName("02-about"));
+    ASSERT_TRUE(driver.tap(u"visitSite"_qs));
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened.front(), QUrl(u"https://example.org/kelvane"_qs));
     ASSERT_TRUE(driver.tap(u"close"_qs));
     ASSERT_TRUE(driver.waitGone(u"aboutUsDialog"_qs));
     ASSERT_TRUE(driver.waitFor(u"globalSettingsDialog"_qs));
@@ -254,6 +263,15 @@ TEST_P(SettingsJourney, LocalFilesOpenThroughTheHost)
     EXPECT_TRUE(driver.find(u"localFileRow_notes.txt"_qs));
     driver.shoot(shotName("08-local-files"));
 
+    // The search runs 200 ms after the last keystroke, on the names, in any letter case; cleared, all come back.
+    ASSERT_TRUE(driver.type(u"localFilesSearch"_qs, u"zzz"_qs));
+    driver.clock().advance(199ms);
+    EXPECT_TRUE(driver.find(u"localFileRow_notes.txt"_qs)) << "not yet";
+    driver.clock().advance(1ms);
+    ASSERT_TRUE(driver.waitGone(u"localFileRow_Minutes.docx"_qs));
+    ASSERT_TRUE(driver.type(u"localFilesSearch"_qs, QString()));
+    driver.clock().advance(200ms);
+    ASSERT_TRUE(driver.waitFor(u"localFileRow_notes.txt"_qs));
     ASSERT_TRUE(driver.type(u"localFilesSearch"_qs, u"DOC"_qs));
     driver.clock().advance(200ms);
     ASSERT_TRUE(driver.waitGone(u"localFileRow_notes.txt"_qs));
