@@ -100,7 +100,7 @@ Rectangle {
         padding: 0
         modal: false
         closePolicy: Popup.NoAutoClose
-        visible: root.window.navigationPopOverOpen && !root.landscape
+        visible: root.window.navigationPopOverOpen && !root.landscape && !root.window.framesShown
 
         background: Rectangle {
             radius: Theme.radiusLarge
