@@ -36,12 +36,12 @@ MainViewCommons::~MainViewCommons() = default;
 
 void MainViewCommons::initializeApp()
 {
+    // A back key that no screen or dialog takes does nothing; everything registered later comes first.
+    _backKeys.addEventListener(this, [] {});
     // Files open through the native host once it has answered this ping; until then through the system's handler.
     Android::Init();
     _ac = std::make_unique<AppController>(*this);
     _ac->go();
-    // A back key that no screen or dialog takes does nothing.
-    _backKeys.addEventListener(this, [] {});
 }
 
 void MainViewCommons::stageResized(int width, int height)
@@ -52,11 +52,6 @@ void MainViewCommons::stageResized(int width, int height)
     _stageHeight = height;
     stageChangedEvent();
     Q_EMIT stageChanged();
-}
-
-void MainViewCommons::backKeyPressed()
-{
-    _backKeys.backKeyPressed();
 }
 
 void MainViewCommons::showLoading()
