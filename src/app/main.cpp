@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtWebView/QtWebView>
 
 #include <cstdio>
 
@@ -108,6 +109,8 @@ int main(int argc, char** argv)
     if (!lock.tryLock(0))
         return fail(QStringLiteral("Kelvane is already running with the storage folder %1").arg(folders.storage));
 
+    // The web view itself is made only when a page is shown; this only prepares the window system for it.
+    QtWebView::initialize();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kelvane"));

@@ -10,6 +10,7 @@
 #include "presenters/pwd/PasswordPresenter.h"
 #include "presenters/sites/SitesViewPresenter.h"
 #include "shell/IMainWindow.h"
+#include "shell/files/FilesController.h"
 
 #include <QCoreApplication>
 
@@ -32,28 +33,33 @@ void AppController::registerHandlers()
         _bus.addEventListener<PresenterEvent>(type, this,
                                               [this](const PresenterEvent& event) { onPresenterEvent(event); });
     }
-    const auto handle = [this](const QString& type, std::function<void(const AppEvent::Payload&)> handler) {
-        _bus.addEventListener<AppEvent>(type, this, [handler](const AppEvent& event) { handler(event.payload()); });
-    };
-    handle(AppEvent::URGENT_ALERT, [this](const auto& p) { _mainWindow.showAlert(p.title, p.message); });
-    handle(AppEvent::OK_CANCEL_ALERT,
-           [this](const auto& p) { _mainWindow.showOkCancelAlert(p.title, p.message, p.callBack); });
-    handle(AppEvent::DATAMANAGER_REQUEST_FAILED, [this](const auto& p) {
+    handleEvent(AppEvent::URGENT_ALERT, [this](const auto& p) { _mainWindow.showAlert(p.title, p.message); });
+    handleEvent(AppEvent::OK_CANCEL_ALERT,
+                [this](const auto& p) { _mainWindow.showOkCancelAlert(p.title, p.message, p.callBack); });
+    handleEvent(AppEvent::DATAMANAGER_REQUEST_FAILED, [this](const auto& p) {
         showErrorAlert(p.error ? PresenterEvent::Failure(p.error->clone()) : PresenterEvent::Failure());
     });
-    handle(AppEvent::EDIT_SITE, [this](const auto& p) { editSite(p.site); });
-    handle(AppEvent::WEB_SELECTED, [this](const auto& p) { showWebSiteContents(p.web, p.favorites, false); });
-    handle(AppEvent::GO_BACK, [this](const auto& p) {
+    handleEvent(AppEvent::EDIT_SITE, [this](const auto& p) { editSite(p.site); });
+    handleEvent(AppEvent::WEB_SELECTED, [this](const auto& p) { showWebSiteContents(p.web, p.favorites, false); });
+    handleEvent(AppEvent::GO_BACK, [this](const auto& p) {
         if (p.subView == u"navigator")
             goBackInNavigator();
         else if (p.subView == u"contents")
             goBackInContents();
     });
-    handle(AppEvent::SHOW_NAVIGATION_POPOVER, [this](const auto& p) { showNavigationPopOver(p); });
-    handle(AppEvent::HIDE_NAVIGATION_POPOVER, [this](const auto&) { hideNavigationPopOver(); });
+    handleEvent(AppEvent::SHOW_NAVIGATION_POPOVER, [this](const auto& p) { showNavigationPopOver(p); });
+    handleEvent(AppEvent::HIDE_NAVIGATION_POPOVER, [this](const auto&) { hideNavigationPopOver(); });
     // The screens behind these arrive with their own flows; until then a list opens nothing.
-    handle(AppEvent::LIST_SELECTED, [this](const auto&) { hideNavigationPopOver(); });
+    handleEvent(AppEvent::LIST_SELECTED, [this](const auto&) { hideNavigationPopOver(); });
     registerItemFlowHandlers();
+    registerFileFlows();
+    registerDialogFlows();
+}
+
+void AppController::handleEvent(const QString& type, std::function<void(const AppEvent::Payload&)> handler)
+{
+    _bus.addEventListener<AppEvent>(
+        type, this, [handler = std::move(handler)](const AppEvent& event) { handler(event.payload()); });
 }
 
 void AppController::go()

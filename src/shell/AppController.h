@@ -11,8 +11,11 @@
 
 namespace kelvane {
 
+class AttachmentTypeEnum;
+class FilesController;
 class IMainWindow;
 class ListsViewPresenter2;
+class Office365LoginPresenter;
 class PasswordPresenter;
 class SitesViewPresenter;
 
@@ -43,6 +46,18 @@ public:
     void siteSelectionCallback(const KelvaneSitePtr& site);
     void siteSelectionContinuation(const KelvaneSitePtr& site);
     void showWebSiteContents(const KelvaneWebPtr& web, bool favorites, bool root);
+    void office365Login(const KelvaneSitePtr& site);
+
+    // Documents, attachments, addresses and HTML.
+    /// An item's document (no name), or its attachment of that title, fetched and then shown: with an anchor as
+    /// the file options at that control, otherwise in the viewer. A wiki page and a link go to the viewer as they are.
+    void onAttachmentClicked(const KelvaneItemPtr& item, const std::optional<QString>& attachmentName,
+                             QObject* displayObject = nullptr);
+    /// A file's path, an address or an HTML text: the file options at the anchor, or the viewer without one. An
+    /// address that is not on the web is refused with an alert.
+    void showAttachment(const QString& content, const QString& title, const AttachmentTypeEnum& kind,
+                        QObject* displayObject);
+    FilesController* filesController() const { return _filesController.get(); }
 
     /// The error alert for a failure of any kind; hides the busy overlay first.
     void showErrorAlert(const PresenterEvent::Failure& failure);
@@ -61,6 +76,15 @@ private:
     void registerHandlers();
     /// The item operations: deletion, the check-in and approval dialogs.
     void registerItemFlowHandlers();
+    void registerFileFlows();
+    void registerDialogFlows();
+    void handleEvent(const QString& type, std::function<void(const AppEvent::Payload&)> handler);
+    void showLocalFiles();
+    void showFilePicker(const AppEvent::Payload& request, const QFileInfoList& files, const QString& title);
+    void showGlobalSettings();
+    void editListSettings(const KelvaneListPtr& list);
+    void changePassword();
+    void showAboutUs();
 
     void onPresenterEvent(const PresenterEvent& event);
     void showBusy();
@@ -79,6 +103,8 @@ private:
     QList<QPointer<ListsViewPresenter2>> _listsStack;
     QPointer<QObject> _pendingListsView;
     QPointer<PasswordPresenter> _passwordPresenter;
+    std::unique_ptr<FilesController> _filesController;
+    QPointer<Office365LoginPresenter> _loginPresenter;
     bool _busy = false;
     bool _navigationPopOver = true;
 };

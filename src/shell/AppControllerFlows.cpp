@@ -13,8 +13,12 @@ constexpr int OFFICE365_REDIRECT = 301;
 
 void AppController::siteSelectionCallback(const KelvaneSitePtr& site)
 {
-    // The Office 365 sign-in runs in the native host, which this build does not have: such a site is opened with
-    // whatever session cookie is known, and fails readably without one.
+    // An Office 365 site is reached with the session cookie of its web sign-in; without one, it signs in first.
+    if (site->authMethod == ServiceAuthenticationMethodEnum::Office365
+        && !HttpClient::getCookie(site->url.value_or(QString()))) {
+        office365Login(site);
+        return;
+    }
     siteSelectionContinuation(site);
 }
 

@@ -7,16 +7,14 @@ namespace kelvane {
 
 void AppController::registerItemFlowHandlers()
 {
-    const auto handle = [this](const QString& type, std::function<void(const AppEvent::Payload&)> handler) {
-        _bus.addEventListener<AppEvent>(type, this, [handler](const AppEvent& event) { handler(event.payload()); });
-    };
     // The item operations report a failed deletion themselves.
-    handle(AppEvent::DELETE_ITEM,
-           [](const auto& p) { GlobalEditorPresenter::getInstance().deleteItem(p.item, p.callBack); });
+    handleEvent(AppEvent::DELETE_ITEM,
+                [](const auto& p) { GlobalEditorPresenter::getInstance().deleteItem(p.item, p.callBack); });
     // The dialog gives its answer to the item operations and closes itself.
-    handle(AppEvent::SHOW_CHECKIN_DIALOG,
-           [this](const auto&) { _mainWindow.showDialog(dynamic_cast<QObject*>(_mainWindow.createCheckInDialog())); });
-    handle(AppEvent::SHOW_APPROVE_REJECT_DIALOG, [this](const auto& p) {
+    handleEvent(AppEvent::SHOW_CHECKIN_DIALOG, [this](const auto&) {
+        _mainWindow.showDialog(dynamic_cast<QObject*>(_mainWindow.createCheckInDialog()));
+    });
+    handleEvent(AppEvent::SHOW_APPROVE_REJECT_DIALOG, [this](const auto& p) {
         _mainWindow.showDialog(
             dynamic_cast<QObject*>(_mainWindow.createApproveRejectDialog(p.status, p.comment, p.statusCallBack)));
     });

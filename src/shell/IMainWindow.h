@@ -1,8 +1,11 @@
 #pragma once
 
+#include "presenters/base/ChoiceRecords.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 
@@ -12,7 +15,14 @@ class AppController;
 class IApproveRejectDialog;
 class IAttachmentsView;
 class ICheckInDialog;
+class IAboutUsView;
+class IFileManagment;
+class IGlobalSettingsView;
+class IHtmlBrowser;
+class IListDetailsDialog;
 class IListsView2;
+class ILocalFilesListView;
+class IOffice365LoginView;
 class IPasswordView;
 class ISiteEditorView;
 class ISitesView;
@@ -42,6 +52,8 @@ public:
     /// Back to the first view (tablet); nothing on a phone.
     virtual void clear() = 0;
     virtual void popView() = 0;
+    virtual ILocalFilesListView* createLocalFilesListView() = 0;
+    virtual void showLocalFilesListView(ILocalFilesListView* view) = 0;
 };
 
 /// What the controller asks of the main window: its panes, the busy overlay, alerts and prompts, the dialogs and
@@ -85,11 +97,29 @@ public:
                                                             std::function<void(int, const QString&)> callback) = 0;
     /// Its one button closes it.
     virtual IAttachmentsView* createAttachmentListDialog() = 0;
+    virtual IGlobalSettingsView* createGlobalSettings() = 0;
+    virtual IListDetailsDialog* createListSettingsDialog() = 0;
+    virtual IAboutUsView* createAboutUsDialog() = 0;
+    /// The viewer of addresses, HTML texts and files.
+    virtual IHtmlBrowser* createHtmlBrowser() = 0;
+    /// The picker of a local or shared file, shown with `showDialog`.
+    virtual ILocalFilesListView* createSelectLocalFileDialog() = 0;
+    /// The web sign-in, which the native host runs in a window of its own; never given to `showDialog`.
+    virtual IOffice365LoginView* createOffice365LoginView() = 0;
     /// A modal frame on a tablet, newest on top; a view pushed on the stack on a phone. The view is one that a
     /// factory of this window made.
     virtual void showDialog(QObject* view, bool disableAnimations = false) = 0;
     /// Closes the newest dialog; nothing when none is open.
     virtual void hideDialog() = 0;
+
+    /// The file options of a document in a pop-over at the control; the chosen option goes to the callback.
+    virtual void showAttachmentsPopOver(const QList<DialogOption>& options, QObject* anchor,
+                                        std::function<void(const DialogOption&)> callback) = 0;
+    /// Hands an address to the system's handler: the web, mail, and the files of the shared folder, nothing else.
+    /// False when it was refused or no handler took it.
+    virtual bool openUrl(const QUrl& url) = 0;
+    /// How files reach other programs; one for the whole run.
+    virtual IFileManagment& fileManagement() = 0;
 
     virtual void showSyncNotification() = 0;
     virtual void hideSyncNotification() = 0;

@@ -197,6 +197,9 @@ const char* const keysInUse[] = {
     "saveInSharedFolderForOpen.help",
     "saveInSharedFolderForOpen.helpExists",
     "saveInSharedFolderForOpen.sameName",
+    "fileName.notOneName",
+    "unsafeAddress.title",
+    "unsafeAddress.message",
     "sdCard",
     "searchInput.promptText",
     "sharepointSites",
@@ -282,6 +285,8 @@ const Arguments textsWithArguments[] = {
     {"validation.number.rangeMin", {0, 1}},
     {"validation.number.rangeMax", {0, 1}},
     {"openFileError.hostCode.default", {0}},
+    {"fileName.notOneName", {0}},
+    {"unsafeAddress.message", {0}},
 };
 
 std::set<int> placeholdersIn(const QString& text)

@@ -1,23 +1,33 @@
 #include "support/TestEnvironment.h"
 #include "ui/theme/Look.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtWebView/QtWebView>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(Kelvane_UiPlugin)
 
+// Chromium inside Qt WebEngine, which shows the viewer's pages and the host's sign-in, frees some of its own objects
+// through a base class of another size and leaves objects of its threads behind at exit. None of this is ours.
 extern "C" const char* __asan_default_options()
 {
-    return "fast_unwind_on_malloc=0";
+    return "fast_unwind_on_malloc=0:new_delete_type_mismatch=0";
 }
 
 extern "C" const char* __lsan_default_suppressions()
 {
     // The binding guards that Qt's shared pictures keep reachable are reported as their own leaks.
-    return "leak:QQuickPixmap::load\n"
+    // The web view's plugin keeps the component of each page's view, with its compiled QML, to the end.
+    return "leak:libQt6WebEngineCore.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:libqtwebview_webengine.so\n"
+           "leak:QmlIR::QmlUnitGenerator::generate\n"
+           "leak:QQmlTypeLoader::setData\n"
+           "leak:QQuickPixmap::load\n"
            "leak:QSGRenderContext::textureForFactory\n"
            "leak:QQmlPropertyCapture::captureProperty\n"
            "leak:QQmlPropertyCapture::captureNonBindableProperty\n";
@@ -31,7 +41,12 @@ int main(int argc, char** argv)
     qputenv("QT_QUICK_BACKEND", "software");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", QDir::tempPath().toUtf8());
-    const QGuiApplication application(argc, argv);
+    // Chromium's sandbox does not run as root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebView::initialize();
+    // Widgets for the stand-in host's sign-in window, which runs in this process.
+    const QApplication application(argc, argv);
     kelvane::setUpLook();
     return RUN_ALL_TESTS();
 }

@@ -1,3 +1,4 @@
+#include "RecordingWindow.h"
 #include "data/DataManagerError.h"
 #include "presenters/base/AppEvent.h"
 #include "presenters/base/PresenterEvent.h"
@@ -10,8 +11,8 @@
 namespace kelvane {
 namespace {
 
-/// A main window that records what the controller asks of it.
-struct Window : IMainWindow, INavigator, IContents
+/// The recording window, with the panes and the calls that the controller's own steps make, in their order.
+struct Window : RecordingWindow, INavigator, IContents
 {
     void doMainLayout() override {}
     INavigator& navigatorUI() override { return *this; }
@@ -23,30 +24,6 @@ struct Window : IMainWindow, INavigator, IContents
         calls << u"alert"_qs;
         alerts << title + u": "_qs + message;
     }
-    void showOkCancelAlert(const QString&, const QString&, std::function<void()>) override {}
-    void showOkCancelAlertWithCancelCallback(const QString&, const QString&, std::function<void()>,
-                                             std::function<void()>) override
-    {}
-    void showMultpleButtonsAlert(const QString&, const QString&, const QStringList&,
-                                 std::function<void(const QString&)>, const QString&) override
-    {}
-    void showPrompt(const QString&, const QString&, const QString&, const QString&,
-                    std::function<void(const QString&)>) override
-    {}
-    void inputPassword(const QString&, const QString&, std::function<void(const QString&)>, bool) override {}
-    IPasswordView* passwordDialog() override { return nullptr; }
-    ISiteEditorView* createSiteEditorDialog() override { return nullptr; }
-    ICheckInDialog* createCheckInDialog() override { return nullptr; }
-    IApproveRejectDialog* createApproveRejectDialog(int, const QString&,
-                                                    std::function<void(int, const QString&)>) override
-    {
-        return nullptr;
-    }
-    IAttachmentsView* createAttachmentListDialog() override { return nullptr; }
-    void showDialog(QObject*, bool) override {}
-    void hideDialog() override {}
-    void showSyncNotification() override {}
-    void hideSyncNotification() override {}
     void showNavigationPopOver(QObject*) override { calls << u"showPopOver"_qs; }
     void hideNavigationPopOver() override { calls << u"hidePopOver"_qs; }
 
@@ -58,6 +35,8 @@ struct Window : IMainWindow, INavigator, IContents
     void popListsView() override { calls << u"popListsView"_qs; }
     void clear() override {}
     void popView() override { calls << u"popView"_qs; }
+    ILocalFilesListView* createLocalFilesListView() override { return nullptr; }
+    void showLocalFilesListView(ILocalFilesListView*) override {}
 
     QStringList calls;
     QStringList alerts;

@@ -35,6 +35,17 @@ void findAll(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
         findAll(child, name, found);
 }
 
+// QObject::inherits is inline, and the copy that the program links may check the types of plugin objects, which it
+// cannot see; the meta-object tells the same without that check.
+bool isA(const QObject* object, const char* className)
+{
+    for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass()) {
+        if (qstrcmp(meta->className(), className) == 0)
+            return true;
+    }
+    return false;
+}
+
 bool onScreen(QQuickItem* item)
 {
     const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -118,7 +129,7 @@ bool ProgramDriver::moving() const
         if (running)
             return;
         const QVariant busy = item->property("busy");
-        if (item->inherits("QQuickStackView") && busy.toBool())
+        if (isA(item, "QQuickStackView") && busy.toBool())
             running = true;
         if (item->objectName() == u"modalView" && item->property("sliding").toBool())
             running = true;
@@ -158,11 +169,48 @@ bool ProgramDriver::tap(const QString& objectName)
         ADD_FAILURE() << objectName.toStdString() << " is disabled";
         return false;
     }
+    click(item);
+    return true;
+}
+
+void ProgramDriver::click(QQuickItem* item)
+{
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mouseClick(&_program->view(), Qt::LeftButton, {}, centre);
     drainEvents();
     clock().advance(1100ms);
     drainEvents();
+}
+
+bool ProgramDriver::tapText(const QString& text)
+{
+    // A button's own caption, or the label of a row drawn as a button.
+    const std::function<bool(QQuickItem*)> shows = [&](QQuickItem* item) {
+        if (item->isVisible() && isA(item, "QQuickText") && item->property("text").toString() == text)
+            return true;
+        const QList<QQuickItem*> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), shows);
+    };
+    QQuickItem* button = nullptr;
+    const auto findButton = [&] {
+        button = nullptr;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() == 0)
+                return;
+            if (isA(item, "QQuickAbstractButton") && (item->property("text").toString() == text || shows(item))
+                && onScreen(item))
+                button = item;
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(_program->view().contentItem());
+        return button != nullptr;
+    };
+    if (!settle() || !waitUntil(findButton)) {
+        ADD_FAILURE() << "no button shows " << text.toStdString();
+        return false;
+    }
+    click(button);
     return true;
 }
 
@@ -236,7 +284,7 @@ QStringList ProgramDriver::texts(const QString& objectName)
     const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
         if (!item->isVisible())
             return;
-        if (item->inherits("QQuickText")) {
+        if (isA(item, "QQuickText")) {
             const QString text = item->property("text").toString();
             if (!text.isEmpty())
                 result << text;

@@ -61,12 +61,19 @@ public:
     /// Saves a picture of the window to $KELVANE_UI_SHOTS/<name>.png when that is set.
     QImage shoot(const QString& name);
 
+    /// Waits for a button showing the text, then taps the one on top.
+    [[nodiscard]] bool tapText(const QString& text);
+    /// The run's folders: "storage" and "documents" below it.
+    TestScope& scope() { return _scope; }
+
     /// The texts of the labels under a control, in the order drawn.
     QStringList texts(const QString& objectName);
     const QStringList& warnings() const { return _warnings; }
 
 private:
     bool moving() const;
+    /// Taps the item's centre; a second later the lists let go of the highlight.
+    void click(QQuickItem* item);
 
     DeviceDisplay _display;
     TestScope _scope;

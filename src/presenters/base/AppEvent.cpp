@@ -98,4 +98,56 @@ AppEvent AppEvent::showApproveRejectDialog(int status, const QString& comment,
                     {.status = status, .comment = comment, .statusCallBack = std::move(callback)});
 }
 
+AppEvent AppEvent::showPrompt(const QString& title, const QString& message, const QString& prompt, const QString& text,
+                              std::function<void(const QString&)> callBack)
+{
+    return AppEvent(
+        SHOW_PROMPT,
+        {.title = title, .message = message, .prompt = prompt, .text = text, .textCallBack = std::move(callBack)});
+}
+
+AppEvent AppEvent::urlSelected(const QString& url, const QString& title)
+{
+    return AppEvent(URL_SELECTED, {.title = title, .url = url});
+}
+
+AppEvent AppEvent::htmlContentSelected(const QString& html, const QString& title)
+{
+    return AppEvent(HTML_CONTENT_SELECTED, {.title = title, .html = html});
+}
+
+AppEvent AppEvent::openFile(const QString& nativePath)
+{
+    return AppEvent(OPEN_FILE, {.nativePath = nativePath});
+}
+
+AppEvent AppEvent::localFileSelected(const QFileInfo& file, QObject* displayObject)
+{
+    return AppEvent(LOCAL_FILE_SELECTED, {.button = displayObject, .file = file});
+}
+
+AppEvent AppEvent::showLocalFilesDialog(std::function<void(const QFileInfo&)> callBack,
+                                        std::optional<QString> extensionFilter)
+{
+    return AppEvent(SHOW_LOCAL_FILES_DIALOG,
+                    {.fileCallBack = std::move(callBack), .extensionFilter = std::move(extensionFilter)});
+}
+
+AppEvent AppEvent::showFileChooser(std::function<void(const QFileInfo&)> callBack,
+                                   std::optional<QString> extensionFilter)
+{
+    return AppEvent(SHOW_FILE_CHOOSER,
+                    {.fileCallBack = std::move(callBack), .extensionFilter = std::move(extensionFilter)});
+}
+
+AppEvent AppEvent::showAboutUsDialog()
+{
+    return AppEvent(SHOW_ABOUT_US_DIALOG);
+}
+
+AppEvent AppEvent::changePassword()
+{
+    return AppEvent(CHANGE_PASSWORD);
+}
+
 } // namespace kelvane

@@ -5,6 +5,7 @@
 #include "domain/records/KelvaneItem.h"
 #include "domain/records/KelvaneSite.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
 #include <functional>
@@ -41,6 +42,16 @@ public:
         int status = 0;
         QString comment;
         std::function<void(int, const QString&)> statusCallBack;
+        /// OPEN_FILE: the file's native path or file URL.
+        QString nativePath;
+        /// SHOW_PROMPT: the input's caption, its preset text and what gets the entry on OK.
+        QString prompt;
+        QString text;
+        std::function<void(const QString&)> textCallBack;
+        /// LOCAL_FILE_SELECTED: the chosen file. The pickers: what gets it, and the one extension listed.
+        std::optional<QFileInfo> file;
+        std::function<void(const QFileInfo&)> fileCallBack;
+        std::optional<QString> extensionFilter;
     };
 
     static inline const QString URGENT_ALERT = QStringLiteral("URGENT_ALERT");
@@ -58,6 +69,15 @@ public:
     static inline const QString DELETE_ITEM = QStringLiteral("DELETE_ITEM");
     static inline const QString SHOW_CHECKIN_DIALOG = QStringLiteral("SHOW_CHECKIN_DIALOG");
     static inline const QString SHOW_APPROVE_REJECT_DIALOG = QStringLiteral("SHOW_APPROVE_REJECT_DIALOG");
+    static inline const QString SHOW_PROMPT = QStringLiteral("SHOW_PROMPT");
+    static inline const QString URL_SELECTED = QStringLiteral("URL_SELECTED");
+    static inline const QString HTML_CONTENT_SELECTED = QStringLiteral("HTML_CONTENT_SELECTED");
+    static inline const QString OPEN_FILE = QStringLiteral("OPEN_FILE");
+    static inline const QString LOCAL_FILE_SELECTED = QStringLiteral("LOCAL_FILE_SELECTED");
+    static inline const QString SHOW_LOCAL_FILES_DIALOG = QStringLiteral("SHOW_LOCAL_FILES_DIALOG");
+    static inline const QString SHOW_FILE_CHOOSER = QStringLiteral("SHOW_FILE_CHOOSER");
+    static inline const QString SHOW_ABOUT_US_DIALOG = QStringLiteral("SHOW_ABOUT_US_DIALOG");
+    static inline const QString CHANGE_PASSWORD = QStringLiteral("CHANGE_PASSWORD");
     // The two navigator pop-over types have shorter texts than their names.
     static inline const QString SHOW_NAVIGATION_POPOVER = QStringLiteral("SHOW_NAV_POPOVER");
     static inline const QString HIDE_NAVIGATION_POPOVER = QStringLiteral("HIDE_NAV_POPOVER");
@@ -87,6 +107,19 @@ public:
     static AppEvent showCheckInDialog();
     static AppEvent showApproveRejectDialog(int status, const QString& comment,
                                             std::function<void(int, const QString&)> callback);
+    static AppEvent showPrompt(const QString& title, const QString& message, const QString& prompt, const QString& text,
+                               std::function<void(const QString&)> callBack);
+    static AppEvent urlSelected(const QString& url, const QString& title);
+    static AppEvent htmlContentSelected(const QString& html, const QString& title);
+    static AppEvent openFile(const QString& nativePath);
+    /// `displayObject` is the control that the file options point at, or null.
+    static AppEvent localFileSelected(const QFileInfo& file, QObject* displayObject);
+    static AppEvent showLocalFilesDialog(std::function<void(const QFileInfo&)> callBack,
+                                         std::optional<QString> extensionFilter = {});
+    static AppEvent showFileChooser(std::function<void(const QFileInfo&)> callBack,
+                                    std::optional<QString> extensionFilter = {});
+    static AppEvent showAboutUsDialog();
+    static AppEvent changePassword();
 
 private:
     Payload _payload;

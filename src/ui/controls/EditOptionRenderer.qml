@@ -27,6 +27,8 @@ Item {
         font.pixelSize: Theme.fontBody
         leftPadding: Theme.spacingLarge
         rightPadding: Theme.spacingLarge
+        topPadding: 2
+        bottomPadding: 2
         Accessible.name: text
         onClicked: {
             const view = row.ListView.view;
@@ -39,6 +41,10 @@ Item {
             font: button.font
             color: Theme.text
             textFormat: Text.PlainText
+            // A long option takes a second line before it is cut.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            lineHeight: 0.9
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
         }

@@ -7,8 +7,12 @@ Button {
     id: control
 
     property bool emphasised: false
+    // A caption too long for the button takes a second line before it is cut.
+    property bool wrapText: false
 
     implicitHeight: Theme.touchTarget
+    topPadding: wrapText ? 2 : 6
+    bottomPadding: wrapText ? 2 : 6
     font.pixelSize: Theme.fontBody
     font.weight: emphasised ? Font.DemiBold : Font.Normal
     Accessible.name: text
@@ -19,6 +23,9 @@ Button {
         color: control.emphasised ? Theme.textOnAccent : Theme.accent
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        wrapMode: control.wrapText ? Text.Wrap : Text.NoWrap
+        maximumLineCount: control.wrapText ? 2 : 1
+        lineHeight: control.wrapText ? 0.9 : 1
         elide: Text.ElideRight
     }
 

@@ -38,6 +38,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredWidth: 100 / Math.max(1, row.count) + 1
             text: body.view.cancelButtonText
+            wrapText: true
             Accessible.name: text !== "" ? text : Texts.text("CANCEL")
             onClicked: body.view.cancel()
         }
@@ -51,6 +52,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 100 / Math.max(1, row.count) - 1
                 emphasised: true
+                wrapText: true
                 text: modelData
                 onClicked: body.view.choose(modelData)
             }

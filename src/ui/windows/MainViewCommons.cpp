@@ -6,11 +6,18 @@
 #include "shell/AppController.h"
 #include "shell/BackButtonManager.h"
 #include "shell/host/Android.h"
+#include "ui/controls/SystemHandler.h"
+#include "ui/dialogs/AboutUsDialog.h"
 #include "ui/dialogs/AlertContents.h"
 #include "ui/dialogs/ApproveRejectDialog.h"
 #include "ui/dialogs/AttachmentsListDialog.h"
+#include "ui/dialogs/BrowserView.h"
 #include "ui/dialogs/CheckInDialog.h"
+#include "ui/dialogs/CustomLoginDialog.h"
+#include "ui/dialogs/GlobalSettingsDialog.h"
+#include "ui/dialogs/ListSettingsForm.h"
 #include "ui/dialogs/PasswordDialog.h"
+#include "ui/screens/LocalFilesView.h"
 
 #include <QSize>
 
@@ -33,16 +40,17 @@ MainViewCommons::MainViewCommons(BackButtonManager& backKeys, int densityClass, 
     : QObject(parent)
     , _backKeys(backKeys)
     , _densityClass(densityClass)
+    , _files([](const QUrl& url) { return SystemHandler::open(url); })
 {}
 
 MainViewCommons::~MainViewCommons() = default;
 
 void MainViewCommons::initializeApp()
 {
-    // The host answers the ping while the start-up goes on; its answer decides later how files are opened.
-    Android::Init();
     // A back key that no screen or dialog takes does nothing; everything registered later comes first.
     _backKeys.addEventListener(this, [] {});
+    // Files open through the native host once it has answered this ping; until then through the system's handler.
+    Android::Init();
     _ac = std::make_unique<AppController>(*this);
     _ac->go();
 }
@@ -262,6 +270,49 @@ IAttachmentsView* MainViewCommons::createAttachmentListDialog()
     auto* dialog = new AttachmentsListDialog([this] { hideDialog(); }, this);
     sizeDialog(dialog, Utils::MODAL_SIZE_MEDIUM, Utils::MODAL_SIZE_SMALL);
     return dialog;
+}
+
+IGlobalSettingsView* MainViewCommons::createGlobalSettings()
+{
+    return new GlobalSettingsDialog(this);
+}
+
+IListDetailsDialog* MainViewCommons::createListSettingsDialog()
+{
+    return new ListSettingsForm(this);
+}
+
+IAboutUsView* MainViewCommons::createAboutUsDialog()
+{
+    return new AboutUsDialog(this);
+}
+
+IHtmlBrowser* MainViewCommons::createHtmlBrowser()
+{
+    auto* browser = new BrowserView(this);
+    browser->setCloseCallBack([this] { hideDialog(); });
+    return browser;
+}
+
+ILocalFilesListView* MainViewCommons::createSelectLocalFileDialog()
+{
+    return new LocalFilesView(this);
+}
+
+IOffice365LoginView* MainViewCommons::createOffice365LoginView()
+{
+    return new CustomLoginDialog(this);
+}
+
+void MainViewCommons::showAttachmentsPopOver(const QList<DialogOption>& options, QObject* anchor,
+                                             std::function<void(const DialogOption&)> callback)
+{
+    Q_EMIT fileOptionsOpened(new FileOptionsRequest(options, anchor, std::move(callback), this));
+}
+
+bool MainViewCommons::openUrl(const QUrl& url)
+{
+    return SystemHandler::open(url);
 }
 
 } // namespace kelvane

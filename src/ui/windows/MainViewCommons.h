@@ -1,7 +1,9 @@
 #pragma once
 
 #include "shell/IMainWindow.h"
+#include "shell/files/FileManagement.h"
 #include "ui/dialogs/ModalFrame.h"
+#include "ui/windows/FileOptionsRequest.h"
 
 #include <QObject>
 #include <QPointer>
@@ -36,7 +38,8 @@ public:
     MainViewCommons(BackButtonManager& backKeys, int densityClass, QObject* parent = nullptr);
     ~MainViewCommons() override;
 
-    /// The start-up: the controller, its `go`, and the handler that swallows a back key nobody wants.
+    /// The start-up: the ping of the native host, the controller, its `go`, and the handler that swallows a back key
+    /// nobody wants.
     void initializeApp();
     AppController* controller() const { return _ac.get(); }
     BackButtonManager& backKeys() const { return _backKeys; }
@@ -72,6 +75,16 @@ public:
     IApproveRejectDialog* createApproveRejectDialog(int status, const QString& comment,
                                                     std::function<void(int, const QString&)> callback) override;
     IAttachmentsView* createAttachmentListDialog() override;
+    IGlobalSettingsView* createGlobalSettings() override;
+    IListDetailsDialog* createListSettingsDialog() override;
+    IAboutUsView* createAboutUsDialog() override;
+    IHtmlBrowser* createHtmlBrowser() override;
+    ILocalFilesListView* createSelectLocalFileDialog() override;
+    IOffice365LoginView* createOffice365LoginView() override;
+    void showAttachmentsPopOver(const QList<DialogOption>& options, QObject* anchor,
+                                std::function<void(const DialogOption&)> callback) override;
+    bool openUrl(const QUrl& url) override;
+    IFileManagment& fileManagement() override { return _files; }
     void showSyncNotification() override;
     void hideSyncNotification() override;
     void showNavigationPopOver(QObject*) override {}
@@ -83,6 +96,8 @@ Q_SIGNALS:
     void stageChanged();
     /// A new frame for the modal layer, above everything shown before.
     void frameOpened(kelvane::ModalFrame* frame);
+    /// The file options of a document, for a pop-over at the request's anchor.
+    void fileOptionsOpened(kelvane::FileOptionsRequest* request);
 
 protected:
     /// The size of an alert of this window: small by small on a tablet, by orientation on a phone.
@@ -106,6 +121,7 @@ private:
     int _stageWidth = 0;
     int _stageHeight = 0;
     QPointer<ModalFrame> _passwordFrame;
+    FileManagement _files;
     /// Stands for the busy overlay among the back key's handlers.
     QObject _loadingKeys;
 };

@@ -7,6 +7,7 @@
 #include "ui/navigation/ViewNavigator.h"
 #include "ui/screens/HomeView.h"
 #include "ui/screens/KelvaneListsView.h"
+#include "ui/screens/LocalFilesView.h"
 
 #include <QSize>
 
@@ -64,6 +65,16 @@ void SmartPhoneMainView::popListsView()
 void SmartPhoneMainView::popView()
 {
     _navigator->pop();
+}
+
+ILocalFilesListView* SmartPhoneMainView::createLocalFilesListView()
+{
+    return new LocalFilesView(this);
+}
+
+void SmartPhoneMainView::showLocalFilesListView(ILocalFilesListView* view)
+{
+    pushView(dynamic_cast<ScreenView*>(view), ViewNavigator::Slide);
 }
 
 ISiteEditorView* SmartPhoneMainView::createSiteEditorDialog()

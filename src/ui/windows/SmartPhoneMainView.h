@@ -42,6 +42,8 @@ public:
     void popListsView() override;
     void clear() override {}
     void popView() override;
+    ILocalFilesListView* createLocalFilesListView() override;
+    void showLocalFilesListView(ILocalFilesListView* view) override;
 
 Q_SIGNALS:
     void showingDialogChanged();

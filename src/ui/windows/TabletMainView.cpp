@@ -11,7 +11,19 @@ TabletMainView::TabletMainView(BackButtonManager& backKeys, int densityClass, QO
     : MainViewCommons(backKeys, densityClass, parent)
     , _navigatorPane(new AppNavigator(backKeys, this))
     , _contentsPane(new AppContents(backKeys, this))
-{}
+{
+    // The navigator's pop-over lies above the window's layers: it steps aside while a dialog or an alert is shown.
+    connect(this, &MainViewCommons::frameOpened, this, [this](ModalFrame* frame) {
+        _shownFrames.insert(frame);
+        const auto gone = [this, frame] {
+            if (_shownFrames.remove(frame))
+                Q_EMIT framesShownChanged();
+        };
+        connect(frame, &ModalFrame::closingChanged, this, gone);
+        connect(frame, &QObject::destroyed, this, gone);
+        Q_EMIT framesShownChanged();
+    });
+}
 
 void TabletMainView::doMainLayout()
 {
@@ -74,6 +86,7 @@ void TabletMainView::showDialog(QObject* view, bool disableAnimations)
     auto* screen = qobject_cast<ScreenView*>(view);
     if (!screen)
         return;
+    const auto* contained = dynamic_cast<IContainedView*>(view);
     // The frame owns the dialog from now on; it goes when the frame does.
     view->setParent(nullptr);
     int width = std::max(Utils::getModalViewWidth(stageWidth(), Utils::MODAL_SIZE_MEDIUM), 360);
@@ -88,6 +101,7 @@ void TabletMainView::showDialog(QObject* view, bool disableAnimations)
                                    .title = {},
                                    .width = width,
                                    .height = height,
+                                   .fullScreen = contained && contained->isFullScreen(),
                                    .disableAnimations = disableAnimations}));
 }
 

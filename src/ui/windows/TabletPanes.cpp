@@ -7,6 +7,7 @@
 #include "ui/screens/ContentHomeView.h"
 #include "ui/screens/HomeView.h"
 #include "ui/screens/KelvaneListsView.h"
+#include "ui/screens/LocalFilesView.h"
 
 namespace kelvane {
 
@@ -69,6 +70,18 @@ void AppContents::popView()
 {
     if (_navigator->depth() > 1)
         _navigator->pop();
+}
+
+ILocalFilesListView* AppContents::createLocalFilesListView()
+{
+    return new LocalFilesView(this);
+}
+
+void AppContents::showLocalFilesListView(ILocalFilesListView* view)
+{
+    auto* screen = dynamic_cast<LocalFilesView*>(view);
+    // Its Cancel is the way back to the screen beneath.
+    _navigator->push(new ViewEntry(ViewEntry::Kind::Contents, screen, screen->navigationContent().value(0)));
 }
 
 void AppContents::setShowFloatingNavigator(bool floating)

@@ -60,6 +60,8 @@ public:
     void setPresenter(AppController* controller) override { _ac = controller; }
     void clear() override;
     void popView() override;
+    ILocalFilesListView* createLocalFilesListView() override;
+    void showLocalFilesListView(ILocalFilesListView* view) override;
 
     /// Portrait shows the navigator button; landscape docks the navigator pane and hides its pop-over.
     void setShowFloatingNavigator(bool floating);

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "presenters/files/IHtmlBrowser.h"
+#include "presenters/files/ILocalFilesListView.h"
+#include "presenters/pwd/IPasswordView.h"
+#include "shell/IMainWindow.h"
+#include "shell/files/FileManagement.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+namespace kelvane {
+
+/// A password dialog whose entries the test sets before it presses OK.
+struct ScriptedPasswordView : QObject, IPasswordView
+{
+    void setPresenter(PasswordPresenter* shown) override { presenter = shown; }
+    void setTitle(const QString&) override {}
+    void setMessage(const QString&) override {}
+    void showHelp() override { page = u"help"_qs; }
+    void showEnterPassword() override { page = u"enter"_qs; }
+    void showSetPassword() override { page = u"set"_qs; }
+    void showChangePassword() override { page = u"change"_qs; }
+    QString oldPassword() const override { return old; }
+    QString password1() const override { return first; }
+    QString password2() const override { return second; }
+    void showValidation(const QString&, const QString& message) override { validation = message; }
+    void close() override
+    {
+        closed = true;
+        if (onClose)
+            onClose();
+    }
+
+    PasswordPresenter* presenter = nullptr;
+    /// Runs as the dialog goes, before the outcome is handed on.
+    std::function<void()> onClose;
+    QString page, old, first, second, validation;
+    bool closed = false;
+};
+
+/// A viewer that keeps what it was given.
+struct RecordingViewer : QObject, IHtmlBrowser
+{
+    void setPresenter(AttachmentViewPresenter* shown) override { presenter = shown; }
+    void setData(const AttachmentTypeEnum& shown, const QString& text, const QString& heading) override
+    {
+        kind = &shown;
+        url = text;
+        title = heading;
+    }
+
+    AttachmentViewPresenter* presenter = nullptr;
+    const AttachmentTypeEnum* kind = nullptr;
+    QString url, title;
+};
+
+/// A list of files that keeps its rows.
+struct RecordingFileList : QObject, ILocalFilesListView
+{
+    void setData(const QFileInfoList& shown) override { rows = shown; }
+    QString searchText() const override { return {}; }
+    void setPresenter(LocalFilesListPresenter* shown) override { presenter = shown; }
+    void setTitle(const QString& text) override { title = text; }
+
+    LocalFilesListPresenter* presenter = nullptr;
+    QFileInfoList rows;
+    QString title;
+};
+
+/// A main window that answers the alerts and prompts of the flows from scripted answers and records what it was
+/// asked. Everything else is missing: a test that reaches it fails.
+class RecordingWindow : public IMainWindow
+{
+public:
+    struct Asked
+    {
+        QString kind;
+        QString title;
+        QString message;
+        /// The prompt's preset text, or the multi-button alert's labels.
+        QStringList extra;
+    };
+
+    /// True is OK, false Cancel.
+    std::deque<bool> okCancelAnswers;
+    /// A text is OK with it, none is Cancel.
+    std::deque<std::optional<QString>> promptAnswers;
+    /// A label is that button, none the dismiss button.
+    std::deque<std::optional<QString>> buttonAnswers;
+    std::vector<Asked> asked;
+    std::vector<QUrl> openedUrls;
+    /// The dialogs shown, newest last.
+    std::vector<QObject*> dialogs;
+    std::vector<ScriptedPasswordView*> passwordViews;
+    /// The views that the factories made, with their presenters.
+    std::vector<std::unique_ptr<QObject>> made;
+    FileManagement files{[this](const QUrl& url) { return openUrl(url); }};
+    QList<DialogOption> fileOptions;
+    QObject* fileOptionsAnchor = nullptr;
+    std::function<void(const DialogOption&)> chooseFileOption;
+
+    QStringList kinds() const;
+    const Asked* last(const QString& kind) const;
+
+    void doMainLayout() override { missing("doMainLayout"); }
+    INavigator& navigatorUI() override;
+    IContents& contentsUI() override;
+    void showLoading() override {}
+    void hideLoading() override {}
+    void showAlert(const QString& title, const QString& message, std::function<void()> closed = {}) override;
+    void showOkCancelAlert(const QString& title, const QString& message, std::function<void()> okCallback) override;
+    void showOkCancelAlertWithCancelCallback(const QString& title, const QString& message,
+                                             std::function<void()> okCallback,
+                                             std::function<void()> cancelCallback) override;
+    void showMultpleButtonsAlert(const QString& title, const QString& message, const QStringList& labelButtons,
+                                 std::function<void(const QString&)> callBack,
+                                 const QString& cancelButtonText = {}) override;
+    void showPrompt(const QString& title, const QString& message, const QString& promptStr, const QString& text,
+                    std::function<void(const QString&)> callback) override;
+    void inputPassword(const QString&, const QString&, std::function<void(const QString&)>, bool) override
+    {
+        missing("inputPassword");
+    }
+    IPasswordView* passwordDialog() override;
+    ISiteEditorView* createSiteEditorDialog() override;
+    ICheckInDialog* createCheckInDialog() override
+    {
+        missing("createCheckInDialog");
+        return nullptr;
+    }
+    IApproveRejectDialog* createApproveRejectDialog(int, const QString&,
+                                                    std::function<void(int, const QString&)>) override
+    {
+        missing("createApproveRejectDialog");
+        return nullptr;
+    }
+    IAttachmentsView* createAttachmentListDialog() override
+    {
+        missing("createAttachmentListDialog");
+        return nullptr;
+    }
+    IGlobalSettingsView* createGlobalSettings() override;
+    IListDetailsDialog* createListSettingsDialog() override;
+    IAboutUsView* createAboutUsDialog() override;
+    IHtmlBrowser* createHtmlBrowser() override;
+    ILocalFilesListView* createSelectLocalFileDialog() override;
+    IOffice365LoginView* createOffice365LoginView() override;
+    void showDialog(QObject* view, bool = false) override { dialogs.push_back(view); }
+    void hideDialog() override { dialogs.pop_back(); }
+    /// Records the options and keeps the callback for the test to choose with.
+    void showAttachmentsPopOver(const QList<DialogOption>& options, QObject* anchor,
+                                std::function<void(const DialogOption&)> callback) override
+    {
+        fileOptions = options;
+        fileOptionsAnchor = anchor;
+        chooseFileOption = std::move(callback);
+    }
+    bool openUrl(const QUrl& url) override;
+    IFileManagment& fileManagement() override { return files; }
+    void showSyncNotification() override {}
+    void hideSyncNotification() override {}
+    void showNavigationPopOver(QObject*) override {}
+    void hideNavigationPopOver() override {}
+
+protected:
+    static void missing(const char* what);
+};
+
+} // namespace kelvane
