@@ -49,8 +49,7 @@ void AppController::registerHandlers()
     });
     handle(AppEvent::SHOW_NAVIGATION_POPOVER, [this](const auto& p) { showNavigationPopOver(p); });
     handle(AppEvent::HIDE_NAVIGATION_POPOVER, [this](const auto&) { hideNavigationPopOver(); });
-    // The screens behind these arrive with their own flows; until then a list opens nothing.
-    handle(AppEvent::LIST_SELECTED, [this](const auto&) { hideNavigationPopOver(); });
+    handle(AppEvent::LIST_SELECTED, [this](const auto& p) { listClicked(p.list); });
 }
 
 void AppController::go()

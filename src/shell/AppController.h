@@ -12,7 +12,9 @@
 namespace kelvane {
 
 class IMainWindow;
+class ItemsPresenter;
 class ListsViewPresenter2;
+class ShowItemViewPresenter;
 class PasswordPresenter;
 class SitesViewPresenter;
 
@@ -43,6 +45,15 @@ public:
     void siteSelectionCallback(const KelvaneSitePtr& site);
     void siteSelectionContinuation(const KelvaneSitePtr& site);
     void showWebSiteContents(const KelvaneWebPtr& web, bool favorites, bool root);
+    void listClicked(const KelvaneListPtr& list);
+    /// A folder without `showFolderDetails` opens as a folder.
+    void itemClicked(const KelvaneItemPtr& item, const KelvaneItemPtr& folder = {}, bool newItem = false,
+                     bool editItem = false, bool showFolderDetails = false);
+    void folderClicked(const KelvaneItemPtr& folder);
+    /// The item screen's way back; with `refresh` the items below read their first page again first.
+    void onGoBackToItemsView(bool refresh = false);
+    /// An item's icon or attachments summary tapped: handed on as ITEM_IMAGE_CLICKED.
+    void itemImageClicked(const KelvaneItemPtr& item, QObject* anchor = nullptr);
 
     /// The error alert for a failure of any kind; hides the busy overlay first.
     void showErrorAlert(const PresenterEvent::Failure& failure);
@@ -52,6 +63,10 @@ public:
     bool navigationPopOverShown() const { return _navigationPopOver; }
     /// The presenter of the web level on top, or null at the sites.
     ListsViewPresenter2* topListsPresenter() const;
+    qsizetype itemsDepth() const { return _itemsStack.size(); }
+    qsizetype contentsDepth() const { return _contentsStack.size(); }
+    ItemsPresenter* topItemsPresenter() const;
+    ShowItemViewPresenter* topItemPresenter() const;
 
 Q_SIGNALS:
     /// The sites screen is shown: the start-up is over.
@@ -76,6 +91,9 @@ private:
     QPointer<SitesViewPresenter> _sitesPresenter;
     QList<QPointer<ListsViewPresenter2>> _listsStack;
     QPointer<QObject> _pendingListsView;
+    QList<QPointer<ItemsPresenter>> _itemsStack;
+    QList<QPointer<ShowItemViewPresenter>> _contentsStack;
+    QPointer<QObject> _pendingItemsView;
     QPointer<PasswordPresenter> _passwordPresenter;
     bool _busy = false;
     bool _navigationPopOver = true;

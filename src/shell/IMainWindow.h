@@ -9,7 +9,9 @@
 namespace kelvane {
 
 class AppController;
+class IItemsView;
 class IListsView2;
+class IShowItemView;
 class IPasswordView;
 class ISiteEditorView;
 class ISitesView;
@@ -39,6 +41,12 @@ public:
     /// Back to the first view (tablet); nothing on a phone.
     virtual void clear() = 0;
     virtual void popView() = 0;
+    /// A new items screen, owned by the pane; pushing it shows it, popping it destroys it with its presenter.
+    virtual IItemsView* createItemsView() = 0;
+    /// `withBackButton`: a folder's screen, which offers the way back to the level below.
+    virtual void pushItemsView(IItemsView* view, bool withBackButton) = 0;
+    virtual IShowItemView* createShowItemView() = 0;
+    virtual void pushShowItemView(IShowItemView* view) = 0;
 };
 
 /// What the controller asks of the main window: its panes, the busy overlay, alerts and prompts, the dialogs and

@@ -71,4 +71,47 @@ AppEvent AppEvent::hideNavigationPopOver()
     return AppEvent(HIDE_NAVIGATION_POPOVER);
 }
 
+AppEvent AppEvent::inputDialog(const QString& title, const QString& message,
+                               std::function<void(const QString&)> callBack, bool displayAsPassword)
+{
+    return AppEvent(INPUT_DIALOG,
+                    {.title = title,
+                     .message = message,
+                     .textCallBack = std::move(callBack),
+                     .displayAsPassword = displayAsPassword});
+}
+
+AppEvent AppEvent::newItem(const KelvaneListPtr& list, const KelvaneContentTypePtr& contentType,
+                           const KelvaneItemPtr& folder)
+{
+    return AppEvent(NEW_ITEM, {.list = list, .folder = folder, .contentType = contentType});
+}
+
+AppEvent AppEvent::showCheckInDialog()
+{
+    return AppEvent(SHOW_CHECKIN_DIALOG);
+}
+
+AppEvent AppEvent::showApproveRejectDialog(int status, const QString& comment,
+                                           std::function<void(int, const QString&)> callBack)
+{
+    return AppEvent(SHOW_APPROVE_REJECT_DIALOG,
+                    {.status = status, .comment = comment, .statusCallBack = std::move(callBack)});
+}
+
+AppEvent AppEvent::urlSelected(const QString& title, const QString& url)
+{
+    return AppEvent(URL_SELECTED, {.title = title, .url = url});
+}
+
+AppEvent AppEvent::htmlContentSelected(const QString& title, const QString& html)
+{
+    return AppEvent(HTML_CONTENT_SELECTED, {.title = title, .html = html});
+}
+
+AppEvent AppEvent::itemImageClicked(const KelvaneItemPtr& item, QObject* button)
+{
+    return AppEvent(ITEM_IMAGE_CLICKED, {.item = item, .button = button});
+}
+
 } // namespace kelvane

@@ -37,6 +37,14 @@ public:
         DataManagerErrorPtr error;
         /// The control that a pop-over points at.
         QPointer<QObject> button;
+        KelvaneContentTypePtr contentType;
+        /// A moderation status and its comment, for the approval dialog.
+        int status = 0;
+        QString comment;
+        std::function<void(int, const QString&)> statusCallBack;
+        /// The text entered in a prompt.
+        std::function<void(const QString&)> textCallBack;
+        bool displayAsPassword = false;
     };
 
     static inline const QString URGENT_ALERT = QStringLiteral("URGENT_ALERT");
@@ -52,6 +60,14 @@ public:
     // The two navigator pop-over types have shorter texts than their names.
     static inline const QString SHOW_NAVIGATION_POPOVER = QStringLiteral("SHOW_NAV_POPOVER");
     static inline const QString HIDE_NAVIGATION_POPOVER = QStringLiteral("HIDE_NAV_POPOVER");
+    static inline const QString INPUT_DIALOG = QStringLiteral("INPUT_DIALOG");
+    static inline const QString NEW_ITEM = QStringLiteral("NEW_ITEM");
+    static inline const QString SHOW_CHECKIN_DIALOG = QStringLiteral("SHOW_CHECKIN_DIALOG");
+    static inline const QString SHOW_APPROVE_REJECT_DIALOG = QStringLiteral("SHOW_APPROVE_REJECT_DIALOG");
+    static inline const QString URL_SELECTED = QStringLiteral("URL_SELECTED");
+    static inline const QString HTML_CONTENT_SELECTED = QStringLiteral("HTML_CONTENT_SELECTED");
+    /// A tap on an item's icon or attachment summary: its document, attachment or attachments open at the button.
+    static inline const QString ITEM_IMAGE_CLICKED = QStringLiteral("ITEM_IMAGE_CLICKED");
 
     explicit AppEvent(QString type);
     AppEvent(QString type, Payload payload);
@@ -71,6 +87,17 @@ public:
     static AppEvent dataManagerRequestFailed(const DataManagerErrorPtr& error);
     static AppEvent showNavigationPopOver(QObject* button, bool forceClose);
     static AppEvent hideNavigationPopOver();
+    /// A text prompt; Cancel calls nothing back.
+    static AppEvent inputDialog(const QString& title, const QString& message,
+                                std::function<void(const QString&)> callBack, bool displayAsPassword);
+    static AppEvent newItem(const KelvaneListPtr& list, const KelvaneContentTypePtr& contentType,
+                            const KelvaneItemPtr& folder);
+    static AppEvent showCheckInDialog();
+    static AppEvent showApproveRejectDialog(int status, const QString& comment,
+                                            std::function<void(int, const QString&)> callBack);
+    static AppEvent urlSelected(const QString& title, const QString& url);
+    static AppEvent htmlContentSelected(const QString& title, const QString& html);
+    static AppEvent itemImageClicked(const KelvaneItemPtr& item, QObject* button);
 
 private:
     Payload _payload;

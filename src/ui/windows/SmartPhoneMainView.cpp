@@ -6,7 +6,9 @@
 #include "ui/dialogs/SiteSettingsDialog.h"
 #include "ui/navigation/ViewNavigator.h"
 #include "ui/screens/HomeView.h"
+#include "ui/screens/ItemsView.h"
 #include "ui/screens/KelvaneListsView.h"
+#include "ui/screens/ShowItemView.h"
 
 #include <QSize>
 
@@ -64,6 +66,27 @@ void SmartPhoneMainView::popListsView()
 void SmartPhoneMainView::popView()
 {
     _navigator->pop();
+}
+
+IItemsView* SmartPhoneMainView::createItemsView()
+{
+    return new ItemsView(this);
+}
+
+void SmartPhoneMainView::pushItemsView(IItemsView* view, bool)
+{
+    // Every items screen on the phone's one stack has the wrapper's back button.
+    pushView(dynamic_cast<ScreenView*>(view), ViewNavigator::Slide);
+}
+
+IShowItemView* SmartPhoneMainView::createShowItemView()
+{
+    return new ShowItemView(this);
+}
+
+void SmartPhoneMainView::pushShowItemView(IShowItemView* view)
+{
+    pushView(dynamic_cast<ScreenView*>(view), ViewNavigator::Slide);
 }
 
 ISiteEditorView* SmartPhoneMainView::createSiteEditorDialog()

@@ -41,6 +41,10 @@ public:
     void popListsView() override;
     void clear() override {}
     void popView() override;
+    IItemsView* createItemsView() override;
+    void pushItemsView(IItemsView* view, bool withBackButton) override;
+    IShowItemView* createShowItemView() override;
+    void pushShowItemView(IShowItemView* view) override;
 
 Q_SIGNALS:
     void showingDialogChanged();

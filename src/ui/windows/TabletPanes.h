@@ -13,6 +13,7 @@ class BarAction;
 class ContentHomeView;
 class EventDispatcher;
 class HomeView;
+class ScreenView;
 class ViewNavigator;
 
 /// The tablet's navigator pane: the sites screen, then one webs-and-lists screen per web level.
@@ -60,6 +61,10 @@ public:
     void setPresenter(AppController* controller) override { _ac = controller; }
     void clear() override;
     void popView() override;
+    IItemsView* createItemsView() override;
+    void pushItemsView(IItemsView* view, bool withBackButton) override;
+    IShowItemView* createShowItemView() override;
+    void pushShowItemView(IShowItemView* view) override;
 
     /// Portrait shows the navigator button; landscape docks the navigator pane and hides its pop-over.
     void setShowFloatingNavigator(bool floating);
@@ -67,6 +72,10 @@ public:
     void onNavigationButtonClicked(QObject* button);
 
 private:
+    /// Above the home view; a folder or item screen gets the shared back button, the first screen the navigator
+    /// button in portrait.
+    void pushScreen(ScreenView* screen, bool withBackButton);
+
     ViewNavigator* _navigator;
     ContentHomeView* _home;
     BarAction* _navigatorButton;
