@@ -137,7 +137,7 @@ TEST_P(ItemsJourney, EveryListInTableAndGrid)
         ASSERT_TRUE(driver.tap(u"visualizationsButton"_qs));
         ASSERT_TRUE(driver.tap(u"popOverRow_0"_qs));
         ASSERT_TRUE(driver.waitFor(u"gridVisualization"_qs));
-        EXPECT_TRUE(driver.find(u"gridRow_0"_qs) || driver.find(u"noItems"_qs));
+        EXPECT_TRUE(driver.find(u"gridCell_0_0"_qs) || driver.find(u"noItems"_qs));
         driver.shoot(shotName("grid-") + name);
         // Back to the table for the next list, which starts in the table again.
         ASSERT_TRUE(driver.tap(u"visualizationsButton"_qs));

@@ -97,7 +97,8 @@ Rectangle {
         color: Theme.text
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        width: Math.min(implicitWidth, Math.max(0, header.width - x - header.margin))
+        // Two columns fit every text; stacked, a long one is cut at the header's edge.
+        width: header.twoColumns ? implicitWidth : Math.min(implicitWidth, Math.max(0, header.width - x - header.margin))
     }
 
     // The created line.

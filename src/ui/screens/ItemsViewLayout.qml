@@ -95,10 +95,13 @@ Rectangle {
             list.objectName = picker === "views" ? "viewsPicker" : "visualizationsPicker";
             list.callBack = function (selection) {
                 const picked = selection.length > 0 ? selection[0].value : chosen;
-                if (picker === "views")
-                    screen.view.viewChosen(picked);
-                else
-                    screen.view.visualizationChosen(picked);
+                // Once the list has closed its pop-over: the reload replaces what the pop-over points at.
+                Qt.callLater(function () {
+                    if (picker === "views")
+                        screen.view.viewChosen(picked);
+                    else
+                        screen.view.visualizationChosen(picked);
+                });
             };
             popOver.buttonClicked = screen.findControl(root, buttonName);
             popOver.positionY = "up";
@@ -114,8 +117,9 @@ Rectangle {
             menu.width = 250;
             menu.height = options.length * menu.buttonsHeight;
             menu.callBack = function (option) {
-                screen.view.addOptionChosen(screen.optionIndex(options, option));
+                const index = screen.optionIndex(options, option);
                 popOver.hidePopOver();
+                screen.view.addOptionChosen(index);
             };
             popOver.buttonClicked = screen.findControl(root, "add");
             popOver.positionX = "middle";

@@ -115,8 +115,9 @@ Rectangle {
             menu.width = 250;
             menu.height = options.length * menu.buttonsHeight;
             menu.callBack = function (option) {
-                screen.view.editOptionChosen(screen.optionIndex(options, option));
+                const index = screen.optionIndex(options, option);
                 popOver.hidePopOver();
+                screen.view.editOptionChosen(index);
             };
             popOver.buttonClicked = screen.findControl(root, "edit");
             popOver.positionX = "middle";

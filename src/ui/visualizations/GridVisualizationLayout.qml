@@ -78,6 +78,13 @@ Rectangle {
                     width: grid.rowHeight
                     height: grid.headerHeight
                     color: Theme.surfaceSunken
+
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: Theme.lineWidth
+                        color: Theme.border
+                    }
                 }
 
                 Repeater {
