@@ -18,18 +18,18 @@ public:
     VisualizationPresenterBase(ItemsPresenter* parent, KelvaneViewPtr view, KelvaneListPtr list);
 
     /// The hold time that opens a row's option menu, in milliseconds.
-    int popOverDelay() const;
+    virtual int popOverDelay() const;
 
     /// A row tapped: opens the item, or the folder.
-    void onListItemSelected(const KelvaneItemPtr& item);
+    virtual void onListItemSelected(const KelvaneItemPtr& item);
     /// The paging row tapped.
-    void onNextItemsClicked();
+    virtual void onNextItemsClicked();
     /// A row's icon tapped: opens its document or its attachments.
-    void onItemImageClicked(const KelvaneItemPtr& item);
+    virtual void onItemImageClicked(const KelvaneItemPtr& item);
     /// A row held; nothing for an external list, whose items have no operations.
-    void onShowEditOptionsPopOver(const KelvaneItemPtr& item);
+    virtual void onShowEditOptionsPopOver(const KelvaneItemPtr& item);
     /// An entry of a row's option menu chosen.
-    void editPopupCallBack(const DialogOption& option, const KelvaneItemPtr& item);
+    virtual void editPopupCallBack(const DialogOption& option, const KelvaneItemPtr& item);
 
     const KelvaneListPtr& list() const { return _spList; }
     const KelvaneViewPtr& listView() const { return _spView; }

@@ -77,16 +77,19 @@ void ShowItemView::showLargeTextPopup(const FieldsViewCellData& row)
 QString ShowItemView::inertHtml(const QString& html)
 {
     // Formatting stays; whatever a rich text would fetch goes: pictures, linked style sheets, style elements,
-    // background pictures and any style that names an address.
+    // background pictures and any inline style that names an address.
     static const QRegularExpression elements(
         uR"(<\s*(style|script)\b[^>]*>.*?<\s*/\s*\1\s*>|<\s*(img|link|image|object|embed|iframe|meta|base)\b[^>]*>)"_qs,
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression attributes(
-        uR"(\s(background|src|srcset|href|style)\s*=\s*("[^"]*"|'[^']*'|[^\s>]*))"_qs,
+    static const QRegularExpression sources(uR"(\s(background|src|srcset)\s*=\s*("[^"]*"|'[^']*'|[^\s>]*))"_qs,
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression addressedStyles(
+        uR"(\sstyle\s*=\s*("[^"]*url\s*\([^"]*"|'[^']*url\s*\([^']*'|[^\s>]*url\s*\([^\s>]*))"_qs,
         QRegularExpression::CaseInsensitiveOption);
     QString inert = html;
     inert.remove(elements);
-    inert.remove(attributes);
+    inert.remove(sources);
+    inert.remove(addressedStyles);
     return inert;
 }
 
