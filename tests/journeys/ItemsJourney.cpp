@@ -1,3 +1,4 @@
+#include "presenters/items/ItemsPresenter.h"
 #include "shell/AppController.h"
 #include "support/ProgramDriver.h"
 #include "ui/windows/MainViewCommons.h"
@@ -227,6 +228,35 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
     EXPECT_EQ(controller.itemsDepth(), 1);
 
     EXPECT_THAT(driver.warnings(), testing::IsEmpty());
+}
+
+// A list kept offline, synchronised by its refresh, opens from the store once the server is gone.
+TEST_P(ItemsJourney, AListKeptOfflineOpensWithTheServerStopped)
+{
+    ProgramDriver driver(GetParam().display);
+    openTeamSite(driver);
+    openList(driver, u"Tasks"_qs);
+    ASSERT_TRUE(driver.waitFor(u"tableRow_0"_qs));
+    AppController& controller = *driver.mainView().controller();
+    ItemsPresenter* items = controller.topItemsPresenter();
+    ASSERT_TRUE(items);
+    // Kept in the background on its default view, as the list settings save it.
+    const KelvaneListPtr tasks = items->list();
+    tasks->syncData->syncMode = SyncModeEnum::Background;
+    tasks->syncData->syncView = tasks->defaultView()->name;
+    ASSERT_EQ(controller.dataManager().saveListSettings(tasks), nullptr);
+    ASSERT_TRUE(driver.tap(u"refresh"_qs));
+    ASSERT_TRUE(driver.waitFor(u"tableRow_0"_qs));
+    const QStringList online = driver.texts(u"tableRows"_qs);
+
+    driver.server().stop();
+    openList(driver, u"Tasks"_qs);
+    ASSERT_TRUE(driver.waitFor(u"tableRow_0"_qs));
+    EXPECT_EQ(driver.texts(u"tableRows"_qs), online);
+    shoot(driver, "08-offline");
+    driver.clock().advance(3100ms);
+    EXPECT_TRUE(driver.settle());
+    EXPECT_TRUE(driver.find(u"tableRow_0"_qs)) << "the late refresh from the server that is gone keeps the rows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ItemsJourney,
