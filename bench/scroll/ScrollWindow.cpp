@@ -50,12 +50,12 @@ KelvaneListPtr inventory(KelvaneViewPtr& view)
 {
     auto site = std::make_shared<KelvaneSite>(QStringLiteral("Bench"), QStringLiteral("http://127.0.0.1/sites/b"));
     auto web = std::make_shared<KelvaneWeb>(nullptr, KelvaneWeb::placeholder(site));
-    auto list = std::make_shared<KelvaneList>(
-        map({{QStringLiteral("Name"), QStringLiteral("{B}")}, {QStringLiteral("ServerTemplate"), QStringLiteral("100")}}),
-        web);
+    auto list = std::make_shared<KelvaneList>(map({{QStringLiteral("Name"), QStringLiteral("{B}")},
+                                                   {QStringLiteral("ServerTemplate"), QStringLiteral("100")}}),
+                                              web);
     KelvaneFields fields;
-    for (const auto& [name, type] : {std::pair{"Title", "Text"}, std::pair{"Room", "Text"}, std::pair{"Count", "Number"},
-                                     std::pair{"Checked", "DateTime"}}) {
+    for (const auto& [name, type] : {std::pair{"Title", "Text"}, std::pair{"Room", "Text"},
+                                     std::pair{"Count", "Number"}, std::pair{"Checked", "DateTime"}}) {
         fields.append(std::make_shared<KelvaneField>(map({{QStringLiteral("Name"), QString::fromLatin1(name)},
                                                           {QStringLiteral("DisplayName"), QString::fromLatin1(name)},
                                                           {QStringLiteral("Type"), QString::fromLatin1(type)}})));
@@ -93,7 +93,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption kindOption(QStringLiteral("kind"), QStringLiteral("table or grid"), QStringLiteral("kind"));
+    const QCommandLineOption kindOption(QStringLiteral("kind"), QStringLiteral("table or grid"),
+                                        QStringLiteral("kind"));
     const QCommandLineOption rowsOption(QStringLiteral("rows"), QStringLiteral("rows loaded"), QStringLiteral("n"));
     parser.addOptions({kindOption, rowsOption});
     parser.process(application);
@@ -102,8 +103,8 @@ int main(int argc, char** argv)
 
     QTemporaryDir root;
     SystemClock clock;
-    ApplicationScope scope(AppFolders{root.filePath(QStringLiteral("storage")), root.filePath(QStringLiteral("documents"))},
-                           clock);
+    ApplicationScope scope(
+        AppFolders{root.filePath(QStringLiteral("storage")), root.filePath(QStringLiteral("documents"))}, clock);
     LocaleResourceBundleLocator::init(std::make_unique<ResourceBundle>());
     setUpLook();
 
@@ -125,8 +126,8 @@ int main(int argc, char** argv)
     window.setResizeMode(QQuickView::SizeRootObjectToView);
     window.resize(360, 640);
     QQmlComponent component(window.engine(), visualization->layoutUrl());
-    auto* layout = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-        {{QStringLiteral("view"), QVariant::fromValue(visualization.get())}}));
+    auto* layout = qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{QStringLiteral("view"), QVariant::fromValue(visualization.get())}}));
     if (!layout) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;

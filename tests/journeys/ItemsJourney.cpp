@@ -183,10 +183,16 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
     openList(driver, u"Tasks"_qs);
     ASSERT_TRUE(driver.tap(u"viewsButton"_qs));
     ASSERT_TRUE(driver.waitFor(u"viewsPicker"_qs));
-    const QStringList views = driver.texts(u"viewsPicker"_qs);
-    EXPECT_THAT(views, testing::Contains(u"By Assignee"_qs));
+    EXPECT_THAT(driver.texts(u"popOverRow_0"_qs), testing::ElementsAre(u"All Items"_qs, u"\u2713"_qs))
+        << "the view in use is ticked";
+    int byAssignee = -1;
+    for (int row = 0; row < 5 && byAssignee < 0; ++row) {
+        if (driver.texts(u"popOverRow_"_qs + QString::number(row)).contains(u"By Assignee"_qs))
+            byAssignee = row;
+    }
+    ASSERT_GE(byAssignee, 0);
     shoot(driver, "02-views-picker");
-    ASSERT_TRUE(driver.tap(u"popOverRow_"_qs + QString::number(views.indexOf(u"By Assignee"_qs))));
+    ASSERT_TRUE(driver.tap(u"popOverRow_"_qs + QString::number(byAssignee)));
     ASSERT_TRUE(driver.waitFor(u"tableRow_0"_qs));
     EXPECT_THAT(driver.texts(u"viewsButton"_qs), testing::Contains(u"By Assignee"_qs));
     ASSERT_TRUE(driver.tap(u"visualizationsButton"_qs));

@@ -81,13 +81,15 @@ Item {
 
     onFixedHeightChanged: if (fixedHeight) height = computedHeight()
 
-    function isChosen(row) {
+    // `position`, the row's place among the rows shown: the list's delegates get copies of the rows, so a single
+    // choice is the first row of its value by place.
+    function isChosen(row, position) {
         if (!selectedOptions || selectedOptions.length === 0 || row.isHeader || row.isMore)
             return false;
         if (selectionMode === selectionModeSingle) {
             for (let i = 0; i < _rows.length; ++i) {
                 if (_rows[i].value === selectedOptions[0].value)
-                    return _rows[i] === row;
+                    return position === undefined ? _rows[i] === row : i === position;
             }
             return false;
         }
@@ -98,7 +100,7 @@ Item {
         return false;
     }
 
-    function tapped(row) {
+    function tapped(row, position) {
         if (row.isHeader)
             return;
         if (row.isMore) {
@@ -107,7 +109,7 @@ Item {
             return;
         }
         let chosen = selectedOptions ? selectedOptions.slice() : [];
-        if (isChosen(row)) {
+        if (isChosen(row, position)) {
             if (allowDeSelection)
                 chosen = selectionMode === selectionModeSingle ? [] : chosen.filter(o => o.value !== row.value);
         } else if (selectionMode === selectionModeSingle) {
@@ -172,7 +174,7 @@ Item {
 
             required property var modelData
             required property int index
-            readonly property bool chosen: list.selectedOptions, list.isChosen(modelData)
+            readonly property bool chosen: list.selectedOptions, list.isChosen(modelData, index)
 
             objectName: "popOverRow_" + index
             width: ListView.view.width
@@ -181,7 +183,7 @@ Item {
             Accessible.role: Accessible.ListItem
             Accessible.name: modelData.label
             Accessible.selected: chosen
-            onClicked: list.tapped(modelData)
+            onClicked: list.tapped(modelData, index)
 
             background: Rectangle {
                 color: row.modelData.isHeader ? Theme.sectionHeader : row.down || row.hovered ? Theme.pressedControl : "transparent"

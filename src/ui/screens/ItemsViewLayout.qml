@@ -90,8 +90,9 @@ Rectangle {
             list.resetOptions();
             const rows = screen.view.pickerRows(picker);
             const chosen = screen.view.pickerSelection(picker);
-            list.selectedOptions = chosen >= 0 ? [rows[chosen]] : [];
             list.setData(rows, false, false);
+            // The choice in use, as the list holds it, so that its row shows as chosen.
+            list.selectedOptions = chosen >= 0 ? [list._rows[chosen]] : [];
             list.objectName = picker === "views" ? "viewsPicker" : "visualizationsPicker";
             list.callBack = function (selection) {
                 const picked = selection.length > 0 ? selection[0].value : chosen;
