@@ -11,6 +11,7 @@
 
 namespace kelvane {
 
+class IItemsView;
 class IMainWindow;
 class ItemsPresenter;
 class ListsViewPresenter2;
@@ -82,6 +83,8 @@ private:
     void storeFailed(const QString& details);
 
     void editSite(const KelvaneSitePtr& site);
+    /// A list's or a folder's items screen, with the presenter that the function makes for it.
+    void showItemsLevel(bool folder, const std::function<ItemsPresenter*(IItemsView&, QObject*)>& makePresenter);
     void showNavigationPopOver(const AppEvent::Payload& payload);
     void hideNavigationPopOver();
 

@@ -11,6 +11,17 @@ void AppController::listClicked(const KelvaneListPtr& list)
 {
     if (!list)
         return;
+    showItemsLevel(false, [this, list](IItemsView& view, QObject* owner) {
+        return new ItemsPresenter(_bus, list, nullptr, view, _dm,
+                                  ownedBy(this, [this](const KelvaneItemPtr& item) { itemClicked(item); }), nullptr,
+                                  ownedBy(this, [this](const KelvaneItemPtr& item) { itemImageClicked(item); }),
+                                  nullptr, std::nullopt, owner);
+    });
+}
+
+void AppController::showItemsLevel(bool folder,
+                                   const std::function<ItemsPresenter*(IItemsView&, QObject*)>& makePresenter)
+{
     // An items screen whose first page failed was never shown; it goes with the next one.
     if (_pendingItemsView)
         _pendingItemsView->deleteLater();
@@ -18,19 +29,18 @@ void AppController::listClicked(const KelvaneListPtr& list)
     IItemsView* view = contents.createItemsView();
     QObject* viewObject = dynamic_cast<QObject*>(view);
     _pendingItemsView = viewObject;
-    auto* presenter = new ItemsPresenter(
-        _bus, list, nullptr, *view, _dm, ownedBy(this, [this](const KelvaneItemPtr& item) { itemClicked(item); }),
-        nullptr, ownedBy(this, [this](const KelvaneItemPtr& item) { itemImageClicked(item); }), nullptr, std::nullopt,
-        viewObject);
-    contents.clear();
-    hideNavigationPopOver();
-    _itemsStack.clear();
-    _contentsStack.clear();
-    QPointer<ItemsPresenter> guard(presenter);
-    presenter->prepare([this, view, guard] {
+    QPointer<ItemsPresenter> presenter(makePresenter(*view, viewObject));
+    if (!folder) {
+        // A list starts the contents afresh.
+        contents.clear();
+        hideNavigationPopOver();
+        _itemsStack.clear();
+        _contentsStack.clear();
+    }
+    presenter->prepare([this, view, presenter, folder] {
         _pendingItemsView = nullptr;
-        _mainWindow.contentsUI().pushItemsView(view, false);
-        _itemsStack.append(guard);
+        _mainWindow.contentsUI().pushItemsView(view, folder);
+        _itemsStack.append(presenter);
     });
 }
 
@@ -63,29 +73,19 @@ void AppController::itemClicked(const KelvaneItemPtr& item, const KelvaneItemPtr
 
 void AppController::folderClicked(const KelvaneItemPtr& folder)
 {
-    if (_pendingItemsView)
-        _pendingItemsView->deleteLater();
-    IContents& contents = _mainWindow.contentsUI();
-    IItemsView* view = contents.createItemsView();
-    QObject* viewObject = dynamic_cast<QObject*>(view);
-    _pendingItemsView = viewObject;
     // The folder keeps the view and the visualization of the level it was opened from.
     ItemsPresenter* below = topItemsPresenter();
     KelvaneViewPtr keptView = below ? below->selectedView() : nullptr;
     std::optional<QString> keptVisualization;
     if (below && !below->selectedVisualization().isEmpty())
         keptVisualization = below->selectedVisualization();
-    auto* presenter =
-        new ItemsPresenter(_bus, folder->list(), folder, *view, _dm,
-                           ownedBy(this, [this, folder](const KelvaneItemPtr& item) { itemClicked(item, folder); }),
-                           ownedBy(this, [this] { goBackInContents(); }),
-                           ownedBy(this, [this](const KelvaneItemPtr& item) { itemImageClicked(item); }), keptView,
-                           keptVisualization, viewObject);
-    QPointer<ItemsPresenter> guard(presenter);
-    presenter->prepare([this, view, guard] {
-        _pendingItemsView = nullptr;
-        _mainWindow.contentsUI().pushItemsView(view, true);
-        _itemsStack.append(guard);
+    showItemsLevel(true, [this, folder, keptView, keptVisualization](IItemsView& view, QObject* owner) {
+        return new ItemsPresenter(
+            _bus, folder->list(), folder, view, _dm,
+            ownedBy(this, [this, folder](const KelvaneItemPtr& item) { itemClicked(item, folder); }),
+            ownedBy(this, [this] { goBackInContents(); }),
+            ownedBy(this, [this](const KelvaneItemPtr& item) { itemImageClicked(item); }), keptView, keptVisualization,
+            owner);
     });
 }
 

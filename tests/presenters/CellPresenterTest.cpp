@@ -209,6 +209,21 @@ TEST_F(CellPresenterTest, GenericRowsShowTheFirstFourFieldsOfTheView)
     EXPECT_EQ(record->getValue(3), QString());
 }
 
+TEST_F(CellPresenterTest, RowsWithoutAnyAttributeOrOfAnUnknownTypeStillGetTheirCell)
+{
+    for (int listTemplate : {100, 101, 103, 104, 105, 106, 107, 108, 109, 119, 301, 302, 600, 1100, 9999}) {
+        SCOPED_TRACE(listTemplate);
+        const KelvaneListPtr owner = list(listTemplate, {u"0x0100AA"_qs});
+        for (const KelvaneItemPtr& bare :
+             {std::make_shared<KelvaneItem>(std::make_shared<Attributes>(), owner),
+              item(owner, {{u"ows_ContentTypeId"_qs, u"0x09FF"_qs}, {u"ows_Unknown"_qs, u"x"_qs}})}) {
+            ItemData row(bare);
+            table.cellPresenterFor(*bare).render(*bare, row);
+            EXPECT_TRUE(row.viewRequested());
+        }
+    }
+}
+
 TEST_F(CellPresenterTest, ARowKeepsTheLastRecordAskedFor)
 {
     ItemData row(nullptr);

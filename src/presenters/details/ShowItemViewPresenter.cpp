@@ -188,18 +188,10 @@ void ShowItemViewPresenter::onEditOptionSelected(const DialogOption& option)
     if (!operations)
         return;
     const KelvaneItemPtr copy = _item->cloneForEdit();
-    ItemOperationCallbacks callbacks;
+    if (!_bus)
+        return;
+    ItemOperationCallbacks callbacks = ItemOperationCallbacks::withDialogs(*_bus);
     callbacks.onOperationSucceed = ownedBy(this, [this] { goBack(true); });
-    callbacks.showApproveRejectDialog = ownedBy(this, [this](const KelvaneItemPtr& target) {
-        dispatch(AppEvent::showApproveRejectDialog(target->moderationStatus,
-                                                   target->moderationComments.value_or(QString()),
-                                                   [](int status, const QString& comment) {
-                                                       if (IItemOperations* current = IItemOperations::instance())
-                                                           current->onApproveRejectDialog(status, comment);
-                                                   }));
-    });
-    callbacks.showCheckInDialog =
-        ownedBy(this, [this](const KelvaneItemPtr&) { dispatch(AppEvent::showCheckInDialog()); });
     callbacks.actualView = u"showItem"_qs;
     callbacks.folder = _folder;
     operations->editPopupCallBack(option, copy, callbacks);

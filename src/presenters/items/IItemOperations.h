@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/async/EventDispatcher.h"
 #include "domain/records/KelvaneItem.h"
 #include "presenters/base/ChoiceRecords.h"
 
@@ -20,6 +21,10 @@ struct ItemOperationCallbacks
     KelvaneItemPtr folder;
     /// The item screen's switch to its edit form; none on the items screen.
     std::function<void()> toogleEditView;
+
+    /// The two dialogs asked for on the bus: the approval dialog, whose answer goes to the registered operations,
+    /// and the check-in dialog.
+    static ItemOperationCallbacks withDialogs(EventDispatcher& bus);
 };
 
 /// The item operations (delete, check-out and check-in, approval) behind the option menus of the items screen and

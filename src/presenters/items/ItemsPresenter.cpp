@@ -266,18 +266,8 @@ void ItemsPresenter::onEditOptionsClosed(const DialogOption& option, const Kelva
             onItemSelected(item);
         return;
     }
-    ItemOperationCallbacks callbacks;
+    ItemOperationCallbacks callbacks = ItemOperationCallbacks::withDialogs(bus());
     callbacks.onOperationSucceed = ownedBy(this, [this] { refreshItems(); });
-    callbacks.showApproveRejectDialog = ownedBy(this, [this](const KelvaneItemPtr& target) {
-        dispatch(AppEvent::showApproveRejectDialog(target->moderationStatus,
-                                                   target->moderationComments.value_or(QString()),
-                                                   [](int status, const QString& comment) {
-                                                       if (IItemOperations* current = IItemOperations::instance())
-                                                           current->onApproveRejectDialog(status, comment);
-                                                   }));
-    });
-    callbacks.showCheckInDialog =
-        ownedBy(this, [this](const KelvaneItemPtr&) { dispatch(AppEvent::showCheckInDialog()); });
     callbacks.actualView = u"ItemList"_qs;
     callbacks.folder = _folder;
     operations->editPopupCallBack(option, item, callbacks);

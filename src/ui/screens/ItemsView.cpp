@@ -1,6 +1,7 @@
 #include "ui/screens/ItemsView.h"
 
 #include "presenters/items/ItemsPresenter.h"
+#include "ui/popovers/OptionRecords.h"
 #include "ui/visualizations/VisualizationBase.h"
 #include "ui/visualizations/VisualizationsUIFactory.h"
 
@@ -72,9 +73,7 @@ void ItemsView::discardRetired()
 void ItemsView::showAddOptionsPopup(const QList<DialogOption>& options)
 {
     _addOptions = options;
-    QVariantList records;
-    for (const DialogOption& option : options)
-        records.append(QVariantMap{{u"label"_qs, option.label}, {u"value"_qs, option.value}});
+    const QVariantList records = optionRecords(options);
     Q_EMIT addMenuRequested(records);
 }
 

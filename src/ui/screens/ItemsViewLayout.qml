@@ -79,8 +79,9 @@ Rectangle {
 
         function onPickerRequested(picker, buttonName) {
             const root = screen.Window.window.contentItem;
-            const popOver = popOverComponent.createObject(null);
-            const list = pickerComponent.createObject(null);
+            // Owned by the window, so that nothing collects it while it is shown.
+            const popOver = popOverComponent.createObject(root);
+            const list = pickerComponent.createObject(popOver.contentItem);
             list.width = 250;
             list.selectionMode = "single";
             list.scrollEnabled = false;
@@ -112,8 +113,9 @@ Rectangle {
 
         function onAddMenuRequested(options) {
             const root = screen.Window.window.contentItem;
-            const popOver = popOverComponent.createObject(null);
-            const menu = addMenuComponent.createObject(null, {"options": options});
+            // Owned by the window, so that nothing collects it while it is shown.
+            const popOver = popOverComponent.createObject(root);
+            const menu = addMenuComponent.createObject(popOver.contentItem, {"options": options});
             menu.objectName = "addMenu";
             menu.width = 250;
             menu.height = options.length * menu.buttonsHeight;

@@ -3,6 +3,7 @@
 #include "base/texts/LocaleResourceBundleLocator.h"
 #include "presenters/details/ShowItemViewPresenter.h"
 #include "presenters/icons/Utils.h"
+#include "ui/popovers/OptionRecords.h"
 
 #include <QRegularExpression>
 #include <QVariantMap>
@@ -163,9 +164,7 @@ void ShowItemView::toogleEditModeOff()
 void ShowItemView::showEditOptionsPopup(const QList<DialogOption>& options)
 {
     _editOptions = options;
-    QVariantList records;
-    for (const DialogOption& option : options)
-        records.append(QVariantMap{{u"label"_qs, option.label}, {u"value"_qs, option.value}});
+    const QVariantList records = optionRecords(options);
     Q_EMIT editOptionsRequested(records);
 }
 

@@ -95,8 +95,9 @@ Rectangle {
 
         function onLargeTextRequested(html, anchor) {
             const root = screen.Window.window.contentItem;
-            const popOver = popOverComponent.createObject(null);
-            const text = readOnlyComponent.createObject(null);
+            // Owned by the window, so that nothing collects it while it is shown.
+            const popOver = popOverComponent.createObject(root);
+            const text = readOnlyComponent.createObject(popOver.contentItem);
             text.objectName = "largeText";
             text.width = 150;
             text.height = 200;
@@ -110,8 +111,9 @@ Rectangle {
 
         function onEditOptionsRequested(options) {
             const root = screen.Window.window.contentItem;
-            const popOver = popOverComponent.createObject(null);
-            const menu = optionsComponent.createObject(null, {"options": options});
+            // Owned by the window, so that nothing collects it while it is shown.
+            const popOver = popOverComponent.createObject(root);
+            const menu = optionsComponent.createObject(popOver.contentItem, {"options": options});
             menu.width = 250;
             menu.height = options.length * menu.buttonsHeight;
             menu.callBack = function (option) {

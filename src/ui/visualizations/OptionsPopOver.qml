@@ -21,8 +21,10 @@ QtObject {
 
     function open(options, anchor) {
         close();
-        const popOver = popOverComponent.createObject(null);
-        const content = contentComponent.createObject(null, {"options": options});
+        const root = anchor ? anchor.Window.window.contentItem : null;
+        // Owned by the window, so that nothing collects it while it is shown.
+        const popOver = popOverComponent.createObject(root);
+        const content = contentComponent.createObject(popOver.contentItem, {"options": options});
         content.width = 250;
         content.height = options.length * content.buttonsHeight;
         content.callBack = function (option) {
@@ -37,7 +39,7 @@ QtObject {
         };
         popOver.setPopOverContent(content, false);
         _popOver = popOver;
-        popOver.show(anchor ? anchor.Window.window.contentItem : null);
+        popOver.show(root);
     }
 
     function close() {

@@ -1,7 +1,8 @@
 #include "ui/visualizations/VisualizationBase.h"
 
+#include "ui/popovers/OptionRecords.h"
+
 #include <QLineF>
-#include <QVariantMap>
 
 namespace kelvane {
 
@@ -57,9 +58,7 @@ void VisualizationBase::showOptionsPopupBase(const QList<DialogOption>& options)
     if (_currentSelectedRow < 0)
         return;
     _options = options;
-    QVariantList records;
-    for (const DialogOption& option : options)
-        records.append(QVariantMap{{u"label"_qs, option.label}, {u"value"_qs, option.value}});
+    const QVariantList records = optionRecords(options);
     _swallowTap = true;
     setPopOver(true);
     Q_EMIT optionsRequested(records, _currentSelectedRow, customPosition());
