@@ -83,8 +83,10 @@ private:
     void storeFailed(const QString& details);
 
     void editSite(const KelvaneSitePtr& site);
-    /// A list's or a folder's items screen, with the presenter that the function makes for it.
-    void showItemsLevel(bool folder, const std::function<ItemsPresenter*(IItemsView&, QObject*)>& makePresenter);
+    /// A new items screen of the contents pane.
+    IItemsView* newItemsView();
+    /// Prepares a list's or a folder's items screen and shows it once its first page is there.
+    void showItemsLevel(IItemsView* view, ItemsPresenter* presenter, bool folder);
     void showNavigationPopOver(const AppEvent::Payload& payload);
     void hideNavigationPopOver();
 

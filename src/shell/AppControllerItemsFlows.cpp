@@ -9,38 +9,40 @@ namespace kelvane {
 
 void AppController::listClicked(const KelvaneListPtr& list)
 {
-    if (!list)
+    IItemsView* view = list ? newItemsView() : nullptr;
+    if (!view)
         return;
-    showItemsLevel(false, [this, list](IItemsView& view, QObject* owner) {
-        return new ItemsPresenter(_bus, list, nullptr, view, _dm,
-                                  ownedBy(this, [this](const KelvaneItemPtr& item) { itemClicked(item); }), nullptr,
-                                  ownedBy(this, [this](const KelvaneItemPtr& item) { itemImageClicked(item); }),
-                                  nullptr, std::nullopt, owner);
-    });
+    auto* presenter = new ItemsPresenter(
+        _bus, list, nullptr, *view, _dm, ownedBy(this, [this](const KelvaneItemPtr& item) { itemClicked(item); }),
+        nullptr, ownedBy(this, [this](const KelvaneItemPtr& item) { itemImageClicked(item); }), nullptr, std::nullopt,
+        dynamic_cast<QObject*>(view));
+    showItemsLevel(view, presenter, false);
 }
 
-void AppController::showItemsLevel(bool folder,
-                                   const std::function<ItemsPresenter*(IItemsView&, QObject*)>& makePresenter)
+IItemsView* AppController::newItemsView()
 {
     // An items screen whose first page failed was never shown; it goes with the next one.
     if (_pendingItemsView)
         _pendingItemsView->deleteLater();
-    IContents& contents = _mainWindow.contentsUI();
-    IItemsView* view = contents.createItemsView();
-    QObject* viewObject = dynamic_cast<QObject*>(view);
-    _pendingItemsView = viewObject;
-    QPointer<ItemsPresenter> presenter(makePresenter(*view, viewObject));
+    IItemsView* view = _mainWindow.contentsUI().createItemsView();
+    _pendingItemsView = dynamic_cast<QObject*>(view);
+    return view;
+}
+
+void AppController::showItemsLevel(IItemsView* view, ItemsPresenter* presenter, bool folder)
+{
     if (!folder) {
         // A list starts the contents afresh.
-        contents.clear();
+        _mainWindow.contentsUI().clear();
         hideNavigationPopOver();
         _itemsStack.clear();
         _contentsStack.clear();
     }
-    presenter->prepare([this, view, presenter, folder] {
+    QPointer<ItemsPresenter> guard(presenter);
+    presenter->prepare([this, view, guard, folder] {
         _pendingItemsView = nullptr;
         _mainWindow.contentsUI().pushItemsView(view, folder);
-        _itemsStack.append(presenter);
+        _itemsStack.append(guard);
     });
 }
 
@@ -59,6 +61,8 @@ void AppController::itemClicked(const KelvaneItemPtr& item, const KelvaneItemPtr
         shown = item->cloneForEdit();
     IContents& contents = _mainWindow.contentsUI();
     IShowItemView* view = contents.createShowItemView();
+    if (!view)
+        return;
     QObject* viewObject = dynamic_cast<QObject*>(view);
     auto* presenter = new ShowItemViewPresenter(
         _bus, *view, _dm, ownedBy(this, [this](bool refresh) { onGoBackToItemsView(refresh); }),
@@ -73,20 +77,22 @@ void AppController::itemClicked(const KelvaneItemPtr& item, const KelvaneItemPtr
 
 void AppController::folderClicked(const KelvaneItemPtr& folder)
 {
+    const KelvaneListPtr list = folder ? folder->list() : nullptr;
+    IItemsView* view = list ? newItemsView() : nullptr;
+    if (!view)
+        return;
     // The folder keeps the view and the visualization of the level it was opened from.
     ItemsPresenter* below = topItemsPresenter();
-    KelvaneViewPtr keptView = below ? below->selectedView() : nullptr;
     std::optional<QString> keptVisualization;
     if (below && !below->selectedVisualization().isEmpty())
         keptVisualization = below->selectedVisualization();
-    showItemsLevel(true, [this, folder, keptView, keptVisualization](IItemsView& view, QObject* owner) {
-        return new ItemsPresenter(
-            _bus, folder->list(), folder, view, _dm,
-            ownedBy(this, [this, folder](const KelvaneItemPtr& item) { itemClicked(item, folder); }),
-            ownedBy(this, [this] { goBackInContents(); }),
-            ownedBy(this, [this](const KelvaneItemPtr& item) { itemImageClicked(item); }), keptView, keptVisualization,
-            owner);
-    });
+    auto* presenter =
+        new ItemsPresenter(_bus, list, folder, *view, _dm,
+                           ownedBy(this, [this, folder](const KelvaneItemPtr& item) { itemClicked(item, folder); }),
+                           ownedBy(this, &AppController::goBackInContents),
+                           ownedBy(this, [this](const KelvaneItemPtr& item) { itemImageClicked(item); }),
+                           below ? below->selectedView() : nullptr, keptVisualization, dynamic_cast<QObject*>(view));
+    showItemsLevel(view, presenter, true);
 }
 
 void AppController::onGoBackToItemsView(bool refresh)

@@ -3,6 +3,7 @@
 #include "presenters/details/IShowItemView.h"
 #include "ui/navigation/ScreenView.h"
 
+#include <QPointer>
 #include <QUrl>
 #include <QVariantList>
 

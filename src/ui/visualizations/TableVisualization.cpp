@@ -1,5 +1,6 @@
 #include "ui/visualizations/TableVisualization.h"
 
+#include "domain/util/Utilities.h"
 #include "presenters/icons/Utils.h"
 
 #include <QVariantMap>
@@ -23,21 +24,38 @@ QString resolvedIcon(const QString& imageId, const QString& defaultImageId)
     return found.value() ? iconAddress(imageId) : iconAddress(defaultImageId);
 }
 
+/// A text for a one-line field: line breaks and other control characters become blanks.
+QString singleLine(QString text)
+{
+    for (QChar& character : text) {
+        if (character.category() == QChar::Other_Control)
+            character = u' ';
+    }
+    return text;
+}
+
+/// A value as a details row draws it: rich text without its tags, on one line.
+QString detailValue(const QString& value)
+{
+    return singleLine(Utilities::showOnBrowser(value) ? Utilities::removeHtmlTags(value).value_or(QString()) : value);
+}
+
 /// What a renderer draws of a record, by its kind.
 QVariantMap cellOf(const CellRecord& record)
 {
     switch (record.kind()) {
     case CellKind::Folder: {
         const auto& cell = static_cast<const TableCellData&>(record);
-        return {{u"kind"_qs, u"folder"_qs}, {u"title"_qs, cell.title}, {u"icon"_qs, iconAddress(cell.image)}};
+        return {
+            {u"kind"_qs, u"folder"_qs}, {u"title"_qs, singleLine(cell.title)}, {u"icon"_qs, iconAddress(cell.image)}};
     }
     case CellKind::Common: {
         const auto& cell = static_cast<const CommonCellData&>(record);
         return {{u"kind"_qs, u"common"_qs},
-                {u"title"_qs, cell.title},
+                {u"title"_qs, singleLine(cell.title)},
                 {u"subTitle"_qs, cell.subTitle},
-                {u"created"_qs, cell.created},
-                {u"versioning"_qs, cell.versioning},
+                {u"created"_qs, singleLine(cell.created)},
+                {u"versioning"_qs, singleLine(cell.versioning)},
                 {u"checkedOut"_qs, cell.checkedOut},
                 {u"iconInteraction"_qs, cell.iconInteractionEnabled},
                 {u"icon"_qs, resolvedIcon(cell.staticImageId, cell.defaultImageId)}};
@@ -47,12 +65,12 @@ QVariantMap cellOf(const CellRecord& record)
         QStringList names;
         QStringList values;
         for (int i = 0; i < ICellWithDetailsCellView::SLOTS; ++i) {
-            names.append(cell.getName(i));
-            values.append(cell.getValue(i));
+            names.append(singleLine(cell.getName(i)));
+            values.append(detailValue(cell.getValue(i)));
         }
         return {{u"kind"_qs, u"details"_qs},
-                {u"title"_qs, cell.label()},
-                {u"companion"_qs, cell.titleCompanion},
+                {u"title"_qs, singleLine(cell.label())},
+                {u"companion"_qs, singleLine(cell.titleCompanion)},
                 {u"names"_qs, names},
                 {u"values"_qs, values},
                 {u"icon"_qs, resolvedIcon(cell.staticImageId, cell.defaultImageId)}};
@@ -60,9 +78,9 @@ QVariantMap cellOf(const CellRecord& record)
     case CellKind::BlogPosts: {
         const auto& cell = static_cast<const BlogPostsCellData&>(record);
         return {{u"kind"_qs, u"blog"_qs},
-                {u"title"_qs, cell.title},
+                {u"title"_qs, singleLine(cell.title)},
                 {u"body"_qs, cell.body},
-                {u"footer"_qs, cell.footer},
+                {u"footer"_qs, singleLine(cell.footer)},
                 {u"icon"_qs, iconAddress(cell.image)}};
     }
     }
