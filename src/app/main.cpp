@@ -5,6 +5,7 @@
 #include "base/texts/ResourceBundle.h"
 #include "base/time/LocalTimeZone.h"
 #include "base/time/SystemClock.h"
+#include "store/DataAdapter.h"
 #include "ui/theme/Look.h"
 #include "ui/windows/ProgramWindow.h"
 
@@ -109,12 +110,15 @@ int main(int argc, char** argv)
 
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kelvane"));
     setUpLook();
 
     SystemClock clock;
     ApplicationScope scope(folders, clock);
     LocaleResourceBundleLocator::init(std::make_unique<ResourceBundle>());
 
+    // The key of a store without a password is stretched on a thread of its own while the window loads.
+    DataAdapter::getInstance().openAhead();
     ProgramWindow window(display);
     window.start();
     return QGuiApplication::exec();

@@ -55,6 +55,8 @@ public:
     /// Opens the store, creating it and its key file when the file is missing. Called once, before any other
     /// operation. A wrong or missing password throws, and the store stays closed.
     void initialize(const std::optional<QString>& password = std::nullopt);
+    /// Starts opening a store that needs no password on a thread of its own; `initialize` takes the connection.
+    void openAhead() { _file.openAhead(); }
     /// Encrypts the open store with the key of the new password, writes the key file, then calls `done`. An empty
     /// password turns the protection off. A failure leaves the old key and key file and is thrown.
     void storageChangePassword(const std::optional<QString>& newPwd, const std::function<void()>& done = {});

@@ -60,14 +60,38 @@ bool StoreFile::testPassword(const std::optional<QString>& password)
     }
 }
 
+void StoreFile::openAhead()
+{
+    auto& keys = EncryptionKeyManager::instance();
+    if (_ahead.valid() || isOpen() || !exists() || keys.pending() || keys.requiresPassword())
+        return;
+    const std::optional<QByteArray> key = keys.getEncryptionKey(std::nullopt);
+    if (!key)
+        return;
+    _ahead = std::async(std::launch::async, [path = StoreFiles::databasePath(), key = *key] {
+        return SqlConnection::open(path, key, SqlConnection::Mode::Existing);
+    });
+}
+
 void StoreFile::open(const std::optional<QString>& password)
 {
     StoreFiles::prepareFolder();
     _connection.reset();
-    if (exists())
-        _connection = openExisting(password, true);
-    else
-        create(password);
+    if (_ahead.valid()) {
+        auto ahead = std::move(_ahead);
+        try {
+            if (!password && exists())
+                _connection = ahead.get();
+        } catch (const StoreError&) {
+            // Opened again below, where the failure is reported as on every other start.
+        }
+    }
+    if (!_connection) {
+        if (exists())
+            _connection = openExisting(password, true);
+        else
+            create(password);
+    }
     try {
         StoreSchema::prepare(*_connection);
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "store/sql/SqlConnection.h"
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,10 @@ public:
     bool testPassword(const std::optional<QString>& password);
     /// Opens the file, or creates it with its tables and a new key file when it is missing.
     void open(const std::optional<QString>& password);
+    /// When the file opens without a password, starts opening it on a thread of its own, so that the stretching of
+    /// its key runs while the window loads. The next `open` without a password takes that connection; any other
+    /// `open` waits for it and drops it. A failure there is met again, and reported, by `open`.
+    void openAhead();
     /// Encrypts the open file with the key of a new password under a new salt and writes the key file.
     void changePassword(const std::optional<QString>& password);
 
@@ -55,6 +60,7 @@ private:
     void create(const std::optional<QString>& password);
 
     std::unique_ptr<SqlConnection> _connection;
+    std::future<std::unique_ptr<SqlConnection>> _ahead;
 };
 
 } // namespace kelvane

@@ -130,6 +130,32 @@ TEST_F(StoreFileTest, AStoreThatCannotBeOpenedReplacesNothing)
     EXPECT_EQ(fileBytes(u"key.data"_s), keyFile);
 }
 
+TEST_F(StoreFileTest, AStoreOpenedAheadIsTheOneThatInitializeUses)
+{
+    store().initialize();
+    auto site = makeSite(u"Kept"_s, u"https://example.test"_s);
+    store().insertSite(*site);
+    scope.restart();
+
+    store().openAhead();
+    store().initialize();
+    const auto sites = store().getSiteCollection();
+    ASSERT_TRUE(sites);
+    EXPECT_EQ(sites->first()->title, u"Kept"_s);
+
+    // A damaged file fails on the early opening's thread; initialize meets the failure again, and the file stays.
+    scope.restart();
+    const QByteArray garbage(4096, 'x');
+    {
+        QFile file(storageFile(u"Database30.sqlite3"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(garbage);
+    }
+    store().openAhead();
+    EXPECT_THROW(store().initialize(), StoreError);
+    EXPECT_EQ(fileBytes(u"Database30.sqlite3"_s), garbage);
+}
+
 TEST_F(StoreFileTest, AMissingOrShortKeyFileBesideTheDatabaseIsAnError)
 {
     store().initialize();

@@ -34,6 +34,8 @@ public:
     /// The address of the demo's team site.
     QString teamSiteUrl() const;
     ManualClock& clock() { return _scope.clock(); }
+    /// The program's storage folder, which is made by the first start.
+    QString storagePath() const { return _scope.path(QStringLiteral("storage")); }
     MainViewCommons& mainView();
     QQuickWindow& window();
 

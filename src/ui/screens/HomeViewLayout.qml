@@ -81,24 +81,29 @@ Rectangle {
                 }
 
                 contentItem: Item {
-                    ToolButton {
+                    // The edit mode's controls are made when it is entered.
+                    Loader {
                         id: deleteImage
 
-                        objectName: "selectToDelete_" + row.index
-                        visible: screen.view.editMode && !row.modelData.placeholder
+                        active: screen.view.editMode && !row.modelData.placeholder
+                        visible: active
                         anchors.verticalCenter: parent.verticalCenter
                         x: 0
                         width: Theme.touchTarget
                         height: Theme.touchTarget
-                        Accessible.name: Texts.text("editOptions.Delete") + " " + row.modelData.label
-                        onClicked: screen.view.toggleDeleteMode(row.index)
-                        contentItem: Image {
-                            source: Icons.picture("selectToDelete")
-                            sourceSize: Qt.size(28, 28)
-                            fillMode: Image.PreserveAspectFit
-                            rotation: row.modelData.deleteMode ? -90 : 0
+
+                        sourceComponent: ToolButton {
+                            objectName: "selectToDelete_" + row.index
+                            Accessible.name: Texts.text("editOptions.Delete") + " " + row.modelData.label
+                            onClicked: screen.view.toggleDeleteMode(row.index)
+                            contentItem: Image {
+                                source: Icons.picture("selectToDelete")
+                                sourceSize: Qt.size(28, 28)
+                                fillMode: Image.PreserveAspectFit
+                                rotation: row.modelData.deleteMode ? -90 : 0
+                            }
+                            background: Item {}
                         }
-                        background: Item {}
                     }
 
                     Image {
@@ -152,30 +157,36 @@ Rectangle {
                         color: Theme.textSecondary
                     }
 
-                    Button {
+                    Loader {
                         id: deleteButton
 
-                        objectName: "deleteButton_" + row.index
+                        active: screen.view.editMode && row.modelData.deleteMode
+                        visible: active
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: screen.view.editMode && row.modelData.deleteMode
                         width: Math.max(96, sites.width / 4)
                         height: Theme.touchTarget
-                        text: Texts.text("editOptions.Delete")
-                        font.pixelSize: Theme.fontSmall
-                        font.weight: Font.DemiBold
-                        Accessible.name: text + " " + row.modelData.label
-                        onClicked: screen.view.deleteTapped(row.index)
-                        contentItem: Label {
-                            text: deleteButton.text
-                            font: deleteButton.font
-                            color: Theme.textOnAccent
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        background: Rectangle {
-                            radius: Theme.radius
-                            color: deleteButton.down ? Theme.dangerPressed : Theme.danger
+
+                        sourceComponent: Button {
+                            id: deleteAction
+
+                            objectName: "deleteButton_" + row.index
+                            text: Texts.text("editOptions.Delete")
+                            font.pixelSize: Theme.fontSmall
+                            font.weight: Font.DemiBold
+                            Accessible.name: text + " " + row.modelData.label
+                            onClicked: screen.view.deleteTapped(row.index)
+                            contentItem: Label {
+                                text: deleteAction.text
+                                font: deleteAction.font
+                                color: Theme.textOnAccent
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            background: Rectangle {
+                                radius: Theme.radius
+                                color: deleteAction.down ? Theme.dangerPressed : Theme.danger
+                            }
                         }
                     }
                 }

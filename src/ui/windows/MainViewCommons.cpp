@@ -27,10 +27,10 @@ MainViewCommons::~MainViewCommons() = default;
 
 void MainViewCommons::initializeApp()
 {
+    // A back key that no screen or dialog takes does nothing; everything registered later comes first.
+    _backKeys.addEventListener(this, [] {});
     _ac = std::make_unique<AppController>(*this);
     _ac->go();
-    // A back key that no screen or dialog takes does nothing.
-    _backKeys.addEventListener(this, [] {});
 }
 
 void MainViewCommons::stageResized(int width, int height)
@@ -41,11 +41,6 @@ void MainViewCommons::stageResized(int width, int height)
     _stageHeight = height;
     stageChangedEvent();
     Q_EMIT stageChanged();
-}
-
-void MainViewCommons::backKeyPressed()
-{
-    _backKeys.backKeyPressed();
 }
 
 void MainViewCommons::showLoading()

@@ -51,8 +51,6 @@ public:
 
     /// The layout's report of the stage: a resize is a rotation.
     Q_INVOKABLE void stageResized(int width, int height);
-    /// The layout's report of the back key (Escape on a desktop).
-    Q_INVOKABLE void backKeyPressed();
 
     // IMainWindow
     void showLoading() override;

@@ -2,6 +2,7 @@
 
 #include "presenters/icons/Utils.h"
 #include "ui/theme/Display.h"
+#include "ui/windows/BackKeyFilter.h"
 #include "ui/windows/SmartPhoneMainView.h"
 #include "ui/windows/TabletMainView.h"
 
@@ -30,6 +31,7 @@ ProgramWindow::ProgramWindow(const DeviceDisplay& display)
     _view->setResizeMode(QQuickView::SizeRootObjectToView);
     _view->setColor(QColor(0xF4F5F7));
     _view->resize(display.width, display.height);
+    BackKeyFilter::init(*_view, _backKeys);
     QQmlEngine& engine = *_view->engine();
     if (auto* shared = engine.singletonInstance<Display*>(qmlTypeId("Kelvane.Ui", 1, 0, "Display"))) {
         shared->setDensityClass(densityClass);
@@ -64,7 +66,7 @@ bool sitesScreenShown(QQuickItem* root)
 void ProgramWindow::start()
 {
     // For the start-up benchmark: tell when the first frame with the sites screen is on screen, and end.
-    if (qEnvironmentVariableIsSet("KELVANE_BENCH_QUIT_AFTER_FIRST_FRAME")) {
+    if (qEnvironmentVariableIsSet("KELVANE_QUIT_AFTER_SITES_SCREEN")) {
         QObject::connect(_view.get(), &QQuickWindow::frameSwapped, _view.get(), [this] {
             if (!sitesScreenShown(_view->rootObject()))
                 return;

@@ -17,12 +17,6 @@ Rectangle {
     onHeightChanged: window.stageResized(width, height)
     Component.onCompleted: window.stageResized(width, height)
 
-    Shortcut {
-        sequences: ["Escape", "Back"]
-        context: Qt.ApplicationShortcut
-        onActivated: root.window.backKeyPressed()
-    }
-
     ViewNavigatorLayout {
         id: stack
 
