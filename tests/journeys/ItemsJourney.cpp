@@ -179,8 +179,14 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->property("count").toInt(), 51);
 
-    // Tasks: another view, then the folder in the grid, which keeps the grid.
+    // Tasks: the add menu below the add control, another view, then the folder in the grid, which keeps the grid.
     openList(driver, u"Tasks"_qs);
+    ASSERT_TRUE(driver.tap(u"add"_qs));
+    ASSERT_TRUE(driver.waitFor(u"addMenu"_qs));
+    EXPECT_THAT(driver.texts(u"addMenu"_qs), testing::Contains(u"New folder"_qs));
+    shoot(driver, "02-add-menu");
+    QTest::mouseClick(&driver.window(), Qt::LeftButton, {}, QPoint(5, driver.window().height() / 2));
+    ASSERT_TRUE(driver.waitGone(u"addMenu"_qs));
     ASSERT_TRUE(driver.tap(u"viewsButton"_qs));
     ASSERT_TRUE(driver.waitFor(u"viewsPicker"_qs));
     EXPECT_THAT(driver.texts(u"popOverRow_0"_qs), testing::ElementsAre(u"All Items"_qs, u"\u2713"_qs))
