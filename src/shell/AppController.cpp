@@ -34,6 +34,10 @@ void AppController::registerHandlers()
                                               [this](const PresenterEvent& event) { onPresenterEvent(event); });
     }
     handleEvent(AppEvent::URGENT_ALERT, [this](const auto& p) { _mainWindow.showAlert(p.title, p.message); });
+    handleEvent(AppEvent::INPUT_DIALOG, [this](const auto& p) {
+        _mainWindow.inputPassword(p.title, p.message, p.textCallBack, p.displayAsPassword);
+    });
+    handleEvent(AppEvent::ITEM_IMAGE_CLICKED, [this](const auto& p) { itemImageClicked(p.item, p.button); });
     handleEvent(AppEvent::OK_CANCEL_ALERT,
                 [this](const auto& p) { _mainWindow.showOkCancelAlert(p.title, p.message, p.callBack); });
     handleEvent(AppEvent::DATAMANAGER_REQUEST_FAILED, [this](const auto& p) {
@@ -49,8 +53,7 @@ void AppController::registerHandlers()
     });
     handleEvent(AppEvent::SHOW_NAVIGATION_POPOVER, [this](const auto& p) { showNavigationPopOver(p); });
     handleEvent(AppEvent::HIDE_NAVIGATION_POPOVER, [this](const auto&) { hideNavigationPopOver(); });
-    // The screens behind these arrive with their own flows; until then a list opens nothing.
-    handleEvent(AppEvent::LIST_SELECTED, [this](const auto&) { hideNavigationPopOver(); });
+    handleEvent(AppEvent::LIST_SELECTED, [this](const auto& p) { listClicked(p.list); });
     registerItemFlowHandlers();
     registerFileFlows();
     registerDialogFlows();

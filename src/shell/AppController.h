@@ -13,9 +13,12 @@ namespace kelvane {
 
 class AttachmentTypeEnum;
 class FilesController;
+class IItemsView;
 class IMainWindow;
+class ItemsPresenter;
 class ListsViewPresenter2;
 class Office365LoginPresenter;
+class ShowItemViewPresenter;
 class PasswordPresenter;
 class SitesViewPresenter;
 
@@ -59,6 +62,20 @@ public:
                         QObject* displayObject);
     FilesController* filesController() const { return _filesController.get(); }
 
+    // Lists, folders and items.
+    void listClicked(const KelvaneListPtr& list);
+    /// A folder without `showFolderDetails` opens as a folder.
+    void itemClicked(const KelvaneItemPtr& item, const KelvaneItemPtr& folder = {}, bool newItem = false,
+                     bool editItem = false, bool showFolderDetails = false);
+    void folderClicked(const KelvaneItemPtr& folder);
+    /// The item screen's way back; with `refresh` the items below read their first page again first.
+    void onGoBackToItemsView(bool refresh = false);
+    /// An item's icon or attachments summary tapped: a library's document, the one attachment, or the list of
+    /// several; the file options point at the anchor when there is one. A folder's does nothing.
+    void itemImageClicked(const KelvaneItemPtr& item, QObject* anchor = nullptr);
+    /// The attachments of an item in their list dialog; a tapped row opens that attachment.
+    void allAttachmentsClickCallback(const KelvaneItemPtr& item);
+
     /// The error alert for a failure of any kind; hides the busy overlay first.
     void showErrorAlert(const PresenterEvent::Failure& failure);
 
@@ -67,6 +84,10 @@ public:
     bool navigationPopOverShown() const { return _navigationPopOver; }
     /// The presenter of the web level on top, or null at the sites.
     ListsViewPresenter2* topListsPresenter() const;
+    qsizetype itemsDepth() const { return _itemsStack.size(); }
+    qsizetype contentsDepth() const { return _contentsStack.size(); }
+    ItemsPresenter* topItemsPresenter() const;
+    ShowItemViewPresenter* topItemPresenter() const;
 
 Q_SIGNALS:
     /// The sites screen is shown: the start-up is over.
@@ -93,6 +114,10 @@ private:
     void storeFailed(const QString& details);
 
     void editSite(const KelvaneSitePtr& site);
+    /// A new items screen of the contents pane.
+    IItemsView* newItemsView();
+    /// Prepares a list's or a folder's items screen and shows it once its first page is there.
+    void showItemsLevel(IItemsView* view, ItemsPresenter* presenter, bool folder);
     void showNavigationPopOver(const AppEvent::Payload& payload);
     void hideNavigationPopOver();
 
@@ -102,6 +127,9 @@ private:
     QPointer<SitesViewPresenter> _sitesPresenter;
     QList<QPointer<ListsViewPresenter2>> _listsStack;
     QPointer<QObject> _pendingListsView;
+    QList<QPointer<ItemsPresenter>> _itemsStack;
+    QList<QPointer<ShowItemViewPresenter>> _contentsStack;
+    QPointer<QObject> _pendingItemsView;
     QPointer<PasswordPresenter> _passwordPresenter;
     std::unique_ptr<FilesController> _filesController;
     QPointer<Office365LoginPresenter> _loginPresenter;

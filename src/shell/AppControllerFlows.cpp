@@ -63,12 +63,22 @@ void AppController::goBackInNavigator()
 
 void AppController::goBackInContents()
 {
-    // The items and item stacks come with their screens; with both empty nothing is popped.
+    // The item screens above the items screens go first; with both stacks empty nothing is popped.
+    if (!_contentsStack.isEmpty())
+        _contentsStack.removeLast();
+    else if (!_itemsStack.isEmpty())
+        _itemsStack.removeLast();
+    else
+        return;
+    _mainWindow.contentsUI().popView();
 }
 
 void AppController::onGoBackClicked()
 {
-    goBackInNavigator();
+    if (!_itemsStack.isEmpty())
+        goBackInContents();
+    else
+        goBackInNavigator();
 }
 
 void AppController::editSite(const KelvaneSitePtr& site)

@@ -12,17 +12,19 @@
 namespace kelvane {
 
 class AppController;
+class IAboutUsView;
 class IApproveRejectDialog;
 class IAttachmentsView;
 class ICheckInDialog;
-class IAboutUsView;
 class IFileManagment;
 class IGlobalSettingsView;
 class IHtmlBrowser;
+class IItemsView;
 class IListDetailsDialog;
 class IListsView2;
 class ILocalFilesListView;
 class IOffice365LoginView;
+class IShowItemView;
 class IPasswordView;
 class ISiteEditorView;
 class ISitesView;
@@ -54,6 +56,12 @@ public:
     virtual void popView() = 0;
     virtual ILocalFilesListView* createLocalFilesListView() = 0;
     virtual void showLocalFilesListView(ILocalFilesListView* view) = 0;
+    /// A new items screen, owned by the pane; pushing it shows it, popping it destroys it with its presenter.
+    virtual IItemsView* createItemsView() = 0;
+    /// `withBackButton`: a folder's screen, which offers the way back to the level below.
+    virtual void pushItemsView(IItemsView* view, bool withBackButton) = 0;
+    virtual IShowItemView* createShowItemView() = 0;
+    virtual void pushShowItemView(IShowItemView* view) = 0;
 };
 
 /// What the controller asks of the main window: its panes, the busy overlay, alerts and prompts, the dialogs and

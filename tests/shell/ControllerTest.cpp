@@ -37,6 +37,10 @@ struct Window : RecordingWindow, INavigator, IContents
     void popView() override { calls << u"popView"_qs; }
     ILocalFilesListView* createLocalFilesListView() override { return nullptr; }
     void showLocalFilesListView(ILocalFilesListView*) override {}
+    IItemsView* createItemsView() override { return nullptr; }
+    void pushItemsView(IItemsView*, bool) override {}
+    IShowItemView* createShowItemView() override { return nullptr; }
+    void pushShowItemView(IShowItemView*) override {}
 
     QStringList calls;
     QStringList alerts;

@@ -86,6 +86,22 @@ AppEvent AppEvent::deleteItem(const KelvaneItemPtr& item, std::function<void()> 
     return AppEvent(DELETE_ITEM, {.callBack = std::move(success), .item = item});
 }
 
+AppEvent AppEvent::inputDialog(const QString& title, const QString& message,
+                               std::function<void(const QString&)> callBack, bool displayAsPassword)
+{
+    return AppEvent(INPUT_DIALOG,
+                    {.title = title,
+                     .message = message,
+                     .textCallBack = std::move(callBack),
+                     .displayAsPassword = displayAsPassword});
+}
+
+AppEvent AppEvent::newItem(const KelvaneListPtr& list, const KelvaneContentTypePtr& contentType,
+                           const KelvaneItemPtr& folder)
+{
+    return AppEvent(NEW_ITEM, {.list = list, .folder = folder, .contentType = contentType});
+}
+
 AppEvent AppEvent::showCheckInDialog()
 {
     return AppEvent(SHOW_CHECKIN_DIALOG);
@@ -148,6 +164,11 @@ AppEvent AppEvent::showAboutUsDialog()
 AppEvent AppEvent::changePassword()
 {
     return AppEvent(CHANGE_PASSWORD);
+}
+
+AppEvent AppEvent::itemImageClicked(const KelvaneItemPtr& item, QObject* button)
+{
+    return AppEvent(ITEM_IMAGE_CLICKED, {.item = item, .button = button});
 }
 
 } // namespace kelvane

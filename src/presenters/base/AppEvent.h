@@ -52,6 +52,10 @@ public:
         std::optional<QFileInfo> file;
         std::function<void(const QFileInfo&)> fileCallBack;
         std::optional<QString> extensionFilter;
+        /// NEW_ITEM: the content type of the new item.
+        KelvaneContentTypePtr contentType;
+        /// INPUT_DIALOG: whether the entry is hidden as it is typed.
+        bool displayAsPassword = false;
     };
 
     static inline const QString URGENT_ALERT = QStringLiteral("URGENT_ALERT");
@@ -81,6 +85,10 @@ public:
     // The two navigator pop-over types have shorter texts than their names.
     static inline const QString SHOW_NAVIGATION_POPOVER = QStringLiteral("SHOW_NAV_POPOVER");
     static inline const QString HIDE_NAVIGATION_POPOVER = QStringLiteral("HIDE_NAV_POPOVER");
+    static inline const QString INPUT_DIALOG = QStringLiteral("INPUT_DIALOG");
+    static inline const QString NEW_ITEM = QStringLiteral("NEW_ITEM");
+    /// A tap on an item's icon or attachment summary: its document, attachment or attachments open at the button.
+    static inline const QString ITEM_IMAGE_CLICKED = QStringLiteral("ITEM_IMAGE_CLICKED");
 
     explicit AppEvent(QString type);
     AppEvent(QString type, Payload payload);
@@ -120,6 +128,12 @@ public:
                                     std::optional<QString> extensionFilter = {});
     static AppEvent showAboutUsDialog();
     static AppEvent changePassword();
+    /// A text prompt; Cancel calls nothing back.
+    static AppEvent inputDialog(const QString& title, const QString& message,
+                                std::function<void(const QString&)> callBack, bool displayAsPassword);
+    static AppEvent newItem(const KelvaneListPtr& list, const KelvaneContentTypePtr& contentType,
+                            const KelvaneItemPtr& folder);
+    static AppEvent itemImageClicked(const KelvaneItemPtr& item, QObject* button);
 
 private:
     Payload _payload;

@@ -170,7 +170,7 @@ Item {
         return false;
     }
 
-    function tapped(row) {
+    function tapped(row, position) {
         if (row.isHeader)
             return;
         if (row.isMore) {
@@ -179,7 +179,7 @@ Item {
             return;
         }
         let chosen = selectedOptions ? selectedOptions.slice() : [];
-        if (isChosen(row)) {
+        if (isChosen(row, position)) {
             if (allowDeSelection)
                 chosen = selectionMode === selectionModeSingle ? [] : chosen.filter(o => o.value !== row.value);
         } else if (selectionMode === selectionModeSingle) {
@@ -274,7 +274,7 @@ Item {
 
             required property var modelData
             required property int index
-            readonly property bool chosen: list.selectedOptions, list.isChosen(modelData)
+            readonly property bool chosen: list.selectedOptions, list.isChosen(modelData, index)
 
             objectName: "popOverRow_" + index
             width: ListView.view.width
@@ -283,7 +283,7 @@ Item {
             Accessible.role: Accessible.ListItem
             Accessible.name: modelData.label
             Accessible.selected: chosen
-            onClicked: list.tapped(modelData)
+            onClicked: list.tapped(modelData, index)
 
             background: Rectangle {
                 color: row.modelData.isHeader ? Theme.sectionHeader : row.down || row.hovered ? Theme.pressedControl : "transparent"

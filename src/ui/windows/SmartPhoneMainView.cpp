@@ -6,8 +6,10 @@
 #include "ui/dialogs/SiteSettingsDialog.h"
 #include "ui/navigation/ViewNavigator.h"
 #include "ui/screens/HomeView.h"
+#include "ui/screens/ItemsView.h"
 #include "ui/screens/KelvaneListsView.h"
 #include "ui/screens/LocalFilesView.h"
+#include "ui/screens/ShowItemView.h"
 
 #include <QSize>
 
@@ -73,6 +75,27 @@ ILocalFilesListView* SmartPhoneMainView::createLocalFilesListView()
 }
 
 void SmartPhoneMainView::showLocalFilesListView(ILocalFilesListView* view)
+{
+    pushView(dynamic_cast<ScreenView*>(view), ViewNavigator::Slide);
+}
+
+IItemsView* SmartPhoneMainView::createItemsView()
+{
+    return new ItemsView(this);
+}
+
+void SmartPhoneMainView::pushItemsView(IItemsView* view, bool)
+{
+    // Every items screen on the phone's one stack has the wrapper's back button.
+    pushView(dynamic_cast<ScreenView*>(view), ViewNavigator::Slide);
+}
+
+IShowItemView* SmartPhoneMainView::createShowItemView()
+{
+    return new ShowItemView(this);
+}
+
+void SmartPhoneMainView::pushShowItemView(IShowItemView* view)
 {
     pushView(dynamic_cast<ScreenView*>(view), ViewNavigator::Slide);
 }

@@ -44,6 +44,10 @@ public:
     void popView() override;
     ILocalFilesListView* createLocalFilesListView() override;
     void showLocalFilesListView(ILocalFilesListView* view) override;
+    IItemsView* createItemsView() override;
+    void pushItemsView(IItemsView* view, bool withBackButton) override;
+    IShowItemView* createShowItemView() override;
+    void pushShowItemView(IShowItemView* view) override;
 
 Q_SIGNALS:
     void showingDialogChanged();

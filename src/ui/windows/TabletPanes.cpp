@@ -6,8 +6,10 @@
 #include "ui/navigation/ViewNavigator.h"
 #include "ui/screens/ContentHomeView.h"
 #include "ui/screens/HomeView.h"
+#include "ui/screens/ItemsView.h"
 #include "ui/screens/KelvaneListsView.h"
 #include "ui/screens/LocalFilesView.h"
+#include "ui/screens/ShowItemView.h"
 
 namespace kelvane {
 
@@ -82,6 +84,46 @@ void AppContents::showLocalFilesListView(ILocalFilesListView* view)
     auto* screen = dynamic_cast<LocalFilesView*>(view);
     // Its Cancel is the way back to the screen beneath.
     _navigator->push(new ViewEntry(ViewEntry::Kind::Contents, screen, screen->navigationContent().value(0)));
+}
+
+IItemsView* AppContents::createItemsView()
+{
+    return new ItemsView(this);
+}
+
+void AppContents::pushItemsView(IItemsView* view, bool withBackButton)
+{
+    pushScreen(dynamic_cast<ScreenView*>(view), withBackButton);
+}
+
+IShowItemView* AppContents::createShowItemView()
+{
+    return new ShowItemView(this);
+}
+
+void AppContents::pushShowItemView(IShowItemView* view)
+{
+    pushScreen(dynamic_cast<ScreenView*>(view), true);
+}
+
+void AppContents::pushScreen(ScreenView* screen, bool withBackButton)
+{
+    if (!screen)
+        return;
+    BarAction* back = nullptr;
+    if (withBackButton) {
+        back = new BarAction(
+            u"back"_qs, localized(u"back"_qs), u"back"_qs,
+            [this] {
+                if (_ac)
+                    _ac->goBackInContents();
+            },
+            screen);
+    }
+    auto* entry = new ViewEntry(ViewEntry::Kind::Contents, screen, back);
+    if (_floating && _navigator->depth() == 1)
+        entry->setNavigatorButton(_navigatorButton);
+    _navigator->push(entry);
 }
 
 void AppContents::setShowFloatingNavigator(bool floating)

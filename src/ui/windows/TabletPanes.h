@@ -13,6 +13,7 @@ class BarAction;
 class ContentHomeView;
 class EventDispatcher;
 class HomeView;
+class ScreenView;
 class ViewNavigator;
 
 /// The tablet's navigator pane: the sites screen, then one webs-and-lists screen per web level.
@@ -62,6 +63,10 @@ public:
     void popView() override;
     ILocalFilesListView* createLocalFilesListView() override;
     void showLocalFilesListView(ILocalFilesListView* view) override;
+    IItemsView* createItemsView() override;
+    void pushItemsView(IItemsView* view, bool withBackButton) override;
+    IShowItemView* createShowItemView() override;
+    void pushShowItemView(IShowItemView* view) override;
 
     /// Portrait shows the navigator button; landscape docks the navigator pane and hides its pop-over.
     void setShowFloatingNavigator(bool floating);
@@ -69,6 +74,10 @@ public:
     void onNavigationButtonClicked(QObject* button);
 
 private:
+    /// Above the home view; a folder or item screen gets the shared back button, the first screen the navigator
+    /// button in portrait.
+    void pushScreen(ScreenView* screen, bool withBackButton);
+
     ViewNavigator* _navigator;
     ContentHomeView* _home;
     BarAction* _navigatorButton;

@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Kelvane.Ui
+
+// The top of the item screen: the item's picture, title and description, then its creation and modification dates
+// with their authors, in two columns when the header is wide enough for both lines and stacked otherwise. A new
+// item's header shows no dates and ends below its picture.
+Rectangle {
+    id: header
+
+    required property ShowItemView view
+
+    readonly property int sideMargin: 75
+    readonly property int margin: 10
+    readonly property int labelsPosition: 115
+    readonly property bool existingItem: !view.newItemHeader
+    readonly property real neededWidth: Math.max(createdDateLabel.implicitWidth + createdDateText.implicitWidth
+                                                 + createdByText.implicitWidth + createdByLabel.implicitWidth,
+                                                 modifiedDateLabel.implicitWidth + modifiedDateText.implicitWidth
+                                                 + modifiedByText.implicitWidth + modifiedByLabel.implicitWidth)
+                                        + 2 * margin + 2 * sideMargin
+    readonly property bool twoColumns: width > neededWidth
+    readonly property real captionHeight: createdDateLabel.implicitHeight
+
+    objectName: "itemHeader"
+    color: Theme.surface
+    clip: true
+    implicitHeight: existingItem ? modifiedByText.y + modifiedByText.height + margin : itemImage.y + itemImage.height + margin
+
+    AbstractButton {
+        id: itemImage
+
+        objectName: "itemImage"
+        x: Theme.spacingLarge
+        y: Theme.spacingLarge
+        width: Theme.iconNormal
+        height: Theme.iconNormal
+        enabled: header.view.tapToOpen
+        Accessible.role: Accessible.Button
+        Accessible.name: header.view.headerTitle
+        onClicked: header.view.imageTapped(itemImage)
+
+        contentItem: Image {
+            source: header.view.image
+            sourceSize: Qt.size(128, 128)
+            fillMode: Image.PreserveAspectFit
+            opacity: itemImage.down ? 0.6 : 1
+        }
+        background: Item {}
+    }
+
+    Label {
+        id: itemTitleLabel
+
+        objectName: "itemTitle"
+        anchors.left: itemImage.right
+        anchors.leftMargin: Theme.spacing
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.spacingLarge
+        y: itemImage.y
+        text: header.view.headerTitle
+        font.pixelSize: Theme.fontTitle
+        font.weight: Font.DemiBold
+        color: Theme.text
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+    }
+
+    Label {
+        id: itemDescriptionLabel
+
+        objectName: "itemDescription"
+        anchors.left: itemTitleLabel.left
+        anchors.right: itemTitleLabel.right
+        anchors.top: itemTitleLabel.bottom
+        anchors.topMargin: 2
+        text: header.view.description
+        font.pixelSize: Theme.fontSmall
+        color: Theme.textSecondary
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+    }
+
+    component Caption: Label {
+        visible: header.existingItem
+        font.pixelSize: Theme.fontSmall
+        color: Theme.textSecondary
+        textFormat: Text.PlainText
+    }
+    component Value: Label {
+        visible: header.existingItem
+        font.pixelSize: Theme.fontSmall
+        color: Theme.text
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        // Two columns fit every text; stacked, a long one is cut at the header's edge.
+        width: header.twoColumns ? implicitWidth : Math.min(implicitWidth, Math.max(0, header.width - x - header.margin))
+    }
+
+    // The created line.
+    Caption { id: createdDateLabel; x: header.sideMargin; y: header.labelsPosition; text: Texts.text("createdDate") }
+    Value { id: createdDateText; objectName: "createdDate"; x: createdDateLabel.x + createdDateLabel.width + header.margin; y: createdDateLabel.y; text: header.view.createdDate }
+    Value {
+        id: createdByText
+        objectName: "createdBy"
+        x: header.twoColumns ? header.width - header.sideMargin - width : createdByLabel.x + createdByLabel.width + header.margin
+        y: header.twoColumns ? header.labelsPosition : header.labelsPosition + header.captionHeight + 20
+        text: header.view.createdBy
+    }
+    Caption {
+        id: createdByLabel
+        x: header.twoColumns ? createdByText.x - header.margin - width : createdDateLabel.x + createdDateLabel.width - width
+        y: createdByText.y
+        text: Texts.text("by")
+    }
+
+    // The modified line.
+    Caption {
+        id: modifiedDateLabel
+        x: header.sideMargin
+        y: header.twoColumns ? header.labelsPosition + header.captionHeight + header.margin : createdByLabel.y + createdByLabel.height + 20
+        text: Texts.text("modifiedDate")
+    }
+    Value { id: modifiedDateText; objectName: "modifiedDate"; x: modifiedDateLabel.x + modifiedDateLabel.width + header.margin; y: modifiedDateLabel.y; text: header.view.modifiedDate }
+    Value {
+        id: modifiedByText
+        objectName: "modifiedBy"
+        x: header.twoColumns ? header.width - header.sideMargin - width : modifiedByLabel.x + modifiedByLabel.width + header.margin
+        y: header.twoColumns ? modifiedDateLabel.y : modifiedDateLabel.y + modifiedDateLabel.height + 20
+        text: header.view.modifiedBy
+    }
+    Caption {
+        id: modifiedByLabel
+        x: header.twoColumns ? modifiedByText.x - header.margin - width : modifiedDateLabel.x + modifiedDateLabel.width - width
+        y: modifiedByText.y
+        text: Texts.text("by")
+    }
+}

@@ -1,0 +1,194 @@
+#include "ui/screens/ShowItemView.h"
+
+#include "base/texts/LocaleResourceBundleLocator.h"
+#include "presenters/details/ShowItemViewPresenter.h"
+#include "presenters/icons/Utils.h"
+#include "ui/popovers/OptionRecords.h"
+
+#include <QRegularExpression>
+#include <QVariantMap>
+
+namespace kelvane {
+
+ShowItemView::ShowItemView(QObject* parent)
+    : ScreenView(parent)
+{
+    _back = action(u"back"_qs, u"back"_qs, u"back"_qs, [this] {
+        if (_presenter)
+            _presenter->onBackButtonClicked();
+    });
+    _edit = action(u"edit"_qs, u"editButton"_qs, {}, [this] {
+        if (_presenter)
+            _presenter->onEditButtonClicked();
+    });
+}
+
+void ShowItemView::setData(const QList<FieldsViewCellData>& rows, bool attachmentsShown, const QStringList&,
+                           const QStringList& summary)
+{
+    _fieldRows = rows;
+    _rows.clear();
+    _summaryRow = -1;
+    const auto header = [this](const QString& key) {
+        _rows.append(QVariantMap{{u"kind"_qs, u"header"_qs}, {u"label"_qs, localized(key)}});
+    };
+    if (attachmentsShown) {
+        header(u"itemsView.attachmentsLabel"_qs);
+        _summaryRow = int(_rows.size());
+        _rows.append(QVariantMap{
+            {u"kind"_qs, u"summary"_qs}, {u"fieldName"_qs, summary.value(0)}, {u"fieldValue"_qs, summary.value(1)}});
+    }
+    header(u"itemsView.propertiesLabel"_qs);
+    _firstFieldRow = int(_rows.size());
+    for (const FieldsViewCellData& row : rows) {
+        _rows.append(QVariantMap{
+            {u"kind"_qs, u"field"_qs}, {u"fieldName"_qs, row.fieldName}, {u"fieldValue"_qs, row.fieldValue}});
+    }
+    Q_EMIT rowsChanged();
+}
+
+void ShowItemView::rowTapped(int position, QObject* row)
+{
+    if (!_presenter)
+        return;
+    if (position == _summaryRow) {
+        _lastTappedRow = row;
+        _presenter->onItemImageClicked(row);
+        return;
+    }
+    const int field = position - _firstFieldRow;
+    if (position < _firstFieldRow || field >= _fieldRows.size())
+        return;
+    _lastTappedRow = row;
+    const FieldsViewCellData tapped = _fieldRows.at(field);
+    _presenter->onFieldClicked(tapped);
+}
+
+void ShowItemView::imageTapped(QObject* image)
+{
+    if (_presenter && _tapToOpen)
+        _presenter->onItemImageClicked(image);
+}
+
+void ShowItemView::showLargeTextPopup(const FieldsViewCellData& row)
+{
+    Q_EMIT largeTextRequested(inertHtml(row.fieldValue), _lastTappedRow);
+}
+
+QString ShowItemView::inertHtml(const QString& html)
+{
+    // Formatting stays; whatever a rich text would fetch goes: pictures, linked style sheets, style elements,
+    // background pictures and any inline style that names an address.
+    static const QRegularExpression elements(
+        uR"(<\s*(style|script)\b[^>]*>.*?<\s*/\s*\1\s*>|<\s*(img|link|image|object|embed|iframe|meta|base)\b[^>]*>)"_qs,
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression sources(uR"(\s(background|src|srcset)\s*=\s*("[^"]*"|'[^']*'|[^\s>]*))"_qs,
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression addressedStyles(
+        uR"(\sstyle\s*=\s*("[^"]*url\s*\([^"]*"|'[^']*url\s*\([^']*'|[^\s>]*url\s*\([^\s>]*))"_qs,
+        QRegularExpression::CaseInsensitiveOption);
+    QString inert = html;
+    inert.remove(elements);
+    inert.remove(sources);
+    inert.remove(addressedStyles);
+    return inert;
+}
+
+void ShowItemView::setHeaderTitle(const QString& text)
+{
+    _headerTitle = text;
+    Q_EMIT headerChanged();
+}
+
+void ShowItemView::setDecription(const QString& text)
+{
+    _description = text;
+    Q_EMIT headerChanged();
+}
+
+void ShowItemView::setCreatedDate(const QString& text)
+{
+    _createdDate = text;
+    Q_EMIT headerChanged();
+}
+
+void ShowItemView::setCreatedDateBy(const QString& text)
+{
+    _createdBy = text;
+    Q_EMIT headerChanged();
+}
+
+void ShowItemView::setModifiedDate(const QString& text)
+{
+    _modifiedDate = text;
+    Q_EMIT headerChanged();
+}
+
+void ShowItemView::setModifiedDateBy(const QString& text)
+{
+    _modifiedBy = text;
+    Q_EMIT headerChanged();
+}
+
+void ShowItemView::setImage(const QString& imageId, const QString& defaultImageId)
+{
+    _image = QUrl(Utils::resolveImage(imageId, defaultImageId));
+    Q_EMIT headerChanged();
+}
+
+void ShowItemView::setTapToOpenState(bool enabled)
+{
+    _tapToOpen = enabled;
+    Q_EMIT headerChanged();
+}
+
+void ShowItemView::toogleEditModeOn(bool newItem)
+{
+    _editMode = true;
+    // A new item's header shows no dates and its picture takes no tap.
+    _newItemHeader = newItem;
+    if (newItem)
+        _tapToOpen = false;
+    Q_EMIT headerChanged();
+    Q_EMIT barsChanged();
+}
+
+void ShowItemView::toogleEditModeOff()
+{
+    _editMode = false;
+    _newItemHeader = false;
+    Q_EMIT headerChanged();
+    Q_EMIT barsChanged();
+}
+
+void ShowItemView::showEditOptionsPopup(const QList<DialogOption>& options)
+{
+    _editOptions = options;
+    const QVariantList records = optionRecords(options);
+    Q_EMIT editOptionsRequested(records);
+}
+
+void ShowItemView::editOptionChosen(int index)
+{
+    if (_presenter && index >= 0 && index < _editOptions.size())
+        _presenter->onEditOptionSelected(_editOptions.at(index));
+}
+
+void ShowItemView::setShowEditButton(bool shown)
+{
+    _edit->setVisible(shown);
+    Q_EMIT barsChanged();
+}
+
+void ShowItemView::setTitle(const QString& title)
+{
+    _title = title;
+    Q_EMIT barsChanged();
+}
+
+QList<BarAction*> ShowItemView::actionContent() const
+{
+    return _edit->isVisible() ? QList<BarAction*>{_edit} : QList<BarAction*>{};
+}
+
+} // namespace kelvane

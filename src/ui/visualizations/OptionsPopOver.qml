@@ -1,0 +1,52 @@
+import QtQuick
+import Kelvane.Ui
+
+// The option menu of a held row: a PopOver below the row holding a PopOverEditOptions 250 px wide and 51 px high for
+// each option. A chosen option goes to the visualization by its position.
+QtObject {
+    id: menu
+
+    // The TableVisualization or GridVisualization that asked for it.
+    required property QtObject visualization
+    property var _popOver: null
+
+    // The position of a chosen option: the menu hands back a copy, so it is found by its label and value.
+    function optionIndex(options, option) {
+        for (let i = 0; i < options.length; ++i) {
+            if (options[i].label === option.label && options[i].value === option.value)
+                return i;
+        }
+        return -1;
+    }
+
+    function open(options, anchor) {
+        close();
+        const root = anchor ? anchor.Window.window.contentItem : null;
+        // Owned by the window, so that nothing collects it while it is shown.
+        const popOver = popOverComponent.createObject(root);
+        const content = contentComponent.createObject(popOver.contentItem, {"options": options});
+        content.width = 250;
+        content.height = options.length * content.buttonsHeight;
+        content.callBack = function (option) {
+            menu.visualization.optionChosen(menu.optionIndex(options, option));
+        };
+        popOver.buttonClicked = anchor;
+        popOver.positionX = "middle";
+        popOver.positionY = "down";
+        popOver.closeFunction = function () {
+            menu._popOver = null;
+            menu.visualization.popOverClosed();
+        };
+        popOver.setPopOverContent(content, false);
+        _popOver = popOver;
+        popOver.show(root);
+    }
+
+    function close() {
+        if (_popOver)
+            _popOver.hidePopOver();
+    }
+
+    readonly property Component popOverComponent: Component { PopOver {} }
+    readonly property Component contentComponent: Component { PopOverEditOptions {} }
+}

@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Kelvane.Ui
+
+// The table: one cell a row, drawn by the renderer of the cell's kind, and the paging row last. Only rows near the
+// screen have delegates; a page appended keeps the rows shown and the scroll position.
+Rectangle {
+    id: table
+
+    required property TableVisualization view
+
+    objectName: "tableVisualization"
+    color: Theme.surface
+
+    Label {
+        objectName: "noItems"
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.spacingHuge
+        visible: rows.count === 0
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: Texts.text("noItems")
+        color: Theme.textSecondary
+        font.pixelSize: Theme.fontBody
+    }
+
+    NavigationList {
+        id: rows
+
+        objectName: "tableRows"
+        accessibleName: Texts.text("visualizationName.TABLE_VISUALIZATION")
+        anchors.fill: parent
+        interactive: table.view.scrollEnabled
+        reuseItems: true
+        cacheBuffer: 200
+        model: table.view.rows
+        onUserSelectionChanged: index => {
+            if (index >= 0)
+                table.view.tap(index);
+        }
+
+        delegate: Item {
+            id: holder
+
+            required property int index
+            required property string kind
+            required property var cell
+
+            width: ListView.view.width
+            height: loader.item ? loader.item.implicitHeight : Theme.rowHeight
+            objectName: "tableRow_" + index
+
+            Loader {
+                id: loader
+
+                anchors.fill: parent
+                sourceComponent: holder.kind === "more" ? moreItems
+                               : holder.kind === "details" ? details
+                               : holder.kind === "blog" ? blog
+                               : holder.kind === "folder" ? folder
+                               : holder.kind === "common" ? common : null
+            }
+
+            MouseArea {
+                // Presses, holds and moves go to the view's long press; a tap selects the row.
+                anchors.fill: parent
+                onPressed: mouse => {
+                    const point = mapToItem(table, mouse.x, mouse.y);
+                    table.view.press(holder.index, point.x, point.y);
+                }
+                onPositionChanged: mouse => {
+                    const point = mapToItem(table, mouse.x, mouse.y);
+                    table.view.move(point.x, point.y);
+                }
+                onReleased: table.view.release()
+                onCanceled: table.view.release()
+                onClicked: mouse => {
+                    const onIcon = holder.kind !== "more" && mouse.x < Theme.spacing + Theme.iconSmall + Theme.spacingSmall;
+                    if (onIcon)
+                        table.view.tapImage(holder.index);
+                    else if (table.view.popOverOpen)
+                        table.view.tap(holder.index);
+                    else
+                        rows.selectRow(holder.index);
+                }
+            }
+
+            Component { id: common; CommonCellRenderer { cell: holder.cell; highlighted: rows.selectedIndex === holder.index; large: table.view.rowSize === "large" } }
+            Component { id: details; DetailsCellRenderer { cell: holder.cell; highlighted: rows.selectedIndex === holder.index } }
+            Component { id: blog; BlogPostsCellRenderer { cell: holder.cell; highlighted: rows.selectedIndex === holder.index; large: table.view.rowSize === "large" } }
+            Component { id: folder; TableCellRenderer { cell: holder.cell; highlighted: rows.selectedIndex === holder.index } }
+            Component { id: moreItems; MoreItemsRenderer { highlighted: rows.selectedIndex === holder.index } }
+        }
+    }
+
+    OptionsPopOver {
+        id: options
+
+        visualization: table.view
+    }
+
+    Connections {
+        target: table.view
+        function onOptionsRequested(records, row, customX) {
+            options.open(records, rows.itemAtIndex(row));
+        }
+        function onClosePopOverRequested() {
+            options.close();
+        }
+    }
+}
