@@ -29,6 +29,19 @@ KelvaneItemValues valuesOf(const KelvaneItem& entry)
     return entry.updateAttributes ? toItemValues(*entry.updateAttributes) : KelvaneItemValues();
 }
 
+/// An update that the server holds already, word for word: one whose answer was lost after the server applied it.
+/// Changes of attachments cannot be seen in the item's values, so an entry with attachments never counts.
+bool alreadyApplied(const KelvaneItem& entry, const KelvaneItem& serverItem)
+{
+    if (entry.updateCommand != UpdateCommandEnum::UPDATE || !entry.updateAttributes || entry.updateAttributes->isEmpty()
+        || (entry.updateAttachments && !entry.updateAttachments->isEmpty()))
+        return false;
+    for (auto value = entry.updateAttributes->cbegin(); value != entry.updateAttributes->cend(); ++value)
+        if (attributeText(serverItem.attributes, value.key()) != value.value().toString())
+            return false;
+    return true;
+}
+
 } // namespace
 
 PendingUpdateSend::PendingUpdateSend(DataManager* owner, KelvaneListPtr list, QString uniqueId, Callback<> success,
@@ -116,6 +129,10 @@ void PendingUpdateSend::compareWithServer(const KelvaneItemPtr& serverItem)
         }
         const QString local = _entry->updateVersion.value_or(QString());
         const QString remote = serverItem->hiddenVersion().value_or(QString());
+        if (local != remote && alreadyApplied(*_entry, *serverItem)) {
+            qCDebug(lcData).noquote() << u"the server already holds the update of %1"_s.arg(_uniqueId);
+            return onAccepted();
+        }
         if (local != remote) {
             qCDebug(lcData).noquote() << u"Force update of %1 found version conflict. Local version: %2, remote: %3"_s
                                              .arg(_uniqueId, local, remote);

@@ -97,7 +97,9 @@ void SyncList::getListItemChangesSinceTokenEnd()
 {
     const std::shared_ptr<SyncChanges> changes = _changes;
     try {
-        applyChanges(*changes);
+        // The items and the state that says how far they go are stored together: a page whose state could not be
+        // stored is read again whole, and a first pass never leaves rows behind that the next one does not see.
+        DataAdapter::getInstance().inTransaction([&] { applyChanges(*changes); });
     } catch (const std::exception& failure) {
         fail(errorOf(failure));
         return;

@@ -45,6 +45,8 @@ struct FaultRule
     QList<std::pair<QByteArray, QByteArray>> headers;
     /// How many requests it hits; -1 for all.
     int times = 1;
+    /// How many matching requests pass untouched before it hits: 2 hits the third.
+    int skip = 0;
 };
 
 /// The faults waiting for requests. Thread-safe.
