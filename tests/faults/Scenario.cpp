@@ -320,11 +320,15 @@ void Scenario::changeOnServer()
 
 KelvaneListPtr Scenario::storedList(const QString& title)
 {
-    const std::optional<KelvaneLists> lists = store().getListCollection(_root);
-    if (lists)
-        for (const KelvaneListPtr& list : *lists)
-            if (list->title == title)
-                return list;
+    try {
+        const std::optional<KelvaneLists> lists = store().getListCollection(_root);
+        if (lists)
+            for (const KelvaneListPtr& list : *lists)
+                if (list->title == title)
+                    return list;
+    } catch (const std::exception& failure) {
+        _problems << QString::fromUtf8(failure.what());
+    }
     return nullptr;
 }
 
