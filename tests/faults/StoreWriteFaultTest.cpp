@@ -81,13 +81,6 @@ TEST_P(StoreWriteFaults, OnceLiftedTheStoreComesToEqualTheServerAndNothingQueued
         faults.fail(failing);
         world.scenario.run();
         faults.fail(0);
-        if (statements.at(failing - 1).startsWith(u"DELETE FROM ItemUpdates"_s)) {
-            // Known and open: a sent change whose entry cannot be removed stays ATTEMPTED, and so is passed over,
-            // until the program starts again; the next start sends it again, and a new item is then made twice.
-            world.scope.restart();
-            ASSERT_TRUE(world.scenario.reopen());
-            world.scenario.allowRepeatedNew = true;
-        }
         expectSettledAndEqual(world.scenario);
     }
 }
