@@ -1,6 +1,9 @@
 #include "server/faults/AnswerMutator.h"
 
+#include <QList>
 #include <QRandomGenerator>
+
+#include <utility>
 
 namespace kelvane::standin {
 namespace {

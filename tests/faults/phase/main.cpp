@@ -47,7 +47,7 @@ int main(int argc, char** argv)
         say(u"usage: faults-phase <sync|queue|replay|password> <folder> <origin> <kill point>"_s);
         return 2;
     }
-    const QString phase = arguments.at(1);
+    const QString& phase = arguments.at(1);
     const QDir folder(arguments.at(2));
     const long killAt = arguments.at(4).toLong();
 
