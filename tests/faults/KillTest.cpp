@@ -109,6 +109,7 @@ TEST_P(Kills, TheStoreOpensWholeAndHoldsEveryQueuedChange)
         operations = full.operations;
     }
     ASSERT_GT(operations, 0);
+    RecordProperty("operations", int(operations));
 
     for (const long point : killPoints(operations, phase.points, unsigned(qHash(QLatin1String(phase.name))))) {
         SCOPED_TRACE(::testing::Message()
