@@ -49,6 +49,13 @@ void DataAdapter::initialize(const std::optional<QString>& password)
     _file.open(password);
 }
 
+void DataAdapter::inTransaction(const std::function<void()>& writes)
+{
+    SqlTransaction transaction(connection());
+    writes();
+    transaction.commit();
+}
+
 void DataAdapter::storageChangePassword(const std::optional<QString>& newPwd, const std::function<void()>& done)
 {
     _file.changePassword(newPwd);

@@ -57,6 +57,8 @@ public:
     void initialize(const std::optional<QString>& password = std::nullopt);
     /// Starts opening a store that needs no password on a thread of its own; `initialize` takes the connection.
     void openAhead() { _file.openAhead(); }
+    /// Runs the writes as one transaction: all of them or, when one throws, none.
+    void inTransaction(const std::function<void()>& writes);
     /// Encrypts the open store with the key of the new password, writes the key file, then calls `done`. An empty
     /// password turns the protection off. A failure leaves the old key and key file and is thrown.
     void storageChangePassword(const std::optional<QString>& newPwd, const std::function<void()>& done = {});

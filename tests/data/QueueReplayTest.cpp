@@ -105,6 +105,20 @@ TEST_F(QueueReplayTest, AChangeOfAnItemThatMovedOnTheServerConflictsAndChangesNo
     EXPECT_EQ(body(), u"Now with oat milk"_s);
 }
 
+TEST_F(QueueReplayTest, AnUpdateTheServerAlreadyHoldsIsDoneAndNotAConflict)
+{
+    // The answer to an earlier send was lost after the server had applied it.
+    queueUpdate(coffee, u"Now with oat milk"_s);
+    changeOnServer(u"Announcements"_s, u"New coffee machine"_s, u"Body"_s, u"Now with oat milk"_s);
+    const std::size_t writes = requests(u"UpdateListItems"_s);
+
+    const Outcome<> sent = send(*coffee->uniqueId);
+    EXPECT_TRUE(sent.result);
+    EXPECT_FALSE(sent.refusal);
+    EXPECT_FALSE(entry(*coffee->uniqueId));
+    EXPECT_EQ(requests(u"UpdateListItems"_s), writes);
+}
+
 TEST_F(QueueReplayTest, AChangeOfAnItemGoneFromTheServerIsMarkedDeleted)
 {
     queueUpdate(coffee, u"Now with oat milk"_s);

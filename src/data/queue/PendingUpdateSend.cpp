@@ -3,8 +3,10 @@
 #include "base/Logging.h"
 #include "data/DataManager.h"
 #include "data/DataManagerSupport.h"
+#include "data/queue/PendingSends.h"
 #include "data/sync/SyncManager.h"
 #include "data/writes/ItemValues.h"
+#include "sharepoint/answers/SyncChanges.h"
 #include "sharepoint/soap/SharePointService.h"
 #include "store/DataAdapter.h"
 
@@ -27,6 +29,19 @@ KelvaneItemPtr folderRecord(const QString& path)
 KelvaneItemValues valuesOf(const KelvaneItem& entry)
 {
     return entry.updateAttributes ? toItemValues(*entry.updateAttributes) : KelvaneItemValues();
+}
+
+/// The server's item holds every value of the change, word for word: the change was applied by a send whose answer
+/// was lost. Changes of attachments cannot be seen in the item's values, so an entry with attachments never counts.
+bool holdsEveryValue(const KelvaneItem& serverItem, const KelvaneItem& entry)
+{
+    if (serverItem.isFolder || !entry.updateAttributes || entry.updateAttributes->isEmpty()
+        || (entry.updateAttachments && !entry.updateAttachments->isEmpty()))
+        return false;
+    for (auto value = entry.updateAttributes->cbegin(); value != entry.updateAttributes->cend(); ++value)
+        if (attributeText(serverItem.attributes, value.key()) != value.value().toString())
+            return false;
+    return true;
 }
 
 } // namespace
@@ -70,6 +85,16 @@ void PendingUpdateSend::start()
     _attempt = read + 1;
     _entry->updateAttempt = _attempt;
     _entry->updateState = UpdateStateEnum::ATTEMPTED;
+    // From here every way out passes through one of the two callbacks.
+    PendingSends::instance().add(_uniqueId);
+    _success = [this, success = std::move(_success)] {
+        PendingSends::instance().remove(_uniqueId);
+        success();
+    };
+    _error = [this, error = std::move(_error)](const std::variant<QString, DataManagerError>& failure) {
+        PendingSends::instance().remove(_uniqueId);
+        error(failure);
+    };
 
     const QString folderPath = _entry->updateFolder.value_or(QString());
     const KelvaneItemPtr folder = folderPath.isEmpty() ? nullptr : folderRecord(folderPath);
@@ -82,6 +107,29 @@ void PendingUpdateSend::start()
         ownedBy(_owner, [self = shared_from_this()](const KelvaneItemPtr& item) { self->compareWithServer(item); }),
         ownedBy(_owner,
                 [self = shared_from_this()](const RemoteServiceError& failure) { self->onServerReadFailed(failure); }));
+}
+
+void PendingUpdateSend::lookForCreation(const RemoteServiceError& failure)
+{
+    // The list's changes since its last synchronisation hold the item, if the server made it.
+    const SyncListData& sync = *_list->syncData;
+    KelvaneViewPtr view = sync.syncView ? _list->getView(*sync.syncView) : nullptr;
+    if (!view)
+        view = _list->defaultView();
+    SharePointService::getInstance().getListItemChangesSinceToken(
+        _list, view, sync.currentChangeToken, std::nullopt,
+        ownedBy(_owner,
+                [self = shared_from_this(), failure](const SyncChanges& changes) {
+                    for (const KelvaneItemPtr& item : changes.itemsToSave) {
+                        if (!holdsEveryValue(*item, *self->_entry))
+                            continue;
+                        qCDebug(lcData).noquote() << u"the server made the new item of %1 nevertheless, as %2"_s.arg(
+                            self->_uniqueId, item->ID.value_or(QString()));
+                        return self->onAccepted();
+                    }
+                    self->refuse(failure);
+                }),
+        ownedBy(_owner, [self = shared_from_this(), failure](const RemoteServiceError&) { self->refuse(failure); }));
 }
 
 void PendingUpdateSend::send(const KelvaneItemPtr& folder)
@@ -116,6 +164,10 @@ void PendingUpdateSend::compareWithServer(const KelvaneItemPtr& serverItem)
         }
         const QString local = _entry->updateVersion.value_or(QString());
         const QString remote = serverItem->hiddenVersion().value_or(QString());
+        if (local != remote && holdsEveryValue(*serverItem, *_entry)) {
+            qCDebug(lcData).noquote() << u"the server already holds the update of %1"_s.arg(_uniqueId);
+            return onAccepted();
+        }
         if (local != remote) {
             qCDebug(lcData).noquote() << u"Force update of %1 found version conflict. Local version: %2, remote: %3"_s
                                              .arg(_uniqueId, local, remote);
@@ -145,6 +197,8 @@ void PendingUpdateSend::onAccepted()
     try {
         deleted = DataAdapter::getInstance().deleteItemUpdate(_uniqueId, _attempt);
     } catch (const std::exception& failure) {
+        // Sent all the same: the synchronisation removes it later rather than send it again.
+        PendingSends::instance().markTaken(_uniqueId, _attempt);
         return fail(failure);
     }
     if (!deleted) {
@@ -159,6 +213,15 @@ void PendingUpdateSend::onAccepted()
 }
 
 void PendingUpdateSend::onRefused(const RemoteServiceError& failure)
+{
+    // A new item whose answer was lost or cut may have been made all the same; it must not be made twice.
+    const std::optional<QString> token = _list->syncData ? _list->syncData->currentChangeToken : std::nullopt;
+    if (_entry->updateCommand == UpdateCommandEnum::NEW_ITEM && token && !token->isEmpty())
+        return lookForCreation(failure);
+    refuse(failure);
+}
+
+void PendingUpdateSend::refuse(const RemoteServiceError& failure)
 {
     qCDebug(lcData).noquote() << u"force update failed %1"_s.arg(_uniqueId);
     try {

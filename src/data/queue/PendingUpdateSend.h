@@ -17,6 +17,10 @@ using PendingUpdateError = Callback<const std::variant<QString, DataManagerError
 /// Every change of the entry names the attempt counter that this send read, so that an entry replaced by a newer
 /// change while the send was under way stays as that change left it. An update or delete is sent only while the
 /// server's item still has the version that the change was made on, unless conflicts are ignored.
+///
+/// A change that the server holds already was applied by a send whose answer was lost; it counts as sent and is not
+/// sent again: an update whose every value the server's item holds, and a new item whose send failed but which the
+/// list's changes since its last synchronisation hold with every value.
 class PendingUpdateSend : public std::enable_shared_from_this<PendingUpdateSend>
 {
 public:
@@ -31,6 +35,8 @@ private:
     void onServerReadFailed(const RemoteServiceError& failure);
     void onAccepted();
     void onRefused(const RemoteServiceError& failure);
+    void lookForCreation(const RemoteServiceError& failure);
+    void refuse(const RemoteServiceError& failure);
 
     /// Changes the entry while it still has this send's counter; false when it did not. Throws the store's failure.
     bool setState(UpdateStateEnum state, const QString& message);

@@ -1,6 +1,7 @@
 #include "data/sync/SyncList.h"
 
 #include "data/DataManager.h"
+#include "data/queue/PendingSends.h"
 #include "data/sync/SyncEventData.h"
 #include "data/sync/SyncManager.h"
 #include "data/sync/SyncState.h"
@@ -43,6 +44,24 @@ void SyncList::processRemainingPendingUpdates()
     // the entry itself.
     while (!_pendingUpdates.isEmpty()) {
         const KelvaneItemPtr entry = _pendingUpdates.takeLast();
+        const QString uniqueId = entry->uniqueId.value_or(QString());
+        PendingSends& sends = PendingSends::instance();
+        if (entry->updateState == UpdateStateEnum::ATTEMPTED && !sends.contains(uniqueId)) {
+            // A send that ended without storing its outcome left it so; nobody is sending it now.
+            DataAdapter& store = DataAdapter::getInstance();
+            try {
+                if (sends.taken(uniqueId) == entry->updateAttempt) {
+                    store.deleteItemUpdate(uniqueId, entry->updateAttempt);
+                    sends.forgetTaken(uniqueId);
+                    continue;
+                }
+                if (store.updatePendingItemState(uniqueId, entry->updateAttempt, UpdateStateEnum::NOT_PROCESSED))
+                    entry->updateState = UpdateStateEnum::NOT_PROCESSED;
+            } catch (const std::exception& failure) {
+                fail(errorOf(failure));
+                return;
+            }
+        }
         if (!canSubmit(entry->updateState))
             continue;
 
@@ -52,8 +71,8 @@ void SyncList::processRemainingPendingUpdates()
                 processRemainingPendingUpdates();
         });
         _dataManager->forceItemUpdate(
-            _list, entry->uniqueId.value_or(QString()), next,
-            [next](const std::variant<QString, DataManagerError>&) mutable { next(); }, false, false);
+            _list, uniqueId, next, [next](const std::variant<QString, DataManagerError>&) mutable { next(); }, false,
+            false);
         return;
     }
 
@@ -97,7 +116,9 @@ void SyncList::getListItemChangesSinceTokenEnd()
 {
     const std::shared_ptr<SyncChanges> changes = _changes;
     try {
-        applyChanges(*changes);
+        // The items and the state that says how far they go are stored together: a page whose state could not be
+        // stored is read again whole, and a first pass never leaves rows behind that the next one does not see.
+        DataAdapter::getInstance().inTransaction([&] { applyChanges(*changes); });
     } catch (const std::exception& failure) {
         fail(errorOf(failure));
         return;

@@ -1,6 +1,7 @@
 #include "store/sql/SqlStatement.h"
 
 #include "store/StoreError.h"
+#include "store/sql/SqlWriteHook.h"
 
 #include <sqlite3.h>
 
@@ -26,6 +27,7 @@ SqlStatement::SqlStatement(SqlStatement&& other) noexcept
     : _connection(other._connection)
     , _statement(std::exchange(other._statement, nullptr))
     , _done(other._done)
+    , _started(other._started)
 {}
 
 int SqlStatement::index(const char* name) const
@@ -86,6 +88,11 @@ bool SqlStatement::next()
 {
     if (_done)
         return false;
+    if (!_started) {
+        _started = true;
+        if (!sqlite3_stmt_readonly(_statement))
+            beforeSqlWrite(sqlite3_sql(_statement));
+    }
     const int result = sqlite3_step(_statement);
     if (result == SQLITE_ROW)
         return true;
@@ -109,6 +116,7 @@ void SqlStatement::reset()
 {
     sqlite3_reset(_statement);
     _done = false;
+    _started = false;
 }
 
 bool SqlStatement::isNull(int column) const

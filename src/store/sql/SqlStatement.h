@@ -58,6 +58,8 @@ private:
     sqlite3* _connection;
     sqlite3_stmt* _statement = nullptr;
     bool _done = false;
+    /// Stepped since it was prepared or reset: a write counts once a run.
+    bool _started = false;
 };
 
 } // namespace kelvane

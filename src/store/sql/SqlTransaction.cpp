@@ -1,5 +1,7 @@
 #include "store/sql/SqlTransaction.h"
 
+#include "store/sql/SqlWriteHook.h"
+
 using namespace Qt::StringLiterals;
 
 namespace kelvane {
@@ -26,6 +28,9 @@ SqlTransaction::~SqlTransaction()
 
 void SqlTransaction::commit()
 {
+    // Only the outermost release writes to the file.
+    if (_connection._savepoints == 1)
+        beforeSqlWrite("COMMIT");
     _connection.execute(u"RELEASE "_s + _name);
     _open = false;
     --_connection._savepoints;

@@ -16,6 +16,10 @@ std::optional<FaultRule> FaultInjector::take(const QString& method, const QStrin
             || (!rule->method.isEmpty() && rule->method.compare(method, Qt::CaseInsensitive) != 0)
             || (!rule->pathContains.isEmpty() && !path.contains(rule->pathContains, Qt::CaseInsensitive)))
             continue;
+        if (rule->skip > 0) {
+            --rule->skip;
+            continue;
+        }
         FaultRule hit = *rule;
         if (rule->times > 0 && --rule->times == 0)
             _rules.erase(rule);

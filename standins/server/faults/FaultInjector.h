@@ -27,6 +27,8 @@ enum class FaultKind {
     Drop,
     /// Handles the request, so that a write is applied, then closes without an answer.
     LoseAnswer,
+    /// Handles the request, then damages the answer's body from the rule's seed and the request's place in the record.
+    Mutate,
 };
 
 /// A fault for the requests it matches. Empty matchers match every request.
@@ -45,6 +47,10 @@ struct FaultRule
     QList<std::pair<QByteArray, QByteArray>> headers;
     /// How many requests it hits; -1 for all.
     int times = 1;
+    /// How many matching requests pass untouched before it hits: 2 hits the third.
+    int skip = 0;
+    /// For Mutate: what the damage is made from.
+    quint32 seed = 0;
 };
 
 /// The faults waiting for requests. Thread-safe.

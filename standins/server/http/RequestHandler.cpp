@@ -1,5 +1,6 @@
 #include "server/http/RequestHandler.h"
 
+#include "server/faults/AnswerMutator.h"
 #include "server/faults/ConnectionCutter.h"
 #include "server/http/DocumentEndpoint.h"
 #include "server/http/SignInPage.h"
@@ -54,7 +55,10 @@ void RequestHandler::handle(ServerState& state, const httplib::Request& request,
         return;
     }
     route(state, request, response, account);
-    if (fault)
+    if (fault && fault->kind == FaultKind::Mutate)
+        response.body =
+            mutateAnswer(QByteArray::fromStdString(response.body), fault->seed + quint32(index)).toStdString();
+    else if (fault)
         faultAfter(*fault, request, response);
     state.record.setOutcome(index, login, response.status);
 }
@@ -103,6 +107,7 @@ bool RequestHandler::faultBefore(ServerState& state, const FaultRule& fault, con
         return true;
     case FaultKind::CutBody:
     case FaultKind::LoseAnswer:
+    case FaultKind::Mutate:
         return false;
     }
     return false;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace kelvane {
+
+class ApplicationScope;
+
+/// The queue entries that a send of this run is working on, and those that the server took but that the store could
+/// not remove. An entry left ATTEMPTED that no send works on had its outcome lost when the store could not take it:
+/// if the server took it, it is only to be removed; otherwise it is sendable again.
+class PendingSends
+{
+public:
+    static PendingSends& instance();
+
+    void add(const QString& uniqueId);
+    void remove(const QString& uniqueId);
+    /// Unique ids compare without regard to case, as the queue compares them.
+    bool contains(const QString& uniqueId) const;
+
+    /// The server took the entry sent with this attempt, which is still to leave the queue.
+    void markTaken(const QString& uniqueId, int attempt);
+    /// The attempt with which the server took the entry, if it did in this run.
+    std::optional<int> taken(const QString& uniqueId) const;
+    void forgetTaken(const QString& uniqueId);
+
+private:
+    friend class ApplicationScope;
+    PendingSends() = default;
+
+    QHash<QString, int> _sends;
+    QHash<QString, int> _taken;
+};
+
+} // namespace kelvane

@@ -1,0 +1,144 @@
+// The program killed with SIGKILL at many points of a synchronisation, of queueing, of a replay and of a password
+// change. Each time the store opens, passes the engine's integrity check and holds every change reported as queued.
+
+#include "World.h"
+#include "store/DataAdapter.h"
+#include "store/StoreFiles.h"
+#include "store/key/EncryptionKeyManager.h"
+#include "store/sql/SqlConnection.h"
+
+#include <QProcess>
+
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace kelvane::faults {
+namespace {
+
+struct Phase
+{
+    const char* name;
+    /// How many kill points, spread over the phase's operations.
+    int points;
+};
+
+const Phase phases[] = {{"sync", 16}, {"queue", 12}, {"replay", 16}, {"password", 16}};
+
+void PrintTo(const Phase& phase, std::ostream* out)
+{
+    *out << phase.name;
+}
+
+struct Ending
+{
+    bool killed = false;
+    /// The operations of a run to its end.
+    long operations = 0;
+    std::vector<QueuedChange> queued;
+    QString output;
+};
+
+Ending runPhase(const QString& phase, const QString& folder, const QString& origin, long killAt)
+{
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper.start(QStringLiteral(KELVANE_FAULTS_PHASE), {phase, folder, origin, QString::number(killAt)});
+    Ending ending;
+    if (!helper.waitForFinished(60000)) {
+        helper.kill();
+        helper.waitForFinished();
+        ending.output = u"the helper did not end"_s;
+        return ending;
+    }
+    ending.killed = helper.exitStatus() == QProcess::CrashExit;
+    ending.output = QString::fromUtf8(helper.readAllStandardOutput());
+    for (const QString& line : ending.output.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split(u'\t');
+        if (parts.first() == u"operations"_s && parts.size() == 2)
+            ending.operations = parts.at(1).toLong();
+        if (parts.first() == u"queued"_s && parts.size() == 6)
+            ending.queued.push_back({.kind = QueuedChange::Kind(parts.at(2).toInt()),
+                                     .list = parts.at(1),
+                                     .uniqueId = parts.at(5),
+                                     .itemId = parts.at(3).toInt(),
+                                     .title = parts.at(4)});
+    }
+    return ending;
+}
+
+/// Kill points spread over the operations from a fixed seed, one in each of equal stretches.
+std::vector<long> killPoints(long operations, int points, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<long> chosen;
+    const long count = std::min<long>(points, operations);
+    for (long stretch = 0; stretch < count; ++stretch) {
+        const long first = 1 + stretch * operations / count;
+        const long last = (stretch + 1) * operations / count;
+        chosen.push_back(std::uniform_int_distribution<long>(first, std::max(first, last))(random));
+    }
+    return chosen;
+}
+
+QString integrityOf(const std::optional<QString>& password)
+{
+    const auto key = EncryptionKeyManager::instance().getEncryptionKey(password);
+    if (!key)
+        return u"no key"_s;
+    auto connection = SqlConnection::open(StoreFiles::databasePath(), *key, SqlConnection::Mode::Existing);
+    SqlStatement check = connection->prepare(u"PRAGMA integrity_check"_s);
+    QStringList lines;
+    while (check.next())
+        lines << check.text(0);
+    return lines.join(u' ');
+}
+
+class Kills : public ::testing::TestWithParam<Phase>
+{
+};
+
+TEST_P(Kills, TheStoreOpensWholeAndHoldsEveryQueuedChange)
+{
+    const Phase& phase = GetParam();
+    long operations = 0;
+    {
+        World world;
+        const Ending full = runPhase(phase.name, world.scope.path({}), world.server->origin(), 0);
+        ASSERT_FALSE(full.killed) << full.output.toStdString();
+        operations = full.operations;
+    }
+    ASSERT_GT(operations, 0);
+    RecordProperty("operations", int(operations));
+
+    for (const long point : killPoints(operations, phase.points, unsigned(qHash(QLatin1String(phase.name))))) {
+        SCOPED_TRACE(::testing::Message()
+                     << phase.name << " killed before operation " << point << " of " << operations);
+        World world;
+        const Ending ending = runPhase(phase.name, world.scope.path({}), world.server->origin(), point);
+        ASSERT_TRUE(ending.killed) << ending.output.toStdString();
+
+        world.scope.restart();
+        DataAdapter& store = DataAdapter::getInstance();
+        // A password change leaves the old password or the new one, never neither.
+        const std::optional<QString> password =
+            store.storageRequiresPassword() ? std::optional(Scenario::password) : std::nullopt;
+        ASSERT_TRUE(world.scenario.reopen(password)) << world.scenario.problems().join(u' ').toStdString();
+        EXPECT_EQ(integrityOf(password), u"ok"_s);
+        for (const QueuedChange& change : ending.queued)
+            world.scenario.expectQueued(change);
+        expectNone("lost", world.scenario.lostChanges());
+        // And the program goes on from there.
+        EXPECT_TRUE(world.scenario.settle());
+        expectNone("store and server differ", world.scenario.differences());
+        expectNone("lost after the next synchronisation", world.scenario.lostChanges());
+        if (HasFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPhase, Kills, ::testing::ValuesIn(phases),
+                         [](const ::testing::TestParamInfo<Phase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kelvane::faults

@@ -1,0 +1,95 @@
+// Runs one phase of the fault scenario against a running server, to be killed part way by the kill points:
+//
+//     faults-phase <sync|queue|replay|password> <folder> <server origin> <kill before operation n, or 0>
+//
+// Prints a line for each change reported as queued, and "operations <n>" when it ran to the end.
+
+#include "KillPoints.h"
+#include "Scenario.h"
+#include "base/texts/LocaleResourceBundleLocator.h"
+#include "base/texts/ResourceBundle.h"
+#include "domain/storage/Backend.h"
+#include "store/DataAdapter.h"
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using kelvane::faults::QueuedChange;
+
+/// Straight to the pipe, so that nothing waits in a buffer when the kill comes.
+void say(const QString& line)
+{
+    const QByteArray bytes = (line + u'\n').toUtf8();
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t now = ::write(STDOUT_FILENO, bytes.constData() + written, size_t(bytes.size() - written));
+        if (now <= 0)
+            return;
+        written += now;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    kelvane::prepareTestEnvironment();
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 5) {
+        say(u"usage: faults-phase <sync|queue|replay|password> <folder> <origin> <kill point>"_s);
+        return 2;
+    }
+    const QString& phase = arguments.at(1);
+    const QDir folder(arguments.at(2));
+    const long killAt = arguments.at(4).toLong();
+
+    kelvane::faults::installKillPoints();
+    kelvane::Backend::init();
+    kelvane::ManualClock clock;
+    const kelvane::ApplicationScope scope(
+        {.storage = folder.filePath(u"storage"_s), .documents = folder.filePath(u"documents"_s)}, clock);
+    kelvane::LocaleResourceBundleLocator::init(std::make_unique<kelvane::ResourceBundle>());
+
+    kelvane::faults::Scenario scenario(clock, nullptr, arguments.at(3));
+    scenario.onQueued = [](const QueuedChange& change) {
+        say(u"queued\t%1\t%2\t%3\t%4\t%5"_s.arg(change.list)
+                .arg(int(change.kind))
+                .arg(change.itemId)
+                .arg(change.title, change.uniqueId));
+    };
+    if (!scenario.prepare()) {
+        say(u"failed\t"_s + scenario.problems().join(u' '));
+        return 1;
+    }
+    const auto arm = [killAt] { kelvane::faults::armKillPoint(killAt); };
+    if (phase == u"sync"_s) {
+        arm();
+        scenario.firstSynchronisation();
+    } else if (phase == u"queue"_s) {
+        scenario.firstSynchronisation();
+        arm();
+        scenario.editOffline();
+    } else if (phase == u"replay"_s) {
+        scenario.firstSynchronisation();
+        scenario.editOffline();
+        arm();
+        scenario.replay();
+    } else if (phase == u"password"_s) {
+        scenario.firstSynchronisation();
+        arm();
+        kelvane::DataAdapter::getInstance().storageChangePassword(kelvane::faults::Scenario::password);
+    } else {
+        say(u"unknown phase "_s + phase);
+        return 2;
+    }
+    say(u"operations\t%1"_s.arg(kelvane::faults::countedOperations()));
+    return 0;
+}
