@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtWebView/QtWebView>
 
 #include <cstdio>
 
@@ -109,8 +108,10 @@ int main(int argc, char** argv)
     if (!lock.tryLock(0))
         return fail(QStringLiteral("Kelvane is already running with the storage folder %1").arg(folders.storage));
 
-    // The web view itself is made only when a page is shown; this only prepares the window system for it.
-    QtWebView::initialize();
+    // The web view is loaded only when a page is shown. What it needs of the window system is one OpenGL context
+    // shared by all windows, which must be asked for before the application exists; loading the web view's own
+    // start-up here would map its engine into every start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kelvane"));

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtWebView/QtWebView>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -44,7 +43,8 @@ int main(int argc, char** argv)
     // Chromium's sandbox does not run as root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QtWebView::initialize();
+    // As the program does: the web view loads when a page is shown, on a shared OpenGL context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Widgets for the stand-in host's sign-in window, which runs in this process.
     const QApplication application(argc, argv);
     kelvane::setUpLook();
