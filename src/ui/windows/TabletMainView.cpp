@@ -11,19 +11,7 @@ TabletMainView::TabletMainView(BackButtonManager& backKeys, int densityClass, QO
     : MainViewCommons(backKeys, densityClass, parent)
     , _navigatorPane(new AppNavigator(backKeys, this))
     , _contentsPane(new AppContents(backKeys, this))
-{
-    // The navigator's pop-over lies above the window's layers: it steps aside while a dialog or an alert is shown.
-    connect(this, &MainViewCommons::frameOpened, this, [this](ModalFrame* frame) {
-        _shownFrames.insert(frame);
-        const auto gone = [this, frame] {
-            if (_shownFrames.remove(frame))
-                Q_EMIT framesShownChanged();
-        };
-        connect(frame, &ModalFrame::closingChanged, this, gone);
-        connect(frame, &QObject::destroyed, this, gone);
-        Q_EMIT framesShownChanged();
-    });
-}
+{}
 
 void TabletMainView::doMainLayout()
 {

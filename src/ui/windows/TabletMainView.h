@@ -4,7 +4,6 @@
 #include "ui/windows/TabletPanes.h"
 
 #include <QList>
-#include <QSet>
 
 namespace kelvane {
 
@@ -19,8 +18,6 @@ class TabletMainView : public MainViewCommons
     Q_PROPERTY(kelvane::AppContents* contentsPane READ contentsPane CONSTANT)
     Q_PROPERTY(bool navigationPopOverOpen READ navigationPopOverOpen NOTIFY navigationPopOverChanged)
     Q_PROPERTY(bool laidOut READ laidOut NOTIFY laidOutChanged)
-    /// A dialog or an alert is shown, over which the navigator's pop-over must not lie.
-    Q_PROPERTY(bool framesShown READ framesShown NOTIFY framesShownChanged)
 
 public:
     TabletMainView(BackButtonManager& backKeys, int densityClass, QObject* parent = nullptr);
@@ -30,7 +27,6 @@ public:
     AppContents* contentsPane() const { return _contentsPane; }
     bool navigationPopOverOpen() const { return _popOverOpen; }
     bool laidOut() const { return _laidOut; }
-    bool framesShown() const { return !_shownFrames.isEmpty(); }
 
     /// The layout closed the pop-over on a tap outside it: the controller learns that it is gone.
     Q_INVOKABLE void navigationPopOverDismissed();
@@ -48,7 +44,6 @@ public:
 Q_SIGNALS:
     void navigationPopOverChanged();
     void laidOutChanged();
-    void framesShownChanged();
 
 protected:
     void stageChangedEvent() override;
@@ -59,7 +54,6 @@ private:
     AppNavigator* _navigatorPane;
     AppContents* _contentsPane;
     QList<QPointer<ModalFrame>> _dialogStack;
-    QSet<const ModalFrame*> _shownFrames;
     bool _popOverOpen = false;
     bool _laidOut = false;
     bool _firstLayoutDone = false;
