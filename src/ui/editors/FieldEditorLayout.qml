@@ -10,7 +10,7 @@ Item {
     required property FieldEditor fieldEditor
     readonly property real buttonsWidth: (open.visible ? open.width : 0) + (picture.visible ? picture.width : 0)
 
-    objectName: "fieldEditor"
+    objectName: "fieldEditor_" + fieldEditor.fieldLabel
     implicitHeight: Math.max(Theme.rowHeight, area.height)
     Accessible.name: fieldEditor.fieldLabel
 
