@@ -15,6 +15,7 @@ class AttachmentTypeEnum;
 class FilesController;
 class IItemsView;
 class IMainWindow;
+class ItemOperations;
 class ItemsPresenter;
 class ListsViewPresenter2;
 class Office365LoginPresenter;
@@ -139,6 +140,7 @@ private:
     QPointer<QObject> _pendingItemsView;
     QPointer<PasswordPresenter> _passwordPresenter;
     std::unique_ptr<FilesController> _filesController;
+    std::unique_ptr<ItemOperations> _itemOperations;
     QPointer<Office365LoginPresenter> _loginPresenter;
     bool _busy = false;
     bool _navigationPopOver = true;

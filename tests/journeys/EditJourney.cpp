@@ -120,7 +120,10 @@ TEST_P(EditJourney, CreatesAnItemAndEditsIt)
     // A new item from the add menu opens on the edit form, with Cancel and Save.
     ASSERT_TRUE(driver.tap(u"add"_qs));
     ASSERT_TRUE(driver.waitFor(u"addMenu"_qs));
-    ASSERT_TRUE(driver.tap(u"popOverRow_0"_qs));
+    QStringList kinds = driver.texts(u"addMenu"_qs);
+    kinds.removeAll(u"New folder"_qs);
+    ASSERT_FALSE(kinds.isEmpty());
+    ASSERT_TRUE(driver.tapText(kinds.first()));
     ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
     EXPECT_EQ(controller.contentsDepth(), 1);
 
