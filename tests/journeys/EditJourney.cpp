@@ -158,9 +158,16 @@ TEST_P(EditJourney, CreatesAnItemAndEditsIt)
     ASSERT_TRUE(driver.tapText(u"Edit"_qs));
     ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
 
-    // Cancel shows the details as they were.
+    // The phone's Cancel shows the details as they were; the tablet's shared back button leaves the screen unsaved.
     typeInto(driver, u"Title"_qs, "fieldInput", u" (cancelled)"_qs, false);
     ASSERT_TRUE(driver.tap(u"back"_qs));
+    if (GetParam().display.width > 600) {
+        ASSERT_TRUE(driver.waitGone(u"showItemView"_qs));
+        ASSERT_TRUE(driver.settle());
+        EXPECT_TRUE(onServer(driver, u"Team lunch"_qs, u"Title"_qs)) << "nothing was saved";
+        ASSERT_TRUE(driver.tap(u"tableRow_"_qs + QString::number(row)));
+        ASSERT_TRUE(driver.waitFor(u"showItemView"_qs));
+    }
     ASSERT_TRUE(driver.waitFor(u"fieldsListReadOnly"_qs));
     EXPECT_THAT(driver.texts(u"fieldsListReadOnly"_qs), testing::Contains(u"Team lunch"_qs));
     EXPECT_THAT(driver.texts(u"fieldsListReadOnly"_qs), testing::Not(testing::Contains(u"Team lunch (cancelled)"_qs)));
