@@ -10,6 +10,7 @@
 #include "presenters/pwd/PasswordPresenter.h"
 #include "presenters/sites/SitesViewPresenter.h"
 #include "shell/IMainWindow.h"
+#include "shell/ItemOperations.h"
 #include "shell/files/FilesController.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,8 @@ AppController::AppController(IMainWindow& mainWindow, QObject* parent)
     Backend::init();
     registerHandlers();
     GlobalEditorPresenter::getInstance(&_dm, &_bus);
+    // The option menus offer the item operations from now on.
+    _itemOperations = std::make_unique<ItemOperations>();
 }
 
 AppController::~AppController() = default;

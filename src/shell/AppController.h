@@ -15,6 +15,7 @@ class AttachmentTypeEnum;
 class FilesController;
 class IItemsView;
 class IMainWindow;
+class ItemOperations;
 class ItemsPresenter;
 class ListsViewPresenter2;
 class Office365LoginPresenter;
@@ -68,6 +69,11 @@ public:
     void itemClicked(const KelvaneItemPtr& item, const KelvaneItemPtr& folder = {}, bool newItem = false,
                      bool editItem = false, bool showFolderDetails = false);
     void folderClicked(const KelvaneItemPtr& folder);
+    /// A new item of the content type, filled with the fields' defaults, on the edit form.
+    void newItemRequested(const KelvaneListPtr& list, const KelvaneContentTypePtr& contentType,
+                          const KelvaneItemPtr& folder);
+    /// An edit copy of the item on the edit form; the navigator stays as it is.
+    void editItemRequested(const KelvaneItemPtr& item, const KelvaneItemPtr& folder);
     /// The item screen's way back; with `refresh` the items below read their first page again first.
     void onGoBackToItemsView(bool refresh = false);
     /// An item's icon or attachments summary tapped: a library's document, the one attachment, or the list of
@@ -95,6 +101,8 @@ Q_SIGNALS:
 
 private:
     void registerHandlers();
+    /// The item screen, pushed once its presenter is ready.
+    void showItemScreen(const KelvaneItemPtr& item, const KelvaneItemPtr& folder, bool newItem, bool editItem);
     /// The item operations: deletion, the check-in and approval dialogs.
     void registerItemFlowHandlers();
     void registerFileFlows();
@@ -132,6 +140,7 @@ private:
     QPointer<QObject> _pendingItemsView;
     QPointer<PasswordPresenter> _passwordPresenter;
     std::unique_ptr<FilesController> _filesController;
+    std::unique_ptr<ItemOperations> _itemOperations;
     QPointer<Office365LoginPresenter> _loginPresenter;
     bool _busy = false;
     bool _navigationPopOver = true;

@@ -57,6 +57,12 @@ void AppController::itemClicked(const KelvaneItemPtr& item, const KelvaneItemPtr
         folderClicked(item);
         return;
     }
+    showItemScreen(item, folder, newItem, editItem);
+}
+
+void AppController::showItemScreen(const KelvaneItemPtr& item, const KelvaneItemPtr& folder, bool newItem,
+                                   bool editItem)
+{
     KelvaneItemPtr shown = item;
     if (editItem && item->ID)
         shown = item->cloneForEdit();

@@ -222,7 +222,7 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
     ASSERT_TRUE(driver.waitFor(u"popOverEditOptions"_qs));
     EXPECT_EQ(controller.contentsDepth(), 0) << "the release after the hold is no tap";
     shoot(driver, "05-long-press");
-    ASSERT_TRUE(driver.tap(u"editOptionButton"_qs));
+    ASSERT_TRUE(driver.tapText(u"Show details"_qs));
     ASSERT_TRUE(driver.waitFor(u"showItemView"_qs));
     EXPECT_EQ(controller.contentsDepth(), 1);
 

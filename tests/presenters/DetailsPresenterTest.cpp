@@ -34,6 +34,9 @@ struct ShowItemView : IShowItemView
     void showEditOptionsPopup(const QList<DialogOption>&) override {}
     void setCheckOutStatus(bool) override {}
     void setShowEditButton(bool) override {}
+    void setEditData(const QList<KelvaneFieldPtr>&, bool, const QStringList&) override {}
+    void setAttachments(const QStringList&) override {}
+    void setShowSingleAttachmentButton(bool, bool, const QString&) override {}
 
     QString title, headerTitle, description, largeText;
     QList<FieldsViewCellData> rows;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/fields/KelvaneField.h"
 #include "presenters/base/ChoiceRecords.h"
 #include "presenters/details/FieldsViewCellData.h"
 #include "presenters/items/INavigableView.h"
@@ -11,8 +12,8 @@ namespace kelvane {
 
 class ShowItemViewPresenter;
 
-/// The item screen, as its presenter drives it. Display mode fills the header and the read-only rows; the edit
-/// form's operations are declared by the editing side and come with it.
+/// The item screen, as its presenter drives it. Display mode fills the header and the read-only rows; edit mode
+/// makes one field editing row per editable field, and the attachments or the document to keep.
 class IShowItemView : public INavigableView
 {
 public:
@@ -37,6 +38,15 @@ public:
     virtual void showEditOptionsPopup(const QList<DialogOption>& options) = 0;
     virtual void setCheckOutStatus(bool checkedOut) = 0;
     virtual void setShowEditButton(bool shown) = 0;
+
+    // The edit form.
+    /// One field editing row per field, in order; whether attachments can be added; the names of those kept.
+    virtual void setEditData(const QList<KelvaneFieldPtr>& fields, bool attachmentsEnabled,
+                             const QStringList& attachmentNames) = 0;
+    /// The attachments that the save keeps, after one was added or removed.
+    virtual void setAttachments(const QStringList& names) = 0;
+    /// The document row of a library item: shown or not, with its document or as the row that adds one.
+    virtual void setShowSingleAttachmentButton(bool shown, bool hasDocument, const QString& label) = 0;
 };
 
 } // namespace kelvane

@@ -48,8 +48,14 @@ ShowItemViewPresenter::ShowItemViewPresenter(EventDispatcher& bus, IShowItemView
 
 void ShowItemViewPresenter::prepare(std::function<void()> readyFunction)
 {
-    // The edit form comes with the editing side; until then every item opens in display mode.
-    fillDisplay();
+    if (_editMode) {
+        // Cancel shows the item as it was: the values typed go into the item being edited only.
+        if (!_newItemMode && !_shownItem)
+            _shownItem = _item->cloneForEdit();
+        fillEdit();
+    } else {
+        fillDisplay();
+    }
     if (readyFunction)
         readyFunction();
 }
@@ -187,6 +193,7 @@ void ShowItemViewPresenter::onEditOptionSelected(const DialogOption& option)
     callbacks.onOperationSucceed = ownedBy(this, [this] { goBack(true); });
     callbacks.actualView = u"showItem"_qs;
     callbacks.folder = _folder;
+    callbacks.toogleEditView = ownedBy(this, [this, copy] { toogleEditView(copy); });
     operations->editPopupCallBack(option, copy, callbacks);
 }
 

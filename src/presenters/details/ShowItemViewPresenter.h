@@ -2,6 +2,7 @@
 
 #include "base/async/EventDispatcher.h"
 #include "data/IDataManager.h"
+#include "domain/editor/IEditableFieldView.h"
 #include "presenters/base/ViewContracts.h"
 #include "presenters/details/IShowItemView.h"
 
@@ -13,6 +14,10 @@ namespace kelvane {
 /// Drives the item screen of one item, document or folder. Display mode: the header, one read-only row per field of
 /// the item's content type with its value formatted by type, and the attachments summary; taps open a long text, a
 /// link, HTML or the attachments. Its `prepare` sends no lifecycle events.
+///
+/// Edit mode: one field editing row per editable field, whose values go into the item being edited (a copy of a
+/// stored item, never the item shown), and the attachments or the document to add or remove; Save validates and
+/// hands the item to the data manager, Cancel leaves the shown item as it was.
 class ShowItemViewPresenter : public QObject, public IPresenter
 {
     Q_OBJECT
@@ -42,11 +47,35 @@ public:
     void onEditButtonClicked();
     void onEditOptionSelected(const DialogOption& option);
 
+    // Edit mode.
+    bool newItemMode() const { return _newItemMode; }
+    /// The editable fields of the item's content type, in order.
+    static QList<KelvaneFieldPtr> editableFields(const KelvaneItem& item);
+    void onSaveClicked();
+    void onCancelEditClicked(bool ignored = false);
+    void onAddAttachmentClicked();
+    void onAddFromSharedFiles();
+    void onDeleteAttachmentClicked(const QString& name);
+    /// A file chosen in a picker, to upload on save.
+    void fileChosen(const QString& fileName, const QString& url);
+    /// Called by each field editing row once it is made.
+    void prepareField(const KelvaneFieldPtr& field, IEditableFieldView& row);
+    void onUpdateValueRequested(const KelvaneFieldPtr& field, IEditableFieldView& row, const QVariant& value);
+    void onViewPictureButtonClicked(const QString& title, const QString& url);
+    /// The item screen's switch from its display to its edit form, for the option menu's edit entry.
+    void toogleEditView(const KelvaneItemPtr& copy);
+
     /// Calls the go-back callback, then announces readiness.
     void goBack(bool reload);
 
 private:
     void fillDisplay();
+    void fillEdit();
+    /// The first problem of the values, as an alert's message, or nothing.
+    std::optional<QString> validationProblem() const;
+    void saveFailed(const DataManagerError& error);
+    QStringList keptAttachmentNames() const;
+    std::optional<QString> extensionFilter() const;
     void dispatch(const Event& event);
 
     QPointer<EventDispatcher> _bus;
@@ -58,6 +87,9 @@ private:
     KelvaneItemPtr _folder;
     bool _editMode;
     bool _newItemMode;
+    /// The item that display mode shows, while its copy is edited; null when the screen opened in edit mode.
+    KelvaneItemPtr _shownItem;
+    QList<KelvaneFieldPtr> _editableFields;
 };
 
 } // namespace kelvane

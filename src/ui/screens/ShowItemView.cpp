@@ -3,6 +3,7 @@
 #include "base/texts/LocaleResourceBundleLocator.h"
 #include "presenters/details/ShowItemViewPresenter.h"
 #include "presenters/icons/Utils.h"
+#include "ui/editors/FieldEditor.h"
 #include "ui/popovers/OptionRecords.h"
 
 #include <QRegularExpression>
@@ -21,6 +22,84 @@ ShowItemView::ShowItemView(QObject* parent)
         if (_presenter)
             _presenter->onEditButtonClicked();
     });
+    // Both carry the name that the back key looks for.
+    _cancel = action(u"back"_qs, u"cancelButton"_qs, {}, [this] {
+        if (_presenter)
+            _presenter->onCancelEditClicked(false);
+    });
+    _save = action(
+        u"save"_qs, u"saveEdit"_qs, {},
+        [this] {
+            if (_presenter)
+                _presenter->onSaveClicked();
+        },
+        true);
+}
+
+QList<QObject*> ShowItemView::editRows() const
+{
+    QList<QObject*> rows;
+    for (FieldEditor* row : _editRows)
+        rows.append(row);
+    return rows;
+}
+
+QVariantList ShowItemView::attachmentRows() const
+{
+    QVariantList rows;
+    rows.append(QVariantMap{{u"kind"_qs, u"add"_qs}, {u"label"_qs, localized(u"addAttachmentList"_qs)}});
+    for (const QString& name : _attachmentNames)
+        rows.append(QVariantMap{{u"kind"_qs, u"attachment"_qs}, {u"label"_qs, name}});
+    return rows;
+}
+
+void ShowItemView::setEditData(const QList<KelvaneFieldPtr>& fields, bool attachmentsEnabled,
+                               const QStringList& attachmentNames)
+{
+    // New rows and new editors each time: nothing typed into an earlier form survives.
+    const QList<FieldEditor*> old = std::exchange(_editRows, {});
+    for (const KelvaneFieldPtr& field : fields) {
+        auto* row = new FieldEditor(this);
+        row->setPresenter(_presenter);
+        row->prepareField(field);
+        _editRows.append(row);
+    }
+    Q_EMIT editRowsChanged();
+    for (FieldEditor* row : old)
+        row->deleteLater();
+    _attachmentsEditable = attachmentsEnabled;
+    _attachmentNames = attachmentsEnabled ? attachmentNames : QStringList();
+    Q_EMIT attachmentRowsChanged();
+}
+
+void ShowItemView::setAttachments(const QStringList& names)
+{
+    _attachmentNames = names;
+    Q_EMIT attachmentRowsChanged();
+}
+
+void ShowItemView::setShowSingleAttachmentButton(bool shown, bool hasDocument, const QString& label)
+{
+    _documentShown = shown;
+    _hasDocument = hasDocument;
+    _documentLabel = label;
+    Q_EMIT documentChanged();
+}
+
+void ShowItemView::removeAttachment(const QString& name)
+{
+    if (_presenter)
+        _presenter->onDeleteAttachmentClicked(name);
+}
+
+void ShowItemView::fileSourceChosen(const QString& source)
+{
+    if (!_presenter)
+        return;
+    if (source == u"localFiles")
+        _presenter->onAddAttachmentClicked();
+    else if (source == u"sdCard")
+        _presenter->onAddFromSharedFiles();
 }
 
 void ShowItemView::setData(const QList<FieldsViewCellData>& rows, bool attachmentsShown, const QStringList&,
@@ -188,6 +267,8 @@ void ShowItemView::setTitle(const QString& title)
 
 QList<BarAction*> ShowItemView::actionContent() const
 {
+    if (_editMode)
+        return {_save};
     return _edit->isVisible() ? QList<BarAction*>{_edit} : QList<BarAction*>{};
 }
 

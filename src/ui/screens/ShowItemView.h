@@ -9,9 +9,12 @@
 
 namespace kelvane {
 
-/// The screen of one item in display mode: the header with the item's picture, title, description and dates, the
-/// attachments summary when the list has attachments, and one read-only row per field. Its rows are made per field
-/// by the screen, so that an edit form can take their place.
+class FieldEditor;
+
+/// The screen of one item. Display mode: the header with the item's picture, title, description and dates, the
+/// attachments summary when the list has attachments, and one read-only row per field. Edit mode: the document of a
+/// library item, one field editing row per editable field, and the attachments to keep, with a row that adds one;
+/// Cancel and Save take the place of Back and Edit.
 class ShowItemView : public ScreenView, public IShowItemView
 {
     Q_OBJECT
@@ -29,6 +32,15 @@ class ShowItemView : public ScreenView, public IShowItemView
     Q_PROPERTY(bool tapToOpen READ tapToOpen NOTIFY headerChanged)
     Q_PROPERTY(bool newItemHeader READ newItemHeader NOTIFY headerChanged)
     Q_PROPERTY(bool editMode READ editMode NOTIFY barsChanged)
+    /// The field editing rows, as FieldEditor objects.
+    Q_PROPERTY(QList<QObject*> editRows READ editRows NOTIFY editRowsChanged)
+    /// Whether the edit form has an attachments section, and its rows: kind ("add" or "attachment") and label.
+    Q_PROPERTY(bool attachmentsEditable READ attachmentsEditable NOTIFY attachmentRowsChanged)
+    Q_PROPERTY(QVariantList attachmentRows READ attachmentRows NOTIFY attachmentRowsChanged)
+    /// The document row of a library item: shown, with its document or as the row that adds one.
+    Q_PROPERTY(bool documentShown READ documentShown NOTIFY documentChanged)
+    Q_PROPERTY(bool hasDocument READ hasDocument NOTIFY documentChanged)
+    Q_PROPERTY(QString documentLabel READ documentLabel NOTIFY documentChanged)
 
 public:
     explicit ShowItemView(QObject* parent = nullptr);
@@ -44,6 +56,17 @@ public:
     bool tapToOpen() const { return _tapToOpen; }
     bool newItemHeader() const { return _newItemHeader; }
     bool editMode() const { return _editMode; }
+    QList<QObject*> editRows() const;
+    bool attachmentsEditable() const { return _attachmentsEditable; }
+    QVariantList attachmentRows() const;
+    bool documentShown() const { return _documentShown; }
+    bool hasDocument() const { return _hasDocument; }
+    const QString& documentLabel() const { return _documentLabel; }
+
+    /// The remove control of an attachment row or of the document row.
+    Q_INVOKABLE void removeAttachment(const QString& name);
+    /// A source for a new attachment or document: "localFiles" or "sdCard".
+    Q_INVOKABLE void fileSourceChosen(const QString& source);
 
     /// A tap on a row of the read-only list, by position; section headers do nothing.
     Q_INVOKABLE void rowTapped(int position, QObject* row);
@@ -71,10 +94,14 @@ public:
     void setShowEditButton(bool shown) override;
     void setTitle(const QString& title) override;
     void setBackVisibility(bool) override {}
+    void setEditData(const QList<KelvaneFieldPtr>& fields, bool attachmentsEnabled,
+                     const QStringList& attachmentNames) override;
+    void setAttachments(const QStringList& names) override;
+    void setShowSingleAttachmentButton(bool shown, bool hasDocument, const QString& label) override;
 
     // ScreenView
     QString title() const override { return _title; }
-    QList<BarAction*> navigationContent() const override { return {_back}; }
+    QList<BarAction*> navigationContent() const override { return {_editMode ? _cancel : _back}; }
     QList<BarAction*> actionContent() const override;
 
     /// The value as formatted text that fetches nothing: pictures, style sheets and background images are left out.
@@ -86,6 +113,9 @@ Q_SIGNALS:
     /// The long text of a row, as inert formatted text, at the row last tapped.
     void largeTextRequested(const QString& html, QObject* anchor);
     void editOptionsRequested(const QVariantList& options);
+    void editRowsChanged();
+    void attachmentRowsChanged();
+    void documentChanged();
 
 protected:
     QString layoutFile() const override { return u"screens/ShowItemViewLayout.qml"_qs; }
@@ -112,6 +142,14 @@ private:
     QList<DialogOption> _editOptions;
     BarAction* _back;
     BarAction* _edit;
+    BarAction* _cancel;
+    BarAction* _save;
+    QList<FieldEditor*> _editRows;
+    bool _attachmentsEditable = false;
+    QStringList _attachmentNames;
+    bool _documentShown = false;
+    bool _hasDocument = false;
+    QString _documentLabel;
 };
 
 } // namespace kelvane

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Kelvane.Ui
 
-// One item in display mode: one scrolling column with the header, the attachments section when the list has one,
-// and the properties, one read-only row a field. A tapped row shows its long text in a pop-over above it.
+// One item. Display mode: one scrolling column with the header, the attachments section when the list has one,
+// and the properties, one read-only row a field; a tapped row shows its long text in a pop-over above it. Edit mode:
+// the header, the document of a library item, one field editing row a field and the attachments to keep.
 Rectangle {
     id: screen
 
@@ -27,6 +28,7 @@ Rectangle {
         objectName: "fieldsListReadOnly"
         accessibleName: screen.view.headerTitle
         anchors.fill: parent
+        visible: !screen.view.editMode
         model: screen.view.rows
         header: ItemHeader {
             width: rows.width
@@ -72,6 +74,103 @@ Rectangle {
                 }
             }
         }
+    }
+
+    ListView {
+        id: editRows
+
+        objectName: "fieldsListEdit"
+        anchors.fill: parent
+        visible: screen.view.editMode
+        clip: true
+        // The rows keep their editors while they scroll out of sight.
+        cacheBuffer: 100000
+        model: screen.view.editMode ? screen.view.editRows : []
+        Accessible.role: Accessible.List
+        Accessible.name: screen.view.headerTitle
+
+        header: Column {
+            width: editRows.width
+
+            ItemHeader {
+                width: parent.width
+                view: screen.view
+            }
+            Column {
+                id: documentSelector
+
+                objectName: "documentSelector"
+                width: parent.width
+                visible: screen.view.documentShown
+
+                EditFileRow {
+                    objectName: screen.view.hasDocument ? "documentRow" : "addDocumentRow"
+                    width: parent.width
+                    label: screen.view.documentLabel
+                    addRow: !screen.view.hasDocument
+                    onAddRequested: screen.chooseFileSource(documentSelector, "up")
+                    onRemoveRequested: screen.view.removeAttachment(label)
+                }
+            }
+            ShowItemHeaderList {
+                width: parent.width
+                label: Texts.text("itemsView.propertiesLabel")
+            }
+        }
+
+        delegate: FieldEditorLayout {
+            required property var modelData
+
+            width: ListView.view.width
+            fieldEditor: modelData
+        }
+
+        footer: Column {
+            id: attachmentListEdit
+
+            objectName: "attachmentListEdit"
+            width: editRows.width
+            visible: screen.view.attachmentsEditable
+
+            ShowItemHeaderList {
+                width: parent.width
+                label: Texts.text("itemsView.attachmentsLabel")
+            }
+            Repeater {
+                model: screen.view.attachmentsEditable ? screen.view.attachmentRows : []
+
+                EditFileRow {
+                    required property var modelData
+
+                    objectName: modelData.kind === "add" ? "addAttachmentRow" : "attachmentRow_" + modelData.label
+                    width: attachmentListEdit.width
+                    label: modelData.label
+                    addRow: modelData.kind === "add"
+                    onAddRequested: screen.chooseFileSource(attachmentListEdit, "up")
+                    onRemoveRequested: screen.view.removeAttachment(modelData.label)
+                }
+            }
+        }
+    }
+
+    // Where a new attachment or document comes from: the local files or the shared folder.
+    function chooseFileSource(anchor, direction) {
+        const root = screen.Window.window.contentItem;
+        const popOver = popOverComponent.createObject(root);
+        const options = [{"label": Texts.text("localFiles"), "value": "localFiles"},
+                         {"label": Texts.text("sdCard"), "value": "sdCard"}];
+        const menu = optionsComponent.createObject(popOver.contentItem, {"options": options});
+        menu.width = 250;
+        menu.height = options.length * menu.buttonsHeight;
+        menu.callBack = function (option) {
+            popOver.hidePopOver();
+            screen.view.fileSourceChosen(option.value);
+        };
+        popOver.buttonClicked = anchor;
+        popOver.positionX = "middle";
+        popOver.positionY = direction;
+        popOver.setPopOverContent(menu, false);
+        popOver.show(root);
     }
 
     Component { id: popOverComponent; PopOver {} }

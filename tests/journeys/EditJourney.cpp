@@ -1,0 +1,191 @@
+#include "demo/DemoSite.h"
+#include "shell/AppController.h"
+#include "support/ProgramDriver.h"
+#include "ui/windows/MainViewCommons.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace kelvane {
+namespace {
+
+struct Device
+{
+    const char* name;
+    DeviceDisplay display;
+};
+
+const QString localPassword = QStringLiteral("Kelvane-Local-1");
+
+/// A new item and an edit of it, typed into the edit form with real taps and keys, saved to the stand-in server.
+class EditJourney : public testing::TestWithParam<Device>
+{
+protected:
+    void openAnnouncements(ProgramDriver& driver)
+    {
+        driver.start();
+        ASSERT_TRUE(driver.waitFor(u"passwordDialog"_qs));
+        ASSERT_TRUE(driver.tap(u"ok"_qs));
+        ASSERT_TRUE(driver.type(u"password1"_qs, localPassword));
+        ASSERT_TRUE(driver.type(u"password2"_qs, localPassword));
+        ASSERT_TRUE(driver.tap(u"ok"_qs));
+        ASSERT_TRUE(driver.waitGone(u"passwordDialog"_qs));
+        ASSERT_TRUE(driver.tap(u"siteRow_0"_qs));
+        ASSERT_TRUE(driver.type(u"siteName"_qs, u"Team"_qs));
+        ASSERT_TRUE(driver.type(u"siteUrl"_qs, driver.teamSiteUrl()));
+        ASSERT_TRUE(driver.type(u"siteUser"_qs, ProgramDriver::anna));
+        ASSERT_TRUE(driver.type(u"sitePassword"_qs, ProgramDriver::annasPassword));
+        ASSERT_TRUE(driver.tap(u"save"_qs));
+        ASSERT_TRUE(driver.waitGone(u"siteSettingsDialog"_qs));
+        ASSERT_TRUE(driver.tap(u"siteRow_0"_qs));
+        QQuickItem* lists = driver.waitFor(u"webChildren"_qs);
+        ASSERT_TRUE(lists);
+        const QVariantList rows = lists->property("model").toList();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows.at(i).toMap().value(u"label"_qs) == u"Announcements"_qs)
+                QMetaObject::invokeMethod(lists, "positionViewAtIndex", Q_ARG(int, int(i)), Q_ARG(int, 1));
+        }
+        QTest::qWait(20);
+        ASSERT_TRUE(driver.tap(u"listRow_Announcements"_qs));
+        ASSERT_TRUE(driver.waitFor(u"itemsView"_qs));
+    }
+
+    static QQuickItem* below(QQuickItem* item, const QString& name)
+    {
+        if (!item)
+            return nullptr;
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == name && child->isVisible())
+                return child;
+            if (QQuickItem* deeper = below(child, name))
+                return deeper;
+        }
+        return nullptr;
+    }
+
+    /// Taps the input of the field's row, puts the cursor at its end and types; with `replace` it first clears it.
+    void typeInto(ProgramDriver& driver, const QString& field, const char* input, const QString& text, bool replace)
+    {
+        QQuickItem* row = driver.waitFor(u"fieldEditor_"_qs + field);
+        ASSERT_TRUE(row) << field.toStdString();
+        QQuickItem* box = below(row, QLatin1String(input));
+        ASSERT_TRUE(box) << field.toStdString();
+        const QPoint centre = box->mapToScene(QPointF(box->width() / 2, box->height() / 2)).toPoint();
+        QTest::mouseClick(&driver.window(), Qt::LeftButton, {}, centre);
+        QTest::qWait(20);
+        if (replace) {
+            QTest::keyClick(&driver.window(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(&driver.window(), Qt::Key_Delete);
+        } else {
+            QTest::keyClick(&driver.window(), Qt::Key_End, Qt::ControlModifier);
+        }
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            // A character beyond the first plane takes two code units; a line break is the Return key.
+            const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+            const QString character = text.mid(at, length);
+            at += length - 1;
+            const bool lineBreak = character == u"\n"_qs;
+            const int key = lineBreak ? int(Qt::Key_Return) : int(Qt::Key_unknown);
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, lineBreak ? u"\r"_qs : character);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, lineBreak ? u"\r"_qs : character);
+            QCoreApplication::sendEvent(&driver.window(), &press);
+            QCoreApplication::sendEvent(&driver.window(), &release);
+        }
+        QTest::qWait(20);
+    }
+
+    std::optional<QString> onServer(ProgramDriver& driver, const QString& title, const QString& field)
+    {
+        return driver.server().withModel([&](standin::SiteModel& model) -> std::optional<QString> {
+            standin::ListModel* list = model.web(standin::demo::teamSitePath)->list(u"Announcements"_qs);
+            for (const auto& [id, item] : list->items) {
+                if (item.values.value(u"Title"_qs) == title)
+                    return item.values.value(field);
+            }
+            return std::nullopt;
+        });
+    }
+};
+
+TEST_P(EditJourney, CreatesAnItemAndEditsIt)
+{
+    ProgramDriver driver(GetParam().display);
+    openAnnouncements(driver);
+    AppController& controller = *driver.mainView().controller();
+
+    // A new item from the add menu opens on the edit form, with Cancel and Save.
+    ASSERT_TRUE(driver.tap(u"add"_qs));
+    ASSERT_TRUE(driver.waitFor(u"addMenu"_qs));
+    QStringList kinds = driver.texts(u"addMenu"_qs);
+    kinds.removeAll(u"New folder"_qs);
+    ASSERT_FALSE(kinds.isEmpty());
+    ASSERT_TRUE(driver.tapText(kinds.first()));
+    ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
+    EXPECT_EQ(controller.contentsDepth(), 1);
+
+    // Save without the required title: the alert, and the form stays with what was typed.
+    typeInto(driver, u"Body"_qs, "fieldTextArea", u"Bring <cake> & \"tea\""_qs, true);
+    ASSERT_TRUE(driver.tap(u"save"_qs));
+    ASSERT_TRUE(driver.waitFor(u"alert"_qs));
+    ASSERT_TRUE(driver.tap(u"alertOk"_qs));
+    ASSERT_TRUE(driver.waitGone(u"alert"_qs));
+    ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
+
+    // The title is saved while its input still has the focus.
+    typeInto(driver, u"Title"_qs, "fieldInput", u"Team lunch"_qs, true);
+    ASSERT_TRUE(driver.tap(u"save"_qs));
+    ASSERT_TRUE(driver.waitGone(u"fieldsListEdit"_qs));
+    ASSERT_TRUE(driver.settle());
+    EXPECT_EQ(controller.contentsDepth(), 0);
+    EXPECT_EQ(onServer(driver, u"Team lunch"_qs, u"Body"_qs), u"Bring <cake> & \"tea\""_qs);
+
+    // The new item's row, its details, then its edit form from the option menu.
+    QQuickItem* rows = driver.waitFor(u"tableRows"_qs);
+    ASSERT_TRUE(rows);
+    int row = -1;
+    for (int i = 0; i < 20 && row < 0; ++i) {
+        if (driver.texts(u"tableRow_"_qs + QString::number(i)).contains(u"Team lunch"_qs))
+            row = i;
+    }
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(driver.tap(u"tableRow_"_qs + QString::number(row)));
+    ASSERT_TRUE(driver.waitFor(u"showItemView"_qs));
+    ASSERT_TRUE(driver.tap(u"edit"_qs));
+    ASSERT_TRUE(driver.tapText(u"Edit"_qs));
+    ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
+
+    // The phone's Cancel shows the details as they were; the tablet's shared back button leaves the screen unsaved.
+    typeInto(driver, u"Title"_qs, "fieldInput", u" (cancelled)"_qs, false);
+    ASSERT_TRUE(driver.tap(u"back"_qs));
+    if (GetParam().display.width > 600) {
+        ASSERT_TRUE(driver.waitGone(u"showItemView"_qs));
+        ASSERT_TRUE(driver.settle());
+        EXPECT_TRUE(onServer(driver, u"Team lunch"_qs, u"Title"_qs)) << "nothing was saved";
+        ASSERT_TRUE(driver.tap(u"tableRow_"_qs + QString::number(row)));
+        ASSERT_TRUE(driver.waitFor(u"showItemView"_qs));
+    }
+    ASSERT_TRUE(driver.waitFor(u"fieldsListReadOnly"_qs));
+    EXPECT_THAT(driver.texts(u"fieldsListReadOnly"_qs), testing::Contains(u"Team lunch"_qs));
+    EXPECT_THAT(driver.texts(u"fieldsListReadOnly"_qs), testing::Not(testing::Contains(u"Team lunch (cancelled)"_qs)));
+
+    ASSERT_TRUE(driver.tap(u"edit"_qs));
+    ASSERT_TRUE(driver.tapText(u"Edit"_qs));
+    ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
+    typeInto(driver, u"Body"_qs, "fieldTextArea", u"\nat noon \U0001F600"_qs, false);
+    ASSERT_TRUE(driver.tap(u"save"_qs));
+    ASSERT_TRUE(driver.waitGone(u"showItemView"_qs));
+    ASSERT_TRUE(driver.settle());
+    EXPECT_EQ(onServer(driver, u"Team lunch"_qs, u"Body"_qs), u"Bring <cake> & \"tea\"\nat noon \U0001F600"_qs);
+    EXPECT_THAT(driver.warnings(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, EditJourney,
+                         testing::Values(Device{"phone", {360, 640, 160}}, Device{"tabletLandscape", {1024, 768, 160}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kelvane
