@@ -234,8 +234,8 @@ TEST_P(FaultCampaign, EndsInExactlyOneCallbackWithTheRightError)
     } else {
         EXPECT_TRUE(filesLeft().isEmpty()) << filesLeft().join(u' ').toStdString();
     }
-    // A write that the server never handled is not applied; one whose answer was lost is the test below.
-    if (call == Call::Write && fault.rule.kind != FaultKind::LoseAnswer) {
+    // No fault makes a write apply twice.
+    if (call == Call::Write) {
         EXPECT_LE(tasksTitled(QStringLiteral("Campaign item")), 1);
     }
 }
@@ -308,15 +308,16 @@ TEST_F(Cancelling, ATransferCancelledMidwayReportsNothingAndLeavesTheTargetAsItW
 
 using LostAnswer = FaultFixture;
 
-// Qt sends a request again, body and all, when its connection closes before any answer arrived, and offers no way
-// to stop that for one request: a write whose answer was lost is then applied twice and reported as done.
-TEST_F(LostAnswer, DISABLED_AWriteWhoseAnswerIsLostIsAppliedOnce)
+// Qt sends a request again, body and all, when its connection closes before any answer arrived: a write whose
+// answer was lost would be applied twice and reported as done.
+TEST_F(LostAnswer, AWriteWhoseAnswerIsLostIsAppliedOnceAndReportedFailed)
 {
     const auto outcome = start(Call::Write, {.kind = FaultKind::LoseAnswer});
     ASSERT_TRUE(outcome);
     ASSERT_TRUE(waitUntil([&] { return outcome->calls > 0; }));
     settle();
     EXPECT_EQ(outcome->calls, 1);
+    EXPECT_TRUE(outcome->error) << "reported as done";
     EXPECT_EQ(tasksTitled(QStringLiteral("Campaign item")), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "domain/settings/GlobalSettingsManager.h"
 #include "domain/util/Utilities.h"
 #include "sharepoint/http/HttpSessions.h"
+#include "sharepoint/http/RequestBody.h"
 
 #include <QAuthenticator>
 #include <QFile>
@@ -16,8 +17,6 @@ namespace kelvane {
 namespace {
 /// How much of a streamed body may wait in memory for its listener.
 constexpr qint64 streamReadBuffer = qint64(1024) * 1024;
-} // namespace
-namespace {
 
 constexpr int maximumRedirects = 10;
 /// The opening request, an NTLM handshake, and Qt's resends after a closed connection fit well within this.
@@ -184,10 +183,17 @@ void HttpClient::send(const QUrl& url)
     _authentication =
         connect(&manager, &QNetworkAccessManager::authenticationRequired, this, &HttpClient::onAuthenticationRequired);
 
-    const bool withBody = _method == "POST" || _method == "PUT";
     // A GET goes as one, not as a custom verb: only then does Qt hold the body back while the reader is behind.
-    _reply = _method == "GET" ? manager.get(request)
-                              : manager.sendCustomRequest(request, _method, withBody ? _body : QByteArray());
+    if (_method == "GET") {
+        _reply = manager.get(request);
+    } else {
+        // Answering a challenge sends the body again; nothing else may, for a request sent once.
+        const bool mayRepeat = !_sendOnce || (mayAuthenticate(url) && !_basicSent);
+        auto* body = new RequestBody(_body, mayRepeat);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
+        _reply = manager.sendCustomRequest(request, _method, body);
+        body->setParent(_reply);
+    }
     // Without a limit the network thread reads a fast server's body into memory faster than it is written away.
     if (_kind == Kind::Stream)
         _reply->setReadBufferSize(streamReadBuffer);
@@ -302,6 +308,12 @@ void HttpClient::onFinished()
     const bool answered = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() && isAnswered(error);
     if (answered && followRedirect())
         return;
+    if (error == QNetworkReply::ContentReSendError) {
+        finish(HttpClientEvent::ioError(
+            _status,
+            QStringLiteral("The connection closed before the answer came; the server may have made the change")));
+        return;
+    }
     if (!answered) {
         finish(HttpClientEvent::ioError(_status, _reply->errorString()));
         return;

@@ -51,6 +51,10 @@ public:
                         const QString& password);
     bool credentialsSet() const { return _credentials.has_value(); }
 
+    /// Sends the request at most once: when its connection closes before the answer, it ends in IO_ERROR instead of
+    /// going out again, since the server may have applied it. A server's challenge is still answered.
+    void sendOnce() { _sendOnce = true; }
+
     /// The last status the server answered with; -1 until it answered.
     int httpStatus() const { return _status; }
 
@@ -103,6 +107,7 @@ private:
     int _sends = 0;
     qint64 _bytesSent = 0;
     qint64 _bytesLoaded = 0;
+    bool _sendOnce = false;
     bool _basicSent = false;
     bool _challengeAnswered = false;
     bool _timedOut = false;

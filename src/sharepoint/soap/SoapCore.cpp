@@ -5,6 +5,9 @@
 #include "sharepoint/http/HttpClient.h"
 #include "sharepoint/soap/SoapEnvelope.h"
 
+#include <algorithm>
+#include <array>
+
 namespace kelvane {
 namespace {
 
@@ -15,6 +18,15 @@ RemoteServiceError wrongFormat()
     return RemoteServiceError(ErrorCodeEnum::UnknownProblem,
                               QStringLiteral("Server response has the wrong format. This may be due to an "
                                              "authentication problem."));
+}
+
+/// The operations that change the server. Each goes out once: Qt would repeat it after a lost answer.
+constexpr std::array changingOperations{u"UpdateListItems", u"AddAttachment", u"DeleteAttachment",      u"CheckInFile",
+                                        u"CheckOutFile",    u"UndoCheckOut",  u"AddDiscussionBoardItem"};
+
+bool changesServer(const SoapCall& call)
+{
+    return std::ranges::any_of(changingOperations, [&](const char16_t* name) { return call.operation == name; });
 }
 
 bool usesForms(const KelvaneWeb& web)
@@ -138,6 +150,8 @@ void SoapCore::send(const KelvaneWebPtr& web, const SoapCall& call, SoapResponse
         HttpClientEvent::IO_ERROR, client, [onFault](const HttpClientEvent& event) {
             onFault(RemoteServiceError(event.status(), QStringLiteral("IO_ERROR"), event.data().value_or(QString())));
         });
+    if (changesServer(call))
+        client->sendOnce();
     client->post(url, soapEnvelope(call), {{"SOAPAction", soapAction(call)}});
 }
 
