@@ -7,6 +7,7 @@
 #include "store/key/EncryptionKeyManager.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include <sqlite3.h>
 
@@ -26,6 +27,45 @@ std::unique_ptr<SqlConnection> openWith(const std::optional<QByteArray>& key,
     if (!key)
         throw passwordRequired();
     return SqlConnection::open(StoreFiles::databasePath(), *key, mode);
+}
+
+std::optional<QByteArray> readStretchedKey()
+{
+    QFile file(StoreFiles::stretchedKeyFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+void keepStretchedKey(const QByteArray& stretched)
+{
+    QSaveFile file(StoreFiles::stretchedKeyFilePath());
+    const bool kept = file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
+        && file.write(stretched) == stretched.size() && file.commit();
+    if (!kept)
+        qCWarning(lcStore) << "The stretched key cannot be kept:" << file.errorString();
+}
+
+/// Opens a store without a password with its key as stretched at an earlier start, or stretches it and keeps it
+/// for the next. Stretching is what makes an opening slow, and it adds nothing to a key that the key file gives.
+std::unique_ptr<SqlConnection> openWithoutPassword(const QString& path, const QByteArray& key)
+{
+    if (const std::optional<QByteArray> kept = readStretchedKey()) {
+        try {
+            return SqlConnection::openStretched(path, key, *kept);
+        } catch (const StoreError&) {
+            // Kept for an earlier store: stretched anew below.
+        }
+    }
+    try {
+        const QByteArray stretched = SqlConnection::stretchKey(path, key);
+        auto connection = SqlConnection::openStretched(path, key, stretched);
+        keepStretchedKey(stretched);
+        return connection;
+    } catch (const StoreError&) {
+        // Opened the usual way below, which reports the failure as every opening does.
+    }
+    return SqlConnection::open(path, key, SqlConnection::Mode::Existing);
 }
 
 } // namespace
@@ -68,9 +108,8 @@ void StoreFile::openAhead()
     const std::optional<QByteArray> key = keys.getEncryptionKey(std::nullopt);
     if (!key)
         return;
-    _ahead = std::async(std::launch::async, [path = StoreFiles::databasePath(), key = *key] {
-        return SqlConnection::open(path, key, SqlConnection::Mode::Existing);
-    });
+    _ahead = std::async(std::launch::async,
+                        [path = StoreFiles::databasePath(), key = *key] { return openWithoutPassword(path, key); });
 }
 
 void StoreFile::open(const std::optional<QString>& password)
@@ -131,6 +170,7 @@ void StoreFile::create(const std::optional<QString>& password)
     auto& keys = EncryptionKeyManager::instance();
     keys.discardPending();
     keys.reconfigure(password);
+    QFile::remove(StoreFiles::stretchedKeyFilePath());
     const QString path = StoreFiles::databasePath();
     try {
         _connection = openWith(keys.getEncryptionKey(password), SqlConnection::Mode::Create);
@@ -141,6 +181,13 @@ void StoreFile::create(const std::optional<QString>& password)
         QFile::remove(path);
         QFile::remove(path + u"-journal"_s);
         throw;
+    }
+    if (keys.requiresPassword())
+        return;
+    try {
+        keepStretchedKey(SqlConnection::stretchKey(path, *keys.getEncryptionKey(std::nullopt)));
+    } catch (const StoreError& error) {
+        qCWarning(lcStore) << "The stretched key cannot be kept:" << error.message;
     }
 }
 
@@ -153,6 +200,8 @@ SqlConnection& StoreFile::connection()
 
 void StoreFile::changePassword(const std::optional<QString>& password)
 {
+    // Useless once the file is encrypted anew; kept again at the next start without a password.
+    QFile::remove(StoreFiles::stretchedKeyFilePath());
     PasswordChange change(*this, password);
     try {
         change.writePending();

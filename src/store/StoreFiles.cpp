@@ -27,6 +27,11 @@ QString StoreFiles::pendingKeyFilePath()
     return QDir(AppFolders::current().storage).filePath(u"key.data.pending"_s);
 }
 
+QString StoreFiles::stretchedKeyFilePath()
+{
+    return QDir(AppFolders::current().storage).filePath(u"key.stretched"_s);
+}
+
 void StoreFiles::prepareFolder()
 {
     const QString folder = AppFolders::current().storage;

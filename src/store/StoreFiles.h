@@ -13,6 +13,9 @@ struct StoreFiles
     static QString keyFilePath();
     /// The key file of a password change that has not ended yet.
     static QString pendingKeyFilePath();
+    /// "key.stretched": the key of a store without a password as the cipher stretches it, which opens the store
+    /// without stretching it again. It gives away nothing that the key file does not.
+    static QString stretchedKeyFilePath();
 
     /// Makes the storage folder when it is missing and lets only its owner in. Throws a StoreError when it cannot.
     static void prepareFolder();

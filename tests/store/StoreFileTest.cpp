@@ -156,6 +156,47 @@ TEST_F(StoreFileTest, AStoreOpenedAheadIsTheOneThatInitializeUses)
     EXPECT_EQ(fileBytes(u"Database30.sqlite3"_s), garbage);
 }
 
+TEST_F(StoreFileTest, AStoreWithoutAPasswordKeepsItsStretchedKeyUntilAPasswordIsSet)
+{
+    store().initialize();
+    store().insertSite(*makeSite(u"Kept"_s, u"https://example.test"_s));
+    const QString database = storageFile(u"Database30.sqlite3"_s);
+    const QByteArray key = *EncryptionKeyManager::instance().getEncryptionKey(std::nullopt);
+    const QByteArray kept = fileBytes(u"key.stretched"_s);
+    ASSERT_EQ(kept.size(), 32);
+    EXPECT_EQ(QFile::permissions(storageFile(u"key.stretched"_s)) & 0x0077, 0);
+
+    // The kept key is the one that the cipher stretches from the key, and opens the file; another does not.
+    EXPECT_EQ(SqlConnection::stretchKey(database, key), kept);
+    EXPECT_EQ(SqlConnection::openStretched(database, key, kept)->prepare(u"SELECT count(*) FROM sites"_s).next(), true);
+    QByteArray wrong = kept;
+    wrong[0] = char(wrong[0] ^ 1);
+    EXPECT_THROW(SqlConnection::openStretched(database, key, wrong), StoreError);
+
+    // A kept key that no longer fits is stretched anew at the early opening, and the store opens all the same.
+    scope.restart();
+    {
+        QFile file(storageFile(u"key.stretched"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(wrong);
+    }
+    store().openAhead();
+    store().initialize();
+    ASSERT_TRUE(store().getSiteCollection());
+    EXPECT_EQ(store().getSiteCollection()->size(), 1);
+    EXPECT_EQ(fileBytes(u"key.stretched"_s), kept);
+
+    // Once a password protects the store, nothing opens it without the password.
+    store().storageChangePassword(u"Secret-42"_s);
+    EXPECT_FALSE(QFile::exists(storageFile(u"key.stretched"_s)));
+    scope.restart();
+    store().openAhead();
+    EXPECT_THROW(store().initialize(), StoreError);
+    store().initialize(u"Secret-42"_s);
+    EXPECT_EQ(store().getSiteCollection()->size(), 1);
+    EXPECT_FALSE(QFile::exists(storageFile(u"key.stretched"_s)));
+}
+
 TEST_F(StoreFileTest, AMissingOrShortKeyFileBesideTheDatabaseIsAnError)
 {
     store().initialize();

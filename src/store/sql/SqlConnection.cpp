@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <openssl/evp.h>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +25,12 @@ const QString openingPragmas = uR"(
     PRAGMA foreign_keys = OFF;
 )"_s;
 
+/// The cipher stretches a key with PBKDF2-HMAC-SHA1 over the salt in the file's first 16 bytes, in this many
+/// rounds, to 32 bytes. A key given as the text x'<64 hexadecimal digits>' is taken as stretched already.
+constexpr int saltSize = 16;
+constexpr int stretchRounds = 64000;
+constexpr int stretchedSize = 32;
+
 void checkKey(const QByteArray& key)
 {
     if (key.size() != keySize)
@@ -40,19 +47,50 @@ std::unique_ptr<SqlConnection> SqlConnection::open(const QString& path, const QB
     return connection;
 }
 
+std::unique_ptr<SqlConnection> SqlConnection::openStretched(const QString& path, const QByteArray& key,
+                                                            const QByteArray& stretched)
+{
+    checkKey(key);
+    if (stretched.size() != stretchedSize)
+        throw StoreError(SQLITE_MISUSE, u"A stretched key of the local store must have 32 bytes"_s);
+    std::unique_ptr<SqlConnection> connection(new SqlConnection(path, key));
+    connection->connect(Mode::Existing, "x'" + stretched.toHex() + '\'');
+    return connection;
+}
+
+QByteArray SqlConnection::stretchKey(const QString& path, const QByteArray& key)
+{
+    checkKey(key);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw StoreError(SQLITE_CANTOPEN, u"The local store cannot be read: %1"_s.arg(file.errorString()));
+    const QByteArray salt = file.read(saltSize);
+    if (salt.size() != saltSize)
+        throw StoreError(SQLITE_NOTADB, u"The local store is too short to hold its salt"_s);
+    QByteArray stretched(stretchedSize, Qt::Uninitialized);
+    const int done = PKCS5_PBKDF2_HMAC_SHA1(
+        key.constData(), int(key.size()), reinterpret_cast<const unsigned char*>(salt.constData()), saltSize,
+        stretchRounds, stretchedSize, reinterpret_cast<unsigned char*>(stretched.data()));
+    if (done != 1)
+        throw StoreError(SQLITE_ERROR, u"The key of the local store cannot be stretched"_s);
+    return stretched;
+}
+
 SqlConnection::SqlConnection(QString path, QByteArray key)
     : _path(std::move(path))
     , _key(std::move(key))
 {}
 
-void SqlConnection::connect(Mode mode)
+void SqlConnection::connect(Mode mode, const QByteArray& keyText)
 {
     const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
     // The handle is kept at once, so that it closes on every way out, also when opening failed half way.
     const int opened = sqlite3_open_v2(QFile::encodeName(_path).constData(), &_connection, flags, nullptr);
     if (opened != SQLITE_OK)
         throw StoreError::of(_connection, opened);
-    if (const int keyed = sqlite3_key(_connection, _key.constData(), keySize); keyed != SQLITE_OK)
+    const int keyed = keyText.isEmpty() ? sqlite3_key(_connection, _key.constData(), keySize)
+                                        : sqlite3_key(_connection, keyText.constData(), int(keyText.size()));
+    if (keyed != SQLITE_OK)
         throw StoreError::of(_connection, keyed);
     execute(openingPragmas);
     // The first read of a page is where a wrong key shows.

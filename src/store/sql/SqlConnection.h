@@ -25,6 +25,13 @@ public:
     /// Opens the file with the 16-byte key, 1024-byte pages and auto-compaction off, and reads it once so that a
     /// wrong key fails here. Throws a StoreError, having closed what it opened; a file that it made is left empty.
     static std::unique_ptr<SqlConnection> open(const QString& path, const QByteArray& key, Mode mode);
+    /// Opens an existing file as open does, with the 16-byte key already stretched by stretchKey, so that the
+    /// cipher stretches nothing. Throws a StoreError also when the stretched key is not the file's.
+    static std::unique_ptr<SqlConnection> openStretched(const QString& path, const QByteArray& key,
+                                                        const QByteArray& stretched);
+    /// What the cipher makes of the 16-byte key for the existing file at path, with the file's salt: the slow part
+    /// of opening it. Throws a StoreError when the file cannot be read.
+    static QByteArray stretchKey(const QString& path, const QByteArray& key);
 
     ~SqlConnection();
     SqlConnection(const SqlConnection&) = delete;
@@ -48,7 +55,8 @@ private:
     friend class SqlTransaction;
 
     SqlConnection(QString path, QByteArray key);
-    void connect(SqlConnection::Mode mode);
+    /// Keys the file with the 16-byte key, or with the cipher's key text when one is given.
+    void connect(SqlConnection::Mode mode, const QByteArray& keyText = {});
     void close();
 
     QString _path;
