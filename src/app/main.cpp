@@ -11,11 +11,13 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <future>
 
 Q_IMPORT_QML_PLUGIN(Kelvane_UiPlugin)
 
@@ -116,6 +118,8 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kelvane"));
     setUpLook();
+    // The first text waits for the font database, which is read on a thread of its own while the window loads.
+    const auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
 
     SystemClock clock;
     ApplicationScope scope(folders, clock);
