@@ -118,15 +118,18 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kelvane"));
     setUpLook();
-    // The first text waits for the font database, which is read on a thread of its own while the window loads.
-    const auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
 
     SystemClock clock;
     ApplicationScope scope(folders, clock);
     LocaleResourceBundleLocator::init(std::make_unique<ResourceBundle>());
 
-    // The key of a store without a password is stretched on a thread of its own while the window loads.
-    DataAdapter::getInstance().openAhead();
+    // While the window loads, one thread reads the font database, which the first text waits for, and then opens a
+    // store that needs no password, which the sites screen waits for.
+    const auto ahead = std::async(std::launch::async, [openStore = DataAdapter::getInstance().openingAhead()] {
+        QFontDatabase::families();
+        if (openStore)
+            openStore();
+    });
     ProgramWindow window(display);
     window.start();
     return QGuiApplication::exec();

@@ -55,8 +55,9 @@ public:
     /// Opens the store, creating it and its key file when the file is missing. Called once, before any other
     /// operation. A wrong or missing password throws, and the store stays closed.
     void initialize(const std::optional<QString>& password = std::nullopt);
-    /// Starts opening a store that needs no password on a thread of its own; `initialize` takes the connection.
-    void openAhead() { _file.openAhead(); }
+    /// The opening of a store that needs no password, to run on another thread, or an empty function; `initialize`
+    /// takes the connection.
+    std::function<void()> openingAhead() { return _file.openingAhead(); }
     /// Runs the writes as one transaction: all of them or, when one throws, none.
     void inTransaction(const std::function<void()>& writes);
     /// Encrypts the open store with the key of the new password, writes the key file, then calls `done`. An empty

@@ -100,16 +100,18 @@ bool StoreFile::testPassword(const std::optional<QString>& password)
     }
 }
 
-void StoreFile::openAhead()
+std::function<void()> StoreFile::openingAhead()
 {
     auto& keys = EncryptionKeyManager::instance();
     if (_ahead.valid() || isOpen() || !exists() || keys.pending() || keys.requiresPassword())
-        return;
+        return {};
     const std::optional<QByteArray> key = keys.getEncryptionKey(std::nullopt);
     if (!key)
-        return;
-    _ahead = std::async(std::launch::async,
-                        [path = StoreFiles::databasePath(), key = *key] { return openWithoutPassword(path, key); });
+        return {};
+    auto opening = std::make_shared<std::packaged_task<std::unique_ptr<SqlConnection>()>>(
+        [path = StoreFiles::databasePath(), key = *key] { return openWithoutPassword(path, key); });
+    _ahead = opening->get_future();
+    return [opening] { (*opening)(); };
 }
 
 void StoreFile::open(const std::optional<QString>& password)
@@ -119,10 +121,13 @@ void StoreFile::open(const std::optional<QString>& password)
     if (_ahead.valid()) {
         auto ahead = std::move(_ahead);
         try {
+            ahead.wait();
             if (!password && exists())
                 _connection = ahead.get();
         } catch (const StoreError&) {
             // Opened again below, where the failure is reported as on every other start.
+        } catch (const std::future_error&) {
+            // The opening was dropped unrun.
         }
     }
     if (!_connection) {

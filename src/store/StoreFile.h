@@ -23,10 +23,10 @@ public:
     bool testPassword(const std::optional<QString>& password);
     /// Opens the file, or creates it with its tables and a new key file when it is missing.
     void open(const std::optional<QString>& password);
-    /// When the file opens without a password, starts opening it on a thread of its own, so that the stretching of
-    /// its key runs while the window loads. The next `open` without a password takes that connection; any other
-    /// `open` waits for it and drops it. A failure there is met again, and reported, by `open`.
-    void openAhead();
+    /// When the file opens without a password, the work of opening it, to be run on another thread while the window
+    /// loads; otherwise an empty function. The next `open` without a password takes that connection, waiting for
+    /// it; any other `open` waits for it and drops it. A failure there is met again, and reported, by `open`.
+    std::function<void()> openingAhead();
     /// Encrypts the open file with the key of a new password under a new salt and writes the key file.
     void changePassword(const std::optional<QString>& password);
 

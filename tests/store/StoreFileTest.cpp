@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <future>
+
 using namespace Qt::StringLiterals;
 using testing::ElementsAre;
 
@@ -137,7 +139,7 @@ TEST_F(StoreFileTest, AStoreOpenedAheadIsTheOneThatInitializeUses)
     store().insertSite(*site);
     scope.restart();
 
-    store().openAhead();
+    const auto opening = std::async(std::launch::async, store().openingAhead());
     store().initialize();
     const auto sites = store().getSiteCollection();
     ASSERT_TRUE(sites);
@@ -151,7 +153,7 @@ TEST_F(StoreFileTest, AStoreOpenedAheadIsTheOneThatInitializeUses)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(garbage);
     }
-    store().openAhead();
+    const auto failing = std::async(std::launch::async, store().openingAhead());
     EXPECT_THROW(store().initialize(), StoreError);
     EXPECT_EQ(fileBytes(u"Database30.sqlite3"_s), garbage);
 }
@@ -180,7 +182,7 @@ TEST_F(StoreFileTest, AStoreWithoutAPasswordKeepsItsStretchedKeyUntilAPasswordIs
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(wrong);
     }
-    store().openAhead();
+    const auto opening = std::async(std::launch::async, store().openingAhead());
     store().initialize();
     ASSERT_TRUE(store().getSiteCollection());
     EXPECT_EQ(store().getSiteCollection()->size(), 1);
@@ -190,7 +192,7 @@ TEST_F(StoreFileTest, AStoreWithoutAPasswordKeepsItsStretchedKeyUntilAPasswordIs
     store().storageChangePassword(u"Secret-42"_s);
     EXPECT_FALSE(QFile::exists(storageFile(u"key.stretched"_s)));
     scope.restart();
-    store().openAhead();
+    EXPECT_FALSE(store().openingAhead()) << "a store with a password is opened only with it";
     EXPECT_THROW(store().initialize(), StoreError);
     store().initialize(u"Secret-42"_s);
     EXPECT_EQ(store().getSiteCollection()->size(), 1);
