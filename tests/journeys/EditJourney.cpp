@@ -115,13 +115,9 @@ TEST_P(EditJourney, CreatesAnItemAndEditsIt)
     // The new item's row, its details, then its edit form from the option menu.
     QQuickItem* rows = driver.waitFor(u"tableRows"_qs);
     ASSERT_TRUE(rows);
-    int row = -1;
-    for (int i = 0; i < 20 && row < 0; ++i) {
-        if (driver.texts(u"tableRow_"_qs + QString::number(i)).contains(u"Team lunch"_qs))
-            row = i;
-    }
-    ASSERT_GE(row, 0);
-    ASSERT_TRUE(driver.tap(u"tableRow_"_qs + QString::number(row)));
+    const QString row = journeys::tableRowShowing(driver, u"Team lunch"_qs);
+    ASSERT_FALSE(row.isEmpty());
+    ASSERT_TRUE(driver.tap(row));
     ASSERT_TRUE(driver.waitFor(u"showItemView"_qs));
     ASSERT_TRUE(driver.tap(u"edit"_qs));
     ASSERT_TRUE(driver.tapText(u"Edit"_qs));

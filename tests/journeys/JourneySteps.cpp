@@ -1,8 +1,5 @@
 #include "JourneySteps.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -54,12 +51,23 @@ void openNewItemForm(ProgramDriver& driver)
     ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
+QString tableRowShowing(ProgramDriver& driver, const QString& text)
 {
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    for (int i = 0; i < 20; ++i) {
+        const QString row = u"tableRow_"_qs + QString::number(i);
+        if (driver.texts(row).contains(text))
+            return row;
+    }
+    return {};
+}
+
+QStringList withoutWebEngineNotes(QStringList warnings)
+{
+    warnings.removeIf([](const QString& warning) {
+        return warning == u"No suitable graphics backend found\n"
+            || (warning.startsWith(u"QWebEngine") && warning.contains(u"You should not use it as a QML type."));
+    });
+    return warnings;
 }
 
 } // namespace kelvane::journeys

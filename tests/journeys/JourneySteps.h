@@ -40,7 +40,11 @@ void openList(ProgramDriver& driver, const QString& title);
 /// Opens the edit form of a new item of the list's first content type from the add menu.
 void openNewItemForm(ProgramDriver& driver);
 
-/// Writes a file with the bytes, making its folder.
-void writeFile(const QString& path, const QByteArray& bytes);
+/// The name of the first of the table's rows that shows the text, or nothing.
+QString tableRowShowing(ProgramDriver& driver, const QString& text);
+
+/// The warnings less what Qt WebEngine says of itself: that it draws without a graphics card here, and the notes of
+/// its QML module about its own types.
+QStringList withoutWebEngineNotes(QStringList warnings);
 
 } // namespace kelvane::journeys
