@@ -298,5 +298,22 @@ TEST_F(EditPresenterTest, AttachmentsToAddAndToDelete)
     EXPECT_EQ(item->attachments.first()->updateFlag, KelvaneAttachmentUpdateEnum::Delete);
 }
 
+TEST_F(EditPresenterTest, APeoplePickerThatCannotReadThePeopleAsksForTheErrorAlert)
+{
+    std::vector<DataManagerErrorPtr> failures;
+    bus.addEventListener<AppEvent>(AppEvent::DATAMANAGER_REQUEST_FAILED, &bus,
+                                   [&](const AppEvent& event) { failures.push_back(event.payload().error); });
+    server->faults().add(
+        {.kind = standin::FaultKind::Status, .operation = u"GetUserCollectionFromWeb"_s, .status = 500, .times = -1});
+    const auto presenter = open(newItem(fieldTypes), true);
+    LookupPresenter* picker = screen.row(u"Person"_s).lookupPresenter.get();
+    ASSERT_TRUE(picker);
+    picker->getUsers();
+    ASSERT_TRUE(waitUntil([&] { return !failures.empty(); }));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures.front());
+    EXPECT_TRUE(screen.editing) << "the form stays";
+}
+
 } // namespace
 } // namespace kelvane::testing

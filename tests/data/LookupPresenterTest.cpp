@@ -136,5 +136,48 @@ TEST_F(LookupPresenterTest, AScopedPersonFieldOffersTheGroupsMembersOnly)
     EXPECT_EQ(view.deliveries.size(), 1) << "a group the site does not have offers nothing";
 }
 
+// A read of the people that fails leaves the picker empty; the failure is handed on to be shown, and nothing is shown.
+TEST_F(LookupPresenterTest, AFailedReadOfThePeopleIsHandedOn)
+{
+    struct Case
+    {
+        const char* field;
+        bool everybody;
+        bool scoped;
+        const char* failing;
+    };
+    // In this order no read that fails has been stored by a case before, from which the store would answer.
+    const Case cases[] = {
+        {"Person", false, false, "GetUserCollectionFromWeb"},  {"People", false, false, "GetGroupCollectionFromWeb"},
+        {"People", true, false, "GetUserCollectionFromSite"},  {"People", true, false, "GetGroupCollectionFromSite"},
+        {"Person", false, true, "GetGroupCollectionFromSite"}, {"Person", false, true, "GetUserCollectionFromGroup"},
+    };
+    const KelvaneListPtr list = this->list(u"All Field Types"_s);
+    const std::optional<QString> engineers = groupId(u"R&D Engineers"_s);
+    for (const Case& one : cases) {
+        SCOPED_TRACE(std::string(one.field) + " " + one.failing);
+        server->faults().add({.kind = standin::FaultKind::Status,
+                              .operation = QString::fromLatin1(one.failing),
+                              .status = 500,
+                              .times = -1});
+        RecordingLookupView shown;
+        QStringList failures;
+        const KelvaneFieldPtr people = field(list, QString::fromLatin1(one.field));
+        if (one.scoped)
+            people->userSelectionScope = engineers;
+        LookupPresenter presenter(*dataManager, people, list,
+                                  [&](const DataManagerError& failure) { failures << failure.message; });
+        presenter.setView(&shown);
+        if (one.everybody)
+            presenter.getAllOptionsForScope();
+        else
+            presenter.getUsers();
+        EXPECT_TRUE(waitUntil([&] { return !failures.isEmpty(); }));
+        EXPECT_EQ(failures.size(), 1);
+        EXPECT_TRUE(shown.deliveries.isEmpty());
+        server->faults().clear();
+    }
+}
+
 } // namespace
 } // namespace kelvane::testing

@@ -1,3 +1,4 @@
+#include "JourneySteps.h"
 #include "demo/DemoSite.h"
 #include "shell/AppController.h"
 #include "support/ProgramDriver.h"
@@ -13,13 +14,7 @@
 namespace kelvane {
 namespace {
 
-struct Device
-{
-    const char* name;
-    DeviceDisplay display;
-};
-
-const QString localPassword = QStringLiteral("Kelvane-Local-1");
+using journeys::Device;
 
 /// A new item and an edit of it, typed into the edit form with real taps and keys, saved to the stand-in server.
 class EditJourney : public testing::TestWithParam<Device>
@@ -27,31 +22,9 @@ class EditJourney : public testing::TestWithParam<Device>
 protected:
     void openAnnouncements(ProgramDriver& driver)
     {
-        driver.start();
-        ASSERT_TRUE(driver.waitFor(u"passwordDialog"_qs));
-        ASSERT_TRUE(driver.tap(u"ok"_qs));
-        ASSERT_TRUE(driver.type(u"password1"_qs, localPassword));
-        ASSERT_TRUE(driver.type(u"password2"_qs, localPassword));
-        ASSERT_TRUE(driver.tap(u"ok"_qs));
-        ASSERT_TRUE(driver.waitGone(u"passwordDialog"_qs));
-        ASSERT_TRUE(driver.tap(u"siteRow_0"_qs));
-        ASSERT_TRUE(driver.type(u"siteName"_qs, u"Team"_qs));
-        ASSERT_TRUE(driver.type(u"siteUrl"_qs, driver.teamSiteUrl()));
-        ASSERT_TRUE(driver.type(u"siteUser"_qs, ProgramDriver::anna));
-        ASSERT_TRUE(driver.type(u"sitePassword"_qs, ProgramDriver::annasPassword));
-        ASSERT_TRUE(driver.tap(u"save"_qs));
-        ASSERT_TRUE(driver.waitGone(u"siteSettingsDialog"_qs));
-        ASSERT_TRUE(driver.tap(u"siteRow_0"_qs));
-        QQuickItem* lists = driver.waitFor(u"webChildren"_qs);
-        ASSERT_TRUE(lists);
-        const QVariantList rows = lists->property("model").toList();
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            if (rows.at(i).toMap().value(u"label"_qs) == u"Announcements"_qs)
-                QMetaObject::invokeMethod(lists, "positionViewAtIndex", Q_ARG(int, int(i)), Q_ARG(int, 1));
-        }
-        QTest::qWait(20);
-        ASSERT_TRUE(driver.tap(u"listRow_Announcements"_qs));
-        ASSERT_TRUE(driver.waitFor(u"itemsView"_qs));
+        journeys::openTeamSite(driver);
+        ASSERT_FALSE(HasFatalFailure());
+        journeys::openList(driver, u"Announcements"_qs);
     }
 
     static QQuickItem* below(QQuickItem* item, const QString& name)
@@ -118,12 +91,8 @@ TEST_P(EditJourney, CreatesAnItemAndEditsIt)
     AppController& controller = *driver.mainView().controller();
 
     // A new item from the add menu opens on the edit form, with Cancel and Save.
-    ASSERT_TRUE(driver.tap(u"add"_qs));
-    ASSERT_TRUE(driver.waitFor(u"addMenu"_qs));
-    QStringList kinds = driver.texts(u"addMenu"_qs);
-    kinds.removeAll(u"New folder"_qs);
-    ASSERT_FALSE(kinds.isEmpty());
-    ASSERT_TRUE(driver.tapText(kinds.first()));
+    journeys::openNewItemForm(driver);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
     EXPECT_EQ(controller.contentsDepth(), 1);
 
@@ -146,28 +115,18 @@ TEST_P(EditJourney, CreatesAnItemAndEditsIt)
     // The new item's row, its details, then its edit form from the option menu.
     QQuickItem* rows = driver.waitFor(u"tableRows"_qs);
     ASSERT_TRUE(rows);
-    int row = -1;
-    for (int i = 0; i < 20 && row < 0; ++i) {
-        if (driver.texts(u"tableRow_"_qs + QString::number(i)).contains(u"Team lunch"_qs))
-            row = i;
-    }
-    ASSERT_GE(row, 0);
-    ASSERT_TRUE(driver.tap(u"tableRow_"_qs + QString::number(row)));
+    const QString row = journeys::tableRowShowing(driver, u"Team lunch"_qs);
+    ASSERT_FALSE(row.isEmpty());
+    ASSERT_TRUE(driver.tap(row));
     ASSERT_TRUE(driver.waitFor(u"showItemView"_qs));
     ASSERT_TRUE(driver.tap(u"edit"_qs));
     ASSERT_TRUE(driver.tapText(u"Edit"_qs));
     ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
 
-    // The phone's Cancel shows the details as they were; the tablet's shared back button leaves the screen unsaved.
+    // On either device the form keeps its Cancel in the bar, and the back key cancels: the details as they were.
     typeInto(driver, u"Title"_qs, "fieldInput", u" (cancelled)"_qs, false);
-    ASSERT_TRUE(driver.tap(u"back"_qs));
-    if (GetParam().display.width > 600) {
-        ASSERT_TRUE(driver.waitGone(u"showItemView"_qs));
-        ASSERT_TRUE(driver.settle());
-        EXPECT_TRUE(onServer(driver, u"Team lunch"_qs, u"Title"_qs)) << "nothing was saved";
-        ASSERT_TRUE(driver.tap(u"tableRow_"_qs + QString::number(row)));
-        ASSERT_TRUE(driver.waitFor(u"showItemView"_qs));
-    }
+    EXPECT_THAT(driver.texts(u"back"_qs), testing::ElementsAre(u"Cancel"_qs));
+    driver.back();
     ASSERT_TRUE(driver.waitFor(u"fieldsListReadOnly"_qs));
     EXPECT_THAT(driver.texts(u"fieldsListReadOnly"_qs), testing::Contains(u"Team lunch"_qs));
     EXPECT_THAT(driver.texts(u"fieldsListReadOnly"_qs), testing::Not(testing::Contains(u"Team lunch (cancelled)"_qs)));
@@ -183,9 +142,7 @@ TEST_P(EditJourney, CreatesAnItemAndEditsIt)
     EXPECT_THAT(driver.warnings(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, EditJourney,
-                         testing::Values(Device{"phone", {360, 640, 160}}, Device{"tabletLandscape", {1024, 768, 160}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Devices, EditJourney, journeys::phoneAndTablet(), journeys::deviceName);
 
 } // namespace
 } // namespace kelvane

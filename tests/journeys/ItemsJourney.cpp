@@ -1,3 +1,4 @@
+#include "JourneySteps.h"
 #include "presenters/items/ItemsPresenter.h"
 #include "shell/AppController.h"
 #include "support/ProgramDriver.h"
@@ -19,8 +20,6 @@ struct Device
     DeviceDisplay display;
 };
 
-const QString localPassword = QStringLiteral("Kelvane-Local-1");
-
 class ItemsJourney : public testing::TestWithParam<Device>
 {
 protected:
@@ -29,27 +28,6 @@ protected:
         return QString::fromLatin1(GetParam().name) + u'-' + QLatin1String(step);
     }
     bool tablet() const { return GetParam().display.width > 600 || GetParam().display.height > 700; }
-
-    /// A first start with a password and the demo's team site, opened at its lists.
-    void openTeamSite(ProgramDriver& driver)
-    {
-        driver.start();
-        ASSERT_TRUE(driver.waitFor(u"passwordDialog"_qs));
-        ASSERT_TRUE(driver.tap(u"ok"_qs));
-        ASSERT_TRUE(driver.type(u"password1"_qs, localPassword));
-        ASSERT_TRUE(driver.type(u"password2"_qs, localPassword));
-        ASSERT_TRUE(driver.tap(u"ok"_qs));
-        ASSERT_TRUE(driver.waitGone(u"passwordDialog"_qs));
-        ASSERT_TRUE(driver.tap(u"siteRow_0"_qs));
-        ASSERT_TRUE(driver.type(u"siteName"_qs, u"Team"_qs));
-        ASSERT_TRUE(driver.type(u"siteUrl"_qs, driver.teamSiteUrl()));
-        ASSERT_TRUE(driver.type(u"siteUser"_qs, ProgramDriver::anna));
-        ASSERT_TRUE(driver.type(u"sitePassword"_qs, ProgramDriver::annasPassword));
-        ASSERT_TRUE(driver.tap(u"save"_qs));
-        ASSERT_TRUE(driver.waitGone(u"siteSettingsDialog"_qs));
-        ASSERT_TRUE(driver.tap(u"siteRow_0"_qs));
-        ASSERT_TRUE(driver.waitFor(u"listRow_Tasks"_qs));
-    }
 
     /// On a tablet in portrait the lists sit in the navigator pop-over, behind the navigator button.
     void showLists(ProgramDriver& driver)
@@ -111,7 +89,8 @@ protected:
 TEST_P(ItemsJourney, EveryListInTableAndGrid)
 {
     ProgramDriver driver(GetParam().display);
-    openTeamSite(driver);
+    journeys::openTeamSite(driver);
+    ASSERT_FALSE(HasFatalFailure());
     const QStringList lists = {u"Shared Documents"_qs,
                                u"Team Pictures"_qs,
                                u"Site Pages"_qs,
@@ -152,7 +131,8 @@ TEST_P(ItemsJourney, EveryListInTableAndGrid)
 TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
 {
     ProgramDriver driver(GetParam().display);
-    openTeamSite(driver);
+    journeys::openTeamSite(driver);
+    ASSERT_FALSE(HasFatalFailure());
 
     // Paging: 137 items, 30 a page; a next page keeps the rows above it.
     openList(driver, u"Office Inventory"_qs);
@@ -246,7 +226,8 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
 TEST_P(ItemsJourney, AListKeptOfflineOpensWithTheServerStopped)
 {
     ProgramDriver driver(GetParam().display);
-    openTeamSite(driver);
+    journeys::openTeamSite(driver);
+    ASSERT_FALSE(HasFatalFailure());
     openList(driver, u"Tasks"_qs);
     ASSERT_TRUE(driver.waitFor(u"tableRow_0"_qs));
     AppController& controller = *driver.mainView().controller();

@@ -1,6 +1,7 @@
 // The settings dialogs, the about dialog, the local files and the Office 365 sign-in, through the real window.
 
 #include "../host/UrlRecorder.h"
+#include "JourneySteps.h"
 #include "domain/settings/GlobalSettingsManager.h"
 #include "host/StandinHost.h"
 #include "host/WebSignIn.h"
@@ -36,8 +37,6 @@ struct Device
 
 const QString localPassword = QStringLiteral("Kelvane-Local-1");
 
-/// The warnings less what Qt WebEngine says of itself: that it draws without a graphics card here, and the notes of
-/// its QML module about its own types.
 /// Whether the item's area of the window shows anything dark, such as a page's text.
 bool drawsText(QQuickItem* item)
 {
@@ -50,15 +49,6 @@ bool drawsText(QQuickItem* item)
         }
     }
     return false;
-}
-
-QStringList ours(QStringList warnings)
-{
-    warnings.removeIf([](const QString& warning) {
-        return warning == u"No suitable graphics backend found\n"
-            || (warning.startsWith(u"QWebEngine") && warning.contains(u"You should not use it as a QML type."));
-    });
-    return warnings;
 }
 
 class SettingsJourney : public testing::TestWithParam<Device>
@@ -342,7 +332,7 @@ TEST_P(SettingsJourney, Office365SignInThroughTheHost)
                                   "document.getElementById('submit').click();"_qs);
     ASSERT_TRUE(driver.waitFor(u"listsView"_qs));
     driver.shoot(shotName("11-office365-site"));
-    EXPECT_THAT(ours(driver.warnings()), testing::IsEmpty());
+    EXPECT_THAT(journeys::withoutWebEngineNotes(driver.warnings()), testing::IsEmpty());
 }
 
 // The viewer shows an HTML text and a web page in the web view, and refuses an address that is not on the web.
@@ -412,7 +402,7 @@ TEST_P(SettingsJourney, TheViewerShowsTheWebAndNothingElse)
         EXPECT_EQ(driver.find(u"browserView"_qs), nullptr);
         ASSERT_TRUE(driver.tap(u"alertOk"_qs));
     }
-    EXPECT_THAT(ours(driver.warnings()), testing::IsEmpty());
+    EXPECT_THAT(journeys::withoutWebEngineNotes(driver.warnings()), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, SettingsJourney,

@@ -115,8 +115,13 @@ void ShowItemViewPresenter::prepareField(const KelvaneFieldPtr& field, IEditable
         return;
     row.setFieldLabel(field->displayName.value_or(QString()));
     row.setRequired(field->required);
-    IFieldValueEditor* editor = FieldEditorFactory::createValueEditor(
-        row, *field, [this, field]() { return new LookupPresenter(_dataManager, field, _item->list()); });
+    IFieldValueEditor* editor = FieldEditorFactory::createValueEditor(row, *field, [this, field]() {
+        // A picker that could not read its people would stay empty: the failure is shown as any other read's.
+        return new LookupPresenter(
+            _dataManager, field, _item->list(), ownedBy(this, [this](const DataManagerError& failure) {
+                dispatch(AppEvent::dataManagerRequestFailed(std::make_shared<DataManagerError>(failure)));
+            }));
+    });
     if (!editor)
         return;
     if (isPickerType(*field))

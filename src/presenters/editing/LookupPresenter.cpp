@@ -24,11 +24,12 @@ SelectItem header(const QString& key)
 } // namespace
 
 LookupPresenter::LookupPresenter(IDataManager& dataManager, KelvaneFieldPtr field, KelvaneListPtr baseList,
-                                 QObject* parent)
+                                 ErrorCallback failed, QObject* parent)
     : QObject(parent)
     , _dataManager(dataManager)
     , _field(std::move(field))
     , _baseList(std::move(baseList))
+    , _failed(std::move(failed))
 {}
 
 void LookupPresenter::setView(ILookupView* view)
@@ -133,44 +134,29 @@ void LookupPresenter::getUsers()
     if (!_field || !_baseList)
         return;
     _peoplePaging = true;
-    const KelvaneWebPtr web = _baseList->web();
-    const auto dropped = [](const DataManagerError&) {};
     const std::optional<QString>& scope = _field->userSelectionScope;
     if (!scope || *scope == u"0") {
-        _dataManager.getUserCollectionFromWeb(web,
-                                              ownedBy(this,
-                                                      [this, web, dropped](const KelvaneUsers& users) {
-                                                          if (peopleOnly()) {
-                                                              usersArrived(users);
-                                                          } else if (peopleAndGroups()) {
-                                                              _dataManager.getGroupCollectionFromWeb(
-                                                                  web,
-                                                                  ownedBy(this,
-                                                                          [this, users](const KelvaneGroups& groups) {
-                                                                              usersAndGroupsArrived(users, groups);
-                                                                          }),
-                                                                  dropped);
-                                                          }
-                                                      }),
-                                              dropped);
+        loadPeople(&IDataManager::getUserCollectionFromWeb, &IDataManager::getGroupCollectionFromWeb);
         return;
     }
+    const KelvaneWebPtr web = _baseList->web();
     const QString groupId = *scope;
     _dataManager.getAllGroupCollection(
         web,
         ownedBy(this,
-                [this, web, groupId, dropped](const KelvaneGroups& groups) {
+                [this, web, groupId](const KelvaneGroups& groups) {
                     if (!peopleOnly() && !peopleAndGroups())
                         return;
                     const auto found = std::find_if(groups.begin(), groups.end(),
                                                     [&](const auto& group) { return group && group->ID == groupId; });
+                    // A scope group that the site no longer has leaves the picker as it is.
                     if (found == groups.end())
                         return;
                     _dataManager.getUserCollectionInGroup(
                         web, *found, ownedBy(this, [this](const KelvaneUsers& users) { usersArrived(users); }),
-                        dropped);
+                        readFailed());
                 }),
-        dropped);
+        readFailed());
 }
 
 void LookupPresenter::getAllOptionsForScope(bool)
@@ -178,24 +164,36 @@ void LookupPresenter::getAllOptionsForScope(bool)
     if (!_field || !_baseList)
         return;
     _peoplePaging = false;
+    loadPeople(&IDataManager::getAllUserCollection, &IDataManager::getAllGroupCollection);
+}
+
+void LookupPresenter::loadPeople(ReadUsers readUsers, ReadGroups readGroups)
+{
     const KelvaneWebPtr web = _baseList->web();
-    const auto dropped = [](const DataManagerError&) {};
-    _dataManager.getAllUserCollection(web,
-                                      ownedBy(this,
-                                              [this, web, dropped](const KelvaneUsers& users) {
-                                                  if (peopleOnly()) {
-                                                      usersArrived(users);
-                                                  } else if (peopleAndGroups()) {
-                                                      _dataManager.getAllGroupCollection(
-                                                          web,
-                                                          ownedBy(this,
-                                                                  [this, users](const KelvaneGroups& groups) {
-                                                                      usersAndGroupsArrived(users, groups);
-                                                                  }),
-                                                          dropped);
-                                                  }
-                                              }),
-                                      dropped);
+    (_dataManager.*readUsers)(web,
+                              ownedBy(this,
+                                      [this, web, readGroups](const KelvaneUsers& users) {
+                                          if (peopleOnly()) {
+                                              usersArrived(users);
+                                          } else if (peopleAndGroups()) {
+                                              (_dataManager
+                                               .*readGroups)(web,
+                                                             ownedBy(this,
+                                                                     [this, users](const KelvaneGroups& groups) {
+                                                                         usersAndGroupsArrived(users, groups);
+                                                                     }),
+                                                             readFailed(), {});
+                                          }
+                                      }),
+                              readFailed(), {});
+}
+
+ErrorCallback LookupPresenter::readFailed()
+{
+    return ownedBy(this, [this](const DataManagerError& failure) {
+        if (_failed)
+            _failed(failure);
+    });
 }
 
 void LookupPresenter::usersArrived(KelvaneUsers users)

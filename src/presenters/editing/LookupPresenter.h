@@ -11,15 +11,17 @@ namespace kelvane {
 
 /// Fills the picker of one lookup or people field of the item being edited: pages of the lookup list's items, a
 /// search in them, the users (and groups) of the web or of the field's group, and then of the whole site
-/// collection. Failures are dropped: the picker keeps what it shows.
+/// collection. A failed read of the lookup list keeps what the picker shows; a failed read of the users or groups,
+/// which leaves a people picker empty, goes to the failure callback.
 class LookupPresenter : public QObject, public IPresenter
 {
     Q_OBJECT
 
 public:
-    /// `baseList` is the list of the edited item; its web is the one searched.
+    /// `baseList` is the list of the edited item; its web is the one searched. `failed` hears of a failed read of
+    /// the users or groups.
     LookupPresenter(IDataManager& dataManager, KelvaneFieldPtr field, KelvaneListPtr baseList,
-                    QObject* parent = nullptr);
+                    ErrorCallback failed = {}, QObject* parent = nullptr);
 
     /// The view must outlive the presenter or be a QObject that the presenter can watch.
     void setView(ILookupView* view);
@@ -38,6 +40,14 @@ public:
     void prepare(std::function<void()> readyFunction) override;
 
 private:
+    using ReadUsers = void (IDataManager::*)(const KelvaneWebPtr&, Callback<const KelvaneUsers&>, ErrorCallback,
+                                             DataManagerContextPtr);
+    using ReadGroups = void (IDataManager::*)(const KelvaneWebPtr&, Callback<const KelvaneGroups&>, ErrorCallback,
+                                              DataManagerContextPtr);
+
+    /// The users, and for a field of people and groups then the groups, of the web or of the site collection.
+    void loadPeople(ReadUsers readUsers, ReadGroups readGroups);
+    ErrorCallback readFailed();
     QList<SelectItem> lookupRows(const KelvaneItems& items);
     void pageArrived(const std::optional<KelvaneItems>& items, const DataManagerContextPtr& context);
     void usersArrived(KelvaneUsers users);
@@ -49,6 +59,7 @@ private:
     IDataManager& _dataManager;
     KelvaneFieldPtr _field;
     KelvaneListPtr _baseList;
+    ErrorCallback _failed;
     ILookupView* _view = nullptr;
     QPointer<QObject> _viewObject;
     bool _viewIsObject = false;

@@ -13,14 +13,12 @@ QVariantMap rowOf(const ApproveRejectOption& option)
 } // namespace
 
 ApproveRejectDialog::ApproveRejectDialog(QObject* parent)
-    : ScreenView(parent)
-{
-    _cancel = action(u"cancel"_qs, u"cancelButton"_qs, {}, [this] {
-        if (_close)
-            _close();
-    });
-    _save = action(
-        u"save"_qs, u"saveButton"_qs, {},
+    : CancelSaveDialog(
+        u"approveRejectDialog.title"_qs, u"cancel"_qs,
+        [this] {
+            if (_close)
+                _close();
+        },
         [this] {
             if (!_chosen)
                 return;
@@ -33,13 +31,9 @@ ApproveRejectDialog::ApproveRejectDialog(QObject* parent)
             if (close)
                 close();
         },
-        true);
-    _save->setEnabled(false);
-}
-
-QString ApproveRejectDialog::title() const
+        parent)
 {
-    return localized(u"approveRejectDialog.title"_qs);
+    saveAction()->setEnabled(false);
 }
 
 void ApproveRejectDialog::setComment(const QString& comment)
@@ -61,7 +55,7 @@ void ApproveRejectDialog::setItemStatus(int status)
     _chosen.reset();
     if (status >= 0 && status < _options.size())
         _chosen = _options.at(status).value;
-    _save->setEnabled(_chosen.has_value());
+    saveAction()->setEnabled(_chosen.has_value());
     Q_EMIT valuesChanged();
 }
 
@@ -95,7 +89,7 @@ void ApproveRejectDialog::statusChosen(const QVariantList& chosen)
     _chosen.reset();
     if (!chosen.isEmpty())
         _chosen = chosen.first().toMap().value(u"value"_qs).toInt();
-    _save->setEnabled(_chosen.has_value());
+    saveAction()->setEnabled(_chosen.has_value());
     Q_EMIT valuesChanged();
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "presenters/base/ChoiceRecords.h"
-#include "presenters/base/ViewContracts.h"
 #include "presenters/editing/IItemOperationDialogs.h"
-#include "ui/navigation/ScreenView.h"
+#include "ui/dialogs/CancelSaveDialog.h"
 
 #include <QVariantList>
 
@@ -11,7 +10,7 @@ namespace kelvane {
 
 /// The moderation decision: a status out of the options and a comment, opened with the item's own. Save hands the
 /// chosen status and the comment to the answer function and closes; it waits until a status is chosen.
-class ApproveRejectDialog : public ScreenView, public IApproveRejectDialog, public IContainedView
+class ApproveRejectDialog : public CancelSaveDialog, public IApproveRejectDialog
 {
     Q_OBJECT
     QML_ELEMENT
@@ -44,15 +43,6 @@ public:
     int itemStatus() const override { return _status; }
     QString comment() const override { return _comment; }
 
-    // IContainedView and ScreenView
-    bool isFullScreen() const override { return false; }
-    QString containedTitle() const override { return title(); }
-    QList<BarAction*> containedNavigationContent() const override { return {_cancel}; }
-    QList<BarAction*> containedActionContent() const override { return {_save}; }
-    QString title() const override;
-    QList<BarAction*> navigationContent() const override { return {_cancel}; }
-    QList<BarAction*> actionContent() const override { return {_save}; }
-
 Q_SIGNALS:
     void valuesChanged();
 
@@ -67,8 +57,6 @@ private:
     QString _comment;
     QString _entered;
     std::optional<int> _chosen;
-    BarAction* _cancel;
-    BarAction* _save;
 };
 
 } // namespace kelvane

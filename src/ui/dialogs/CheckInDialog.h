@@ -1,14 +1,13 @@
 #pragma once
 
-#include "presenters/base/ViewContracts.h"
 #include "presenters/editing/IItemOperationDialogs.h"
-#include "ui/navigation/ScreenView.h"
+#include "ui/dialogs/CancelSaveDialog.h"
 
 namespace kelvane {
 
 /// The check-in of a document: a comment and whether the document stays checked out. Save hands both to the item
 /// operations and closes; Cancel only closes.
-class CheckInDialog : public ScreenView, public ICheckInDialog, public IContainedView
+class CheckInDialog : public CancelSaveDialog, public ICheckInDialog
 {
     Q_OBJECT
     QML_ELEMENT
@@ -23,15 +22,6 @@ public:
     bool keepCheckOut() const override { return _keepCheckOut; }
     QString comment() const override { return _comment; }
 
-    // IContainedView and ScreenView
-    bool isFullScreen() const override { return false; }
-    QString containedTitle() const override { return title(); }
-    QList<BarAction*> containedNavigationContent() const override { return {_cancel}; }
-    QList<BarAction*> containedActionContent() const override { return {_save}; }
-    QString title() const override;
-    QList<BarAction*> navigationContent() const override { return {_cancel}; }
-    QList<BarAction*> actionContent() const override { return {_save}; }
-
 Q_SIGNALS:
     void valuesChanged();
 
@@ -42,8 +32,6 @@ private:
     std::function<void()> _close;
     bool _keepCheckOut = false;
     QString _comment;
-    BarAction* _cancel;
-    BarAction* _save;
 };
 
 } // namespace kelvane

@@ -7,25 +7,18 @@
 namespace kelvane {
 
 GlobalSettingsDialog::GlobalSettingsDialog(QObject* parent)
-    : ScreenView(parent)
-{
-    _cancel = action(u"back"_qs, u"cancelButton"_qs, {}, [this] {
-        if (_presenter)
-            _presenter->onCloseButtonClicked();
-    });
-    _save = action(
-        u"save"_qs, u"saveButton"_qs, {},
+    : CancelSaveDialog(
+        u"globalSettings"_qs, u"back"_qs,
+        [this] {
+            if (_presenter)
+                _presenter->onCloseButtonClicked();
+        },
         [this] {
             if (_presenter)
                 _presenter->onSaveButtonClicked();
         },
-        true);
-}
-
-QString GlobalSettingsDialog::title() const
-{
-    return localized(u"globalSettings"_qs);
-}
+        parent)
+{}
 
 void GlobalSettingsDialog::setConnectionTimeout(int seconds)
 {

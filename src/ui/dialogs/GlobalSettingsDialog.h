@@ -1,15 +1,14 @@
 #pragma once
 
-#include "presenters/base/ViewContracts.h"
 #include "presenters/settings/IGlobalSettingsView.h"
-#include "ui/navigation/ScreenView.h"
+#include "ui/dialogs/CancelSaveDialog.h"
 
 namespace kelvane {
 
 /// The global settings: the connection time-out, and the buttons to the about dialog, the feedback mail and the
 /// local-data password. The removal of local files after an upload and the idle time are carried in hidden rows,
 /// so that a save writes them back as they were read. Cancel is named "back", so the back key cancels.
-class GlobalSettingsDialog : public ScreenView, public IGlobalSettingsView, public IContainedView
+class GlobalSettingsDialog : public CancelSaveDialog, public IGlobalSettingsView
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,15 +36,6 @@ public:
     void setSyncIdleTime(int seconds) override;
     void setPresenter(GlobalSettingsPresenter* presenter) override { _presenter = presenter; }
 
-    // IContainedView and ScreenView
-    bool isFullScreen() const override { return false; }
-    QString containedTitle() const override { return title(); }
-    QList<BarAction*> containedNavigationContent() const override { return {_cancel}; }
-    QList<BarAction*> containedActionContent() const override { return {_save}; }
-    QString title() const override;
-    QList<BarAction*> navigationContent() const override { return {_cancel}; }
-    QList<BarAction*> actionContent() const override { return {_save}; }
-
 Q_SIGNALS:
     void valuesChanged();
 
@@ -57,8 +47,6 @@ private:
     QString _timeout;
     QString _idleTime;
     bool _clean = false;
-    BarAction* _cancel;
-    BarAction* _save;
 };
 
 } // namespace kelvane

@@ -29,6 +29,9 @@ public:
     virtual bool declaresNavigationContent() const { return true; }
     virtual QList<BarAction*> navigationContent() const { return {}; }
     virtual QList<BarAction*> actionContent() const { return {}; }
+    /// Whether the view's own back control stays in the bar where a wrapper would show its shared one: an edit form
+    /// keeps its Cancel, so that neither a tap nor the back key leaves it past what it says.
+    virtual bool keepBackButton() const { return false; }
 
     /// A view with bottom-bar controls has the navigator's bottom bar shown under it.
     virtual bool hasBottomBarControls() const { return false; }

@@ -40,6 +40,8 @@ QList<QObject*> ViewEntry::navigationActions() const
     case Kind::Lists:
         return objects(_view->navigationContent());
     case Kind::Contents:
+        if (_view->keepBackButton())
+            return objects(_view->navigationContent());
         if (_back)
             return {_back.data()};
         if (_navigatorButton)

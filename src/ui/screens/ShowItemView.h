@@ -102,6 +102,7 @@ public:
     // ScreenView
     QString title() const override { return _title; }
     QList<BarAction*> navigationContent() const override { return {_editMode ? _cancel : _back}; }
+    bool keepBackButton() const override { return _editMode; }
     QList<BarAction*> actionContent() const override;
 
     /// The value as formatted text that fetches nothing: pictures, style sheets and background images are left out.

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "support/ProgramDriver.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kelvane::journeys {
+
+/// A device that a journey runs on.
+struct Device
+{
+    const char* name;
+    DeviceDisplay display;
+};
+
+/// The phone, and the tablet in landscape.
+inline auto phoneAndTablet()
+{
+    return testing::Values(Device{"phone", {360, 640, 160}}, Device{"tabletLandscape", {1024, 768, 160}});
+}
+
+/// The name of a journey's run on a device.
+inline std::string deviceName(const testing::TestParamInfo<Device>& info)
+{
+    return info.param.name;
+}
+
+inline const QString localPassword = QStringLiteral("Kelvane-Local-1");
+
+/// The first start with a password, the demo's team site added and opened at its lists. Check HasFatalFailure after.
+void openTeamSite(ProgramDriver& driver);
+
+/// Scrolls the lists screen to the list's row and taps it, and waits for its items.
+void openList(ProgramDriver& driver, const QString& title);
+
+/// Opens the edit form of a new item of the list's first content type from the add menu.
+void openNewItemForm(ProgramDriver& driver);
+
+/// The name of the first of the table's rows that shows the text, or nothing.
+QString tableRowShowing(ProgramDriver& driver, const QString& text);
+
+/// The warnings less what Qt WebEngine says of itself: that it draws without a graphics card here, and the notes of
+/// its QML module about its own types.
+QStringList withoutWebEngineNotes(QStringList warnings);
+
+} // namespace kelvane::journeys
