@@ -90,6 +90,9 @@ QQuickItem* UiFixture::loadLayout(const QUrl& layout, const QVariantMap& propert
     item->setWidth(itemSize.isValid() ? itemSize.width() : size.width());
     item->setHeight(itemSize.isValid() ? itemSize.height() : item->implicitHeight());
     drainEvents();
+    // Lists make their rows when the window polishes its items before a frame, which a busy machine may not have
+    // drawn yet: a frame drawn now makes them.
+    view.grabWindow();
     return item;
 }
 
