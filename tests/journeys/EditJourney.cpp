@@ -192,10 +192,7 @@ TEST_P(EditJourney, EditsMadeWithTheServerStoppedArriveAfterARestart)
     AppController& controller = *driver.mainView().controller();
     ItemsPresenter* items = controller.topItemsPresenter();
     ASSERT_TRUE(items);
-    const KelvaneListPtr list = items->list();
-    list->syncData->syncMode = SyncModeEnum::Background;
-    list->syncData->syncView = list->defaultView()->name;
-    ASSERT_EQ(controller.dataManager().saveListSettings(list), nullptr);
+    ASSERT_TRUE(driver.keepInTheBackground(items->list()));
     ASSERT_TRUE(driver.tap(u"refresh"_qs));
     ASSERT_TRUE(driver.waitFor(u"tableRow_0"_qs));
     const QStringList firstRow = driver.texts(u"tableRow_0"_qs);
@@ -227,11 +224,7 @@ TEST_P(EditJourney, EditsMadeWithTheServerStoppedArriveAfterARestart)
     driver.quit();
     ASSERT_TRUE(driver.server().start());
     driver.start();
-    ASSERT_TRUE(driver.waitFor(u"passwordDialog"_qs));
-    ASSERT_TRUE(driver.type(u"password1"_qs, localPassword));
-    ASSERT_TRUE(driver.tap(u"ok"_qs));
-    ASSERT_TRUE(driver.waitGone(u"passwordDialog"_qs));
-    ASSERT_TRUE(driver.waitFor(u"siteRow_0"_qs));
+    ASSERT_TRUE(driver.unlock(localPassword));
     bool arrived = false;
     for (int i = 0; i < 40 && !arrived; ++i) {
         driver.clock().advance(std::chrono::seconds(5));

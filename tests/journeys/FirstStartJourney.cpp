@@ -112,11 +112,7 @@ TEST_P(FirstStartJourney, FromFirstStartToTheSitesAgain)
     driver.shoot(shotName("10-wrong-password"));
     ASSERT_TRUE(driver.tap(u"alertOk"_qs));
     driver.back();
-    ASSERT_TRUE(driver.waitFor(u"passwordDialog"_qs));
-    ASSERT_TRUE(driver.type(u"password1"_qs, localPassword));
-    ASSERT_TRUE(driver.tap(u"ok"_qs));
-    ASSERT_TRUE(driver.waitGone(u"passwordDialog"_qs));
-    ASSERT_TRUE(driver.waitFor(u"siteRow_0"_qs));
+    ASSERT_TRUE(driver.unlock(localPassword));
     EXPECT_THAT(driver.texts(u"siteRow_0"_qs), testing::Contains(siteTitle));
     driver.shoot(shotName("11-restarted"));
 

@@ -170,11 +170,7 @@ TEST_P(SettingsJourney, GlobalSettingsAboutAndPassword)
 
     driver.quit();
     driver.start();
-    ASSERT_TRUE(driver.waitFor(u"passwordDialog"_qs));
-    ASSERT_TRUE(driver.type(u"password1"_qs, localPassword));
-    ASSERT_TRUE(driver.tap(u"ok"_qs));
-    ASSERT_TRUE(driver.waitGone(u"passwordDialog"_qs));
-    ASSERT_TRUE(driver.waitFor(u"siteRow_0"_qs));
+    ASSERT_TRUE(driver.unlock(localPassword));
 
     // The change page asks for the old password; an empty new one ends the protection, and says so.
     ASSERT_TRUE(tapInNavigator(u"settings"_qs));
