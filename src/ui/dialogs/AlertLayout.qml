@@ -19,14 +19,12 @@ Item {
         anchors.bottom: buttons.top
         anchors.bottomMargin: Theme.spacing
         contentWidth: availableWidth
-        // A message longer than the alert shows its bar, so that the rest is not missed; a shorter one shows none.
-        ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        // A message longer than the alert shows its bar, so that the rest is not missed.
+        ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
         Label {
             objectName: "alertMessage"
             width: parent.width
-            // The bar lies over the content: the text keeps clear of it.
-            rightPadding: scroller.ScrollBar.vertical.visible ? scroller.ScrollBar.vertical.width + Theme.spacingSmall : 0
             text: body.view.message
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
