@@ -3,6 +3,7 @@
 #include "base/Logging.h"
 #include "base/async/SyncManagerEvent.h"
 #include "base/texts/LocaleResourceBundleLocator.h"
+#include "data/sync/SyncEventData.h"
 #include "data/sync/SyncManager.h"
 #include "domain/storage/Backend.h"
 #include "presenters/editing/GlobalEditorPresenter.h"
@@ -114,6 +115,9 @@ void AppController::startWithPassword(const std::optional<QString>& password)
                                                 [this](const auto&) { _mainWindow.hideSyncNotification(); });
     }
 
+    sync.addEventListener<SyncManagerEvent>(SyncManager::PENDING_UPDATE_REFUSED, this,
+                                            [this](const SyncManagerEvent& event) { pendingUpdateRefused(event); });
+
     INavigator& navigator = _mainWindow.navigatorUI();
     ISitesView* view = navigator.createSitesView();
     _sitesPresenter = new SitesViewPresenter(
@@ -123,6 +127,20 @@ void AppController::startWithPassword(const std::optional<QString>& password)
         _mainWindow.navigatorUI().showSitesView();
         Q_EMIT started();
     });
+}
+
+// A change made offline that the server's item no longer allows: the person learns which item kept it.
+void AppController::pendingUpdateRefused(const SyncManagerEvent& event)
+{
+    const auto* refused = event.data<PendingUpdateRefusedData>();
+    if (!refused || !refused->entry)
+        return;
+    const KelvaneItem& entry = *refused->entry;
+    const QString name = entry.title.value_or(entry.ID.value_or(QString()));
+    const QString list = refused->list ? refused->list->title.value_or(QString()) : QString();
+    const QString key = entry.updateState == UpdateStateEnum::DELETED ? u"offlineEdit.deleted.message"_qs
+                                                                      : u"offlineEdit.conflicted.message"_qs;
+    _mainWindow.showAlert(localized(u"offlineEdit.refused.title"_qs), localized(key, {name, list}));
 }
 
 // A store that cannot be opened or made is not replaced: the person is told, and the program ends.

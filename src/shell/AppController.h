@@ -11,6 +11,8 @@
 
 namespace kelvane {
 
+class SyncManagerEvent;
+
 class AttachmentTypeEnum;
 class FilesController;
 class IItemsView;
@@ -120,6 +122,7 @@ private:
     void hideBusy();
     void startWithPassword(const std::optional<QString>& password);
     void storeFailed(const QString& details);
+    void pendingUpdateRefused(const SyncManagerEvent& event);
 
     void editSite(const KelvaneSitePtr& site);
     /// A new items screen of the contents pane.

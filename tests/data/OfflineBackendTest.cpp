@@ -4,6 +4,7 @@
 
 #include "FrameFixture.h"
 #include "base/async/SyncManagerEvent.h"
+#include "data/sync/SyncEventData.h"
 #include "data/sync/SyncManager.h"
 #include "data/writes/ConnectionFailure.h"
 #include "demo/DemoSite.h"
@@ -35,6 +36,11 @@ protected:
         for (const QString& type : {SyncManager::SYNC_END, SyncManager::SYNC_ERROR})
             SyncManager::getInstance().addEventListener<SyncManagerEvent>(
                 type, &listener, [this](const SyncManagerEvent& event) { events << event.type(); });
+        SyncManager::getInstance().addEventListener<SyncManagerEvent>(
+            SyncManager::PENDING_UPDATE_REFUSED, &listener, [this](const SyncManagerEvent& event) {
+                if (const auto* data = event.data<PendingUpdateRefusedData>())
+                    refused << data->entry->title.value_or(QString());
+            });
     }
 
     /// The list's settings saved as the settings screen saves them: kept in the background.
@@ -73,6 +79,18 @@ protected:
         listen();
         dataManager = std::make_unique<DataManager>();
         dataManager->dataStorageInitialize(password);
+    }
+
+    /// The one site as the store keeps it, and its root web, as a program that has started again reads them.
+    bool reopenSite()
+    {
+        Reported<std::optional<KelvaneSites>> sites;
+        dataManager->getSiteCollection(sites.success(), sites.failure());
+        if (!sites.result || !*sites.result || (*sites.result)->size() != 1)
+            return false;
+        site = (*sites.result)->first();
+        root = rootWeb();
+        return root != nullptr;
     }
 
     KelvaneListPtr storedList(const KelvaneWebPtr& web, const QString& title)
@@ -159,9 +177,21 @@ protected:
         return nullptr;
     }
 
+    /// The values that the edit form sends for the item as stored, with the changes made in it.
+    static Attributes formValues(const KelvaneItem& item, const Attributes& changes)
+    {
+        Attributes values;
+        for (const QString& key : {u"ows_Title"_s, u"ows_Amount"_s, u"ows_State"_s, u"ows_Due"_s})
+            values.insert(key, attributeText(item.attributes, key).value_or(QString()));
+        for (auto change = changes.cbegin(); change != changes.cend(); ++change)
+            values.insert(change.key(), change.value());
+        return values;
+    }
+
     KelvaneWebPtr root;
     QObject listener;
     QStringList events;
+    QStringList refused;
 };
 
 TEST_F(OfflineBackendTest, ListsKeptOfflineAreThereWithTheirDocumentsWhenTheServerIsGone)
@@ -173,12 +203,7 @@ TEST_F(OfflineBackendTest, ListsKeptOfflineAreThereWithTheirDocumentsWhenTheServ
     server->stop();
     restartProgram();
 
-    Reported<std::optional<KelvaneSites>> sites;
-    dataManager->getSiteCollection(sites.success(), sites.failure());
-    ASSERT_TRUE(sites.result && *sites.result && (*sites.result)->size() == 1);
-    site = (*sites.result)->first();
-    root = rootWeb();
-    ASSERT_TRUE(root);
+    ASSERT_TRUE(reopenSite());
 
     const KelvaneListPtr generated = storedList(root, u"Generated Items"_s);
     ASSERT_TRUE(generated);
@@ -274,6 +299,13 @@ TEST_F(OfflineBackendTest, ChangesQueuedWhileTheServerIsGoneReachItWhenItIsBack)
         EXPECT_FALSE(model.web(standin::demo::teamSitePath)->list(u"Generated Items"_s)->item(4));
     });
 
+    // The two changes that the server's items no longer allow are each reported once, by the item's name.
+    refused.sort();
+    EXPECT_EQ(refused, (QStringList{u"Generated item 4"_s, u"Generated item 5"_s}));
+    refused.clear();
+    ASSERT_TRUE(synchronise()) << events.join(u' ').toStdString();
+    EXPECT_TRUE(refused.isEmpty()) << refused.join(u", "_s).toStdString();
+
     // What is left in the queue is what the user has to decide about.
     QMap<QString, UpdateStateEnum> left;
     for (const KelvaneItemPtr& entry : DataAdapter::getInstance().getPendingUpdatesForList(list))
@@ -289,6 +321,48 @@ TEST_F(OfflineBackendTest, ChangesQueuedWhileTheServerIsGoneReachItWhenItIsBack)
     EXPECT_TRUE(stored.contains(u"Changed by someone else"_s));
     EXPECT_FALSE(stored.contains(u"Generated item 9"_s));
     EXPECT_EQ(stored.size(), 120 - 2 + 1);
+}
+
+TEST_F(OfflineBackendTest, TwoOfflineEditsOfOneItemBothReachTheServerAfterARestart)
+{
+    ASSERT_TRUE(keepInTheBackground(u"Generated Items"_s, false));
+    ASSERT_TRUE(synchronise()) << events.join(u' ').toStdString();
+    const KelvaneItemPtr stored = titled(allPages(storedList(root, u"Generated Items"_s)), u"Generated item 3"_s);
+    ASSERT_TRUE(stored);
+    server->stop();
+
+    // Each edit starts from the stored item, as the form does, and changes one field of it.
+    queue([&](auto context, auto done, auto failed) {
+        dataManager->updateItem(stored->cloneForEdit(), formValues(*stored, {{u"ows_Title"_s, u"First edit"_s}}), {},
+                                done, failed, context);
+    });
+    restartProgram();
+    ASSERT_TRUE(reopenSite());
+    const KelvaneItemPtr again = titled(allPages(storedList(root, u"Generated Items"_s)), u"Generated item 3"_s);
+    ASSERT_TRUE(again) << "the store keeps the item as the server had it";
+    queue([&](auto context, auto done, auto failed) {
+        dataManager->updateItem(again->cloneForEdit(), formValues(*again, {{u"ows_State"_s, u"Closed"_s}}), {}, done,
+                                failed, context);
+    });
+    queue([&](auto context, auto done, auto failed) {
+        dataManager->updateItem(again->cloneForEdit(), formValues(*again, {{u"ows_Amount"_s, u"12.25"_s}}), {}, done,
+                                failed, context);
+    });
+    const KelvaneItems entries = DataAdapter::getInstance().getPendingUpdatesForList(again->list());
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.first()->updateVersion, stored->hiddenVersion());
+
+    ASSERT_TRUE(server->start());
+    ASSERT_TRUE(synchronise()) << events.join(u' ').toStdString();
+    server->withModel([&](standin::SiteModel& model) {
+        const standin::ItemRecord* item = onServer(model, u"Generated Items"_s, u"First edit"_s);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->values.value(u"State"_s), u"Closed"_s);
+        EXPECT_EQ(item->values.value(u"Amount"_s), u"12.25"_s);
+        EXPECT_EQ(item->values.value(u"Due"_s), attributeText(stored->attributes, u"ows_Due"_s));
+    });
+    EXPECT_TRUE(DataAdapter::getInstance().getPendingUpdatesForList(again->list()).isEmpty());
+    EXPECT_TRUE(refused.isEmpty());
 }
 
 TEST_F(OfflineBackendTest, TheStoreShowsNothingInTheClearAndAWrongPasswordOpensNothing)

@@ -1,5 +1,6 @@
 #include "JourneySteps.h"
 #include "demo/DemoSite.h"
+#include "presenters/items/ItemsPresenter.h"
 #include "shell/AppController.h"
 #include "support/ProgramDriver.h"
 #include "ui/windows/MainViewCommons.h"
@@ -139,6 +140,62 @@ TEST_P(EditJourney, CreatesAnItemAndEditsIt)
     ASSERT_TRUE(driver.waitGone(u"showItemView"_qs));
     ASSERT_TRUE(driver.settle());
     EXPECT_EQ(onServer(driver, u"Team lunch"_qs, u"Body"_qs), u"Bring <cake> & \"tea\"\nat noon \U0001F600"_qs);
+    EXPECT_THAT(driver.warnings(), testing::IsEmpty());
+}
+
+// Two edits of one item of a list kept offline while the server is stopped; after a restart both reach the server.
+TEST_P(EditJourney, EditsMadeWithTheServerStoppedArriveAfterARestart)
+{
+    ProgramDriver driver(GetParam().display);
+    openAnnouncements(driver);
+    journeys::keepShownListOffline(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList firstRow = driver.texts(u"tableRow_0"_qs);
+    ASSERT_FALSE(firstRow.isEmpty());
+    const QString title = firstRow.first();
+    const std::optional<QString> body = onServer(driver, title, u"Body"_qs);
+    ASSERT_TRUE(body) << title.toStdString();
+
+    driver.server().stop();
+    const auto editAndSave = [&](const QString& field, const char* input, const QString& text, bool replace) {
+        ASSERT_TRUE(driver.tap(u"tableRow_0"_qs));
+        ASSERT_TRUE(driver.waitFor(u"showItemView"_qs));
+        ASSERT_TRUE(driver.tap(u"edit"_qs));
+        ASSERT_TRUE(driver.tapText(u"Edit"_qs));
+        ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
+        typeInto(driver, field, input, text, replace);
+        ASSERT_TRUE(driver.tap(u"save"_qs));
+        ASSERT_TRUE(driver.waitFor(u"alertOk"_qs));
+        EXPECT_TRUE(driver.texts(u"alert"_qs).join(u'\n').contains(u"will be sent later"_qs))
+            << driver.texts(u"alert"_qs).join(u'\n').toStdString();
+        driver.shoot(QString::fromLatin1(GetParam().name) + u"-edit-queued"_qs);
+        ASSERT_TRUE(driver.tap(u"alertOk"_qs));
+        ASSERT_TRUE(driver.waitGone(u"showItemView"_qs));
+        ASSERT_TRUE(driver.waitFor(u"tableRow_0"_qs));
+    };
+    editAndSave(u"Title"_qs, "fieldInput", u"Written on the train"_qs, true);
+    editAndSave(u"Body"_qs, "fieldTextArea", u"\nWritten offline"_qs, false);
+
+    driver.quit();
+    ASSERT_TRUE(driver.server().start());
+    driver.start();
+    ASSERT_TRUE(driver.unlock(journeys::localPassword));
+    bool arrived = false;
+    for (int i = 0; i < 40 && !arrived; ++i) {
+        driver.clock().advance(std::chrono::seconds(5));
+        QTest::qWait(50);
+        arrived = onServer(driver, u"Written on the train"_qs, u"Body"_qs) == *body + u"\nWritten offline"_qs;
+    }
+    EXPECT_TRUE(arrived) << driver.server()
+                                .withModel([&](standin::SiteModel& model) {
+                                    QStringList all;
+                                    for (const auto& [id, item] :
+                                         model.web(standin::demo::teamSitePath)->list(u"Announcements"_qs)->items)
+                                        all << item.values.value(u"Title"_qs) + u'|' + item.values.value(u"Body"_qs);
+                                    return all;
+                                })
+                                .join(u"; "_qs)
+                                .toStdString();
     EXPECT_THAT(driver.warnings(), testing::IsEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "JourneySteps.h"
 #include "support/ProgramDriver.h"
 #include "ui/windows/MainViewCommons.h"
 
@@ -21,7 +22,6 @@ protected:
     }
 };
 
-const QString localPassword = QStringLiteral("Kelvane-Local-1");
 // Markup in a title is the person's text, not formatting.
 const QString siteTitle = QStringLiteral("Team <b>Site</b>");
 
@@ -35,8 +35,8 @@ TEST_P(FirstStartJourney, FromFirstStartToTheSitesAgain)
     ASSERT_TRUE(driver.waitFor(u"passwordDialog"_qs));
     driver.shoot(shotName("01-password-help"));
     ASSERT_TRUE(driver.tap(u"ok"_qs));
-    ASSERT_TRUE(driver.type(u"password1"_qs, localPassword));
-    ASSERT_TRUE(driver.type(u"password2"_qs, localPassword));
+    ASSERT_TRUE(driver.type(u"password1"_qs, journeys::localPassword));
+    ASSERT_TRUE(driver.type(u"password2"_qs, journeys::localPassword));
     driver.shoot(shotName("02-password-set"));
     ASSERT_TRUE(driver.tap(u"ok"_qs));
     ASSERT_TRUE(driver.waitGone(u"passwordDialog"_qs));
@@ -112,11 +112,7 @@ TEST_P(FirstStartJourney, FromFirstStartToTheSitesAgain)
     driver.shoot(shotName("10-wrong-password"));
     ASSERT_TRUE(driver.tap(u"alertOk"_qs));
     driver.back();
-    ASSERT_TRUE(driver.waitFor(u"passwordDialog"_qs));
-    ASSERT_TRUE(driver.type(u"password1"_qs, localPassword));
-    ASSERT_TRUE(driver.tap(u"ok"_qs));
-    ASSERT_TRUE(driver.waitGone(u"passwordDialog"_qs));
-    ASSERT_TRUE(driver.waitFor(u"siteRow_0"_qs));
+    ASSERT_TRUE(driver.unlock(journeys::localPassword));
     EXPECT_THAT(driver.texts(u"siteRow_0"_qs), testing::Contains(siteTitle));
     driver.shoot(shotName("11-restarted"));
 

@@ -230,16 +230,8 @@ TEST_P(ItemsJourney, AListKeptOfflineOpensWithTheServerStopped)
     ASSERT_FALSE(HasFatalFailure());
     openList(driver, u"Tasks"_qs);
     ASSERT_TRUE(driver.waitFor(u"tableRow_0"_qs));
-    AppController& controller = *driver.mainView().controller();
-    ItemsPresenter* items = controller.topItemsPresenter();
-    ASSERT_TRUE(items);
-    // Kept in the background on its default view, as the list settings save it.
-    const KelvaneListPtr tasks = items->list();
-    tasks->syncData->syncMode = SyncModeEnum::Background;
-    tasks->syncData->syncView = tasks->defaultView()->name;
-    ASSERT_EQ(controller.dataManager().saveListSettings(tasks), nullptr);
-    ASSERT_TRUE(driver.tap(u"refresh"_qs));
-    ASSERT_TRUE(driver.waitFor(u"tableRow_0"_qs));
+    journeys::keepShownListOffline(driver);
+    ASSERT_FALSE(HasFatalFailure());
     const QStringList online = driver.texts(u"tableRows"_qs);
 
     driver.server().stop();

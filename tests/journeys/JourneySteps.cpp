@@ -1,5 +1,9 @@
 #include "JourneySteps.h"
 
+#include "presenters/items/ItemsPresenter.h"
+#include "shell/AppController.h"
+#include "ui/windows/MainViewCommons.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,6 +42,15 @@ void openList(ProgramDriver& driver, const QString& title)
     QTest::qWait(20);
     ASSERT_TRUE(driver.tap(u"listRow_"_qs + title)) << title.toStdString();
     ASSERT_TRUE(driver.waitFor(u"itemsView"_qs));
+}
+
+void keepShownListOffline(ProgramDriver& driver)
+{
+    ItemsPresenter* items = driver.mainView().controller()->topItemsPresenter();
+    ASSERT_TRUE(items);
+    ASSERT_TRUE(driver.keepInTheBackground(items->list()));
+    ASSERT_TRUE(driver.tap(u"refresh"_qs));
+    ASSERT_TRUE(driver.waitFor(u"tableRow_0"_qs));
 }
 
 void openNewItemForm(ProgramDriver& driver)

@@ -37,6 +37,9 @@ void openTeamSite(ProgramDriver& driver);
 /// Scrolls the lists screen to the list's row and taps it, and waits for its items.
 void openList(ProgramDriver& driver, const QString& title);
 
+/// Keeps the list on screen offline and synchronises it by its refresh, until its first row shows again.
+void keepShownListOffline(ProgramDriver& driver);
+
 /// Opens the edit form of a new item of the list's first content type from the add menu.
 void openNewItemForm(ProgramDriver& driver);
 

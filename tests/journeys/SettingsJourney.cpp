@@ -35,8 +35,6 @@ struct Device
     DeviceDisplay display;
 };
 
-const QString localPassword = QStringLiteral("Kelvane-Local-1");
-
 /// Whether the item's area of the window shows anything dark, such as a page's text.
 bool drawsText(QQuickItem* item)
 {
@@ -149,8 +147,8 @@ TEST_P(SettingsJourney, GlobalSettingsAboutAndPassword)
     ASSERT_TRUE(driver.tap(u"passwordButton"_qs));
     ASSERT_TRUE(driver.waitFor(u"passwordDialog"_qs));
     EXPECT_EQ(driver.find(u"oldPassword"_qs), nullptr);
-    ASSERT_TRUE(driver.type(u"password1"_qs, localPassword));
-    ASSERT_TRUE(driver.type(u"password2"_qs, localPassword));
+    ASSERT_TRUE(driver.type(u"password1"_qs, journeys::localPassword));
+    ASSERT_TRUE(driver.type(u"password2"_qs, journeys::localPassword));
     driver.shoot(shotName("03-set-password"));
     ASSERT_TRUE(driver.tap(u"ok"_qs));
     ASSERT_TRUE(driver.waitGone(u"passwordDialog"_qs));
@@ -160,17 +158,13 @@ TEST_P(SettingsJourney, GlobalSettingsAboutAndPassword)
 
     driver.quit();
     driver.start();
-    ASSERT_TRUE(driver.waitFor(u"passwordDialog"_qs));
-    ASSERT_TRUE(driver.type(u"password1"_qs, localPassword));
-    ASSERT_TRUE(driver.tap(u"ok"_qs));
-    ASSERT_TRUE(driver.waitGone(u"passwordDialog"_qs));
-    ASSERT_TRUE(driver.waitFor(u"siteRow_0"_qs));
+    ASSERT_TRUE(driver.unlock(journeys::localPassword));
 
     // The change page asks for the old password; an empty new one ends the protection, and says so.
     ASSERT_TRUE(tapInNavigator(u"settings"_qs));
     ASSERT_TRUE(driver.tap(u"passwordButton"_qs));
     ASSERT_TRUE(driver.waitFor(u"oldPassword"_qs));
-    ASSERT_TRUE(driver.type(u"oldPassword"_qs, localPassword));
+    ASSERT_TRUE(driver.type(u"oldPassword"_qs, journeys::localPassword));
     ASSERT_TRUE(driver.tap(u"ok"_qs));
     ASSERT_TRUE(driver.waitFor(u"alertOk"_qs));
     EXPECT_TRUE(driver.texts(u"alert"_qs).join(u'\n').contains(u"no longer protected"_qs));

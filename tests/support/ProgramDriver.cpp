@@ -1,6 +1,7 @@
 #include "support/ProgramDriver.h"
 
 #include "demo/DemoSite.h"
+#include "shell/AppController.h"
 #include "support/Waiting.h"
 #include "ui/windows/MainViewCommons.h"
 
@@ -138,6 +139,21 @@ bool ProgramDriver::moving() const
     };
     visit(_program->view().contentItem());
     return running;
+}
+
+bool ProgramDriver::unlock(const QString& password)
+{
+    return waitFor(u"passwordDialog"_qs) && type(u"password1"_qs, password) && tap(u"ok"_qs)
+        && waitGone(u"passwordDialog"_qs) && waitFor(u"siteRow_0"_qs);
+}
+
+bool ProgramDriver::keepInTheBackground(const KelvaneListPtr& list)
+{
+    if (!list || !list->defaultView())
+        return false;
+    list->syncData->syncMode = SyncModeEnum::Background;
+    list->syncData->syncView = list->defaultView()->name;
+    return mainView().controller()->dataManager().saveListSettings(list) == nullptr;
 }
 
 bool ProgramDriver::settle()

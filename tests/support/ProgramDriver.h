@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/records/KelvaneList.h"
 #include "server/StandinServer.h"
 #include "support/TestScope.h"
 #include "ui/windows/ProgramWindow.h"
@@ -29,6 +30,10 @@ public:
     void start();
     /// Ends the program with its singletons; the folder stays.
     void quit();
+    /// Answers the password dialog of a start on a protected store, up to the sites screen.
+    [[nodiscard]] bool unlock(const QString& password);
+    /// Keeps the list in the background on its default view, as its settings dialog saves it.
+    [[nodiscard]] bool keepInTheBackground(const KelvaneListPtr& list);
 
     standin::StandinServer& server() { return *_server; }
     /// The address of the demo's team site.

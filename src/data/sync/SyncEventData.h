@@ -26,6 +26,14 @@ struct PendingUpdatesEventData
     KelvaneListPtr list;
 };
 
+/// "pendingUpdateRefused": a queued change that the server's item no longer allows (changed since, or gone). The
+/// entry stays in the queue, in the state that says which, and is not sent again.
+struct PendingUpdateRefusedData
+{
+    KelvaneListPtr list;
+    KelvaneItemPtr entry;
+};
+
 /// "syncDocStart", "syncDocEnd".
 struct SyncDocumentEventData
 {

@@ -1,5 +1,6 @@
 #include "data/sync/SyncList.h"
 
+#include "base/Logging.h"
 #include "data/DataManager.h"
 #include "data/queue/PendingSends.h"
 #include "data/sync/SyncEventData.h"
@@ -70,15 +71,31 @@ void SyncList::processRemainingPendingUpdates()
             if (replay == _replay)
                 processRemainingPendingUpdates();
         });
-        _dataManager->forceItemUpdate(
-            _list, uniqueId, next, [next](const std::variant<QString, DataManagerError>&) mutable { next(); }, false,
-            false);
+        auto failed = ownedBy(this, [this, uniqueId, next](const std::variant<QString, DataManagerError>&) mutable {
+            reportRefusal(uniqueId);
+            next();
+        });
+        _dataManager->forceItemUpdate(_list, uniqueId, next, failed, false, false);
         return;
     }
 
     if (_pendingUpdatesCount > 0)
         dispatchSyncEvent(SyncManager::PENDING_UPDATES_LIST_END, PendingUpdatesEventData{_list});
     syncItemChangesSinceToken();
+}
+
+void SyncList::reportRefusal(const QString& uniqueId)
+{
+    // The entry that a send leaves conflicted or without its item is never sent again, so this is said once.
+    KelvaneItemPtr entry;
+    try {
+        entry = DataAdapter::getInstance().getPendingUpdate(_list, uniqueId);
+    } catch (const std::exception& failure) {
+        qCWarning(lcData) << "the refused pending update could not be read:" << failure.what();
+        return;
+    }
+    if (entry && (entry->updateState == UpdateStateEnum::CONFLICTED || entry->updateState == UpdateStateEnum::DELETED))
+        dispatchSyncEvent(SyncManager::PENDING_UPDATE_REFUSED, PendingUpdateRefusedData{_list, entry});
 }
 
 void SyncList::syncItemChangesSinceToken()

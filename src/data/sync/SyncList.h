@@ -34,6 +34,7 @@ public:
 private:
     void syncItemsWithPendingUpdates();
     void processRemainingPendingUpdates();
+    void reportRefusal(const QString& uniqueId);
     void syncItemChangesSinceToken();
     void getListItemChangesSinceTokenEnd();
     void applyChanges(const SyncChanges& changes);

@@ -321,6 +321,7 @@ void SyncManager::registerListeners(AsyncOperation* job)
     } else {
         job->addEventListener<SyncManagerEvent>(SYNC_LIST_START, this, redispatch);
         job->addEventListener<SyncManagerEvent>(PENDING_UPDATES_LIST_END, this, redispatch);
+        job->addEventListener<SyncManagerEvent>(PENDING_UPDATE_REFUSED, this, redispatch);
         job->addEventListener<SyncManagerEvent>(SYNC_LIST_END, this, end);
         job->addEventListener<SyncManagerEvent>(SYNC_LIST_ERROR, this, error);
     }
@@ -330,8 +331,9 @@ void SyncManager::cleanUpListeners(AsyncOperation* job)
 {
     if (!job)
         return;
-    for (const QString& type : {SYNC_DOCUMENT_START, SYNC_DOCUMENT_PROGRESS, SYNC_DOCUMENT_END, SYNC_DOCUMENT_ERROR,
-                                SYNC_LIST_START, PENDING_UPDATES_LIST_END, SYNC_LIST_END, SYNC_LIST_ERROR})
+    for (const QString& type :
+         {SYNC_DOCUMENT_START, SYNC_DOCUMENT_PROGRESS, SYNC_DOCUMENT_END, SYNC_DOCUMENT_ERROR, SYNC_LIST_START,
+          PENDING_UPDATES_LIST_END, PENDING_UPDATE_REFUSED, SYNC_LIST_END, SYNC_LIST_ERROR})
         job->removeEventListener(type, this);
 }
 

@@ -44,6 +44,7 @@ public:
     static inline const QString SYNC_LIST_END = QStringLiteral("syncListEnd");
     static inline const QString SYNC_LIST_ERROR = QStringLiteral("syncListError");
     static inline const QString PENDING_UPDATES_LIST_END = QStringLiteral("pendingUpdatesChanged");
+    static inline const QString PENDING_UPDATE_REFUSED = QStringLiteral("pendingUpdateRefused");
     static inline const QString SYNC_DOCUMENT_START = QStringLiteral("syncDocStart");
     static inline const QString SYNC_DOCUMENT_PROGRESS = QStringLiteral("syncDocProgress");
     static inline const QString SYNC_DOCUMENT_END = QStringLiteral("syncDocEnd");

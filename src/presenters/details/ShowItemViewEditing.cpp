@@ -6,6 +6,7 @@
 #include "presenters/base/PresenterEvent.h"
 #include "presenters/details/ShowItemViewPresenter.h"
 #include "presenters/editing/LookupPresenter.h"
+#include "presenters/editing/OfflineWrite.h"
 #include "presenters/icons/Images.h"
 
 #include <QFileInfo>
@@ -216,12 +217,22 @@ void ShowItemViewPresenter::onSaveClicked()
         attributes.insert(documentPathKey, path ? QVariant(*path) : QVariant());
     }
     // Going back announces readiness, which hides the busy overlay.
-    Callback<> success = ownedBy(this, [this] { goBack(true); });
-    ErrorCallback failure = ownedBy(this, [this](const DataManagerError& error) { saveFailed(error); });
-    if (!_item->ID)
-        _dataManager.addItem(_item, attributes, std::move(success), std::move(failure), _folder);
-    else
-        _dataManager.updateItem(_item, attributes, _folder, std::move(success), std::move(failure));
+    Callback<bool> saved = [this](bool queued) {
+        if (queued) {
+            const auto [title, message] = queuedChangeAlert();
+            dispatch(AppEvent::urgentAlert(title, message));
+        }
+        goBack(true);
+    };
+    ErrorCallback failure = [this](const DataManagerError& error) { saveFailed(error); };
+    const ItemWrite write = [this, item = _item, attributes, folder = _folder](Callback<> success, ErrorCallback error,
+                                                                               DataManagerContextPtr context) {
+        if (!item->ID)
+            _dataManager.addItem(item, attributes, std::move(success), std::move(error), folder, std::move(context));
+        else
+            _dataManager.updateItem(item, attributes, folder, std::move(success), std::move(error), std::move(context));
+    };
+    writeOrQueue(this, list, write, std::move(saved), std::move(failure));
 }
 
 void ShowItemViewPresenter::saveFailed(const DataManagerError& error)

@@ -6,6 +6,7 @@
 #include "domain/enums/EditOptionEnum.h"
 #include "presenters/base/AppEvent.h"
 #include "presenters/base/PresenterEvent.h"
+#include "presenters/editing/OfflineWrite.h"
 
 namespace kelvane {
 
@@ -93,7 +94,19 @@ void GlobalEditorPresenter::deleteItem(const KelvaneItemPtr& item, std::function
 {
     if (!_dataManager || !_bus || !item)
         return;
-    _dataManager->deleteItem(item, ownedBy(this, std::move(success)), ownedBy(this, &GlobalEditorPresenter::showError));
+    const ItemWrite write = [this, item](Callback<> done, ErrorCallback error, DataManagerContextPtr context) {
+        _dataManager->deleteItem(item, std::move(done), std::move(error), std::move(context));
+    };
+    writeOrQueue(
+        this, item->list(), write,
+        [this, success = std::move(success)](bool queued) {
+            if (queued) {
+                const auto [title, message] = queuedChangeAlert();
+                dispatch(AppEvent::urgentAlert(title, message));
+            }
+            success();
+        },
+        [this](const DataManagerError& error) { showError(error); });
 }
 
 void GlobalEditorPresenter::checkOutConfirmed()
