@@ -131,6 +131,7 @@ TEST_P(Kills, TheStoreOpensWholeAndHoldsEveryQueuedChange)
         // And the program goes on from there.
         EXPECT_TRUE(world.scenario.settle());
         expectNone("store and server differ", world.scenario.differences());
+        expectNone("not sent exactly once", world.scenario.unsentChanges());
         expectNone("lost after the next synchronisation", world.scenario.lostChanges());
         if (HasFailure())
             return;

@@ -87,5 +87,30 @@ TEST_P(StoreWriteFaults, OnceLiftedTheStoreComesToEqualTheServerAndNothingQueued
 
 INSTANTIATE_TEST_SUITE_P(Slices, StoreWriteFaults, ::testing::Range(0, StoreWriteFaults::slices));
 
+// The program ends after the server took a change that the store could not take off the queue. At the next start the
+// change is still queued, and its send must not be repeated. Open: a new item is looked for among the list's changes
+// since its last synchronisation, and a synchronisation that ran after the send has moved past it, so it is made again.
+TEST(StoreWriteFaultsAcrossARestart, DISABLED_AChangeThatTheServerTookIsNotSentAgain)
+{
+    const QStringList statements = writesOfTheScenario();
+    int removals = 0;
+    for (int failing = 1; failing <= int(statements.size()); ++failing) {
+        if (!statements.at(failing - 1).startsWith(u"DELETE FROM ItemUpdates"_s))
+            continue;
+        ++removals;
+        SCOPED_TRACE(::testing::Message() << "write " << failing << " failing, then a restart");
+        World world;
+        ASSERT_TRUE(world.scenario.prepare()) << world.scenario.problems().join(u' ').toStdString();
+        FailingWrites faults;
+        faults.fail(failing);
+        world.scenario.run();
+        faults.fail(0);
+        world.scope.restart();
+        ASSERT_TRUE(world.scenario.reopen()) << world.scenario.problems().join(u' ').toStdString();
+        expectSettledAndEqual(world.scenario);
+    }
+    EXPECT_GT(removals, 0) << "the scenario takes no sent change off the queue";
+}
+
 } // namespace
 } // namespace kelvane::faults

@@ -99,6 +99,13 @@ void PendingUpdateSend::start()
     const QString folderPath = _entry->updateFolder.value_or(QString());
     const KelvaneItemPtr folder = folderPath.isEmpty() ? nullptr : folderRecord(folderPath);
 
+    // A new item sent before, here or in an earlier run of the program, may have been made although its outcome
+    // was lost: it is looked for before it is sent again.
+    if (_entry->updateCommand == UpdateCommandEnum::NEW_ITEM && read > 0 && canLookForCreation()) {
+        auto self = shared_from_this();
+        return lookForCreation([self, folder] { self->send(folder); },
+                               [self](const RemoteServiceError& failure) { self->onServerReadFailed(failure); });
+    }
     if (_entry->updateCommand == UpdateCommandEnum::NEW_ITEM || _ignoreConflicts)
         return send(folder);
 
@@ -109,9 +116,14 @@ void PendingUpdateSend::start()
                 [self = shared_from_this()](const RemoteServiceError& failure) { self->onServerReadFailed(failure); }));
 }
 
-void PendingUpdateSend::lookForCreation(const RemoteServiceError& failure)
+bool PendingUpdateSend::canLookForCreation() const
 {
-    // The list's changes since its last synchronisation hold the item, if the server made it.
+    const std::optional<QString> token = _list->syncData ? _list->syncData->currentChangeToken : std::nullopt;
+    return token && !token->isEmpty();
+}
+
+void PendingUpdateSend::lookForCreation(Callback<> missing, Callback<const RemoteServiceError&> unknown)
+{
     const SyncListData& sync = *_list->syncData;
     KelvaneViewPtr view = sync.syncView ? _list->getView(*sync.syncView) : nullptr;
     if (!view)
@@ -119,7 +131,7 @@ void PendingUpdateSend::lookForCreation(const RemoteServiceError& failure)
     SharePointService::getInstance().getListItemChangesSinceToken(
         _list, view, sync.currentChangeToken, std::nullopt,
         ownedBy(_owner,
-                [self = shared_from_this(), failure](const SyncChanges& changes) {
+                [self = shared_from_this(), missing](const SyncChanges& changes) {
                     for (const KelvaneItemPtr& item : changes.itemsToSave) {
                         if (!holdsEveryValue(*item, *self->_entry))
                             continue;
@@ -127,9 +139,9 @@ void PendingUpdateSend::lookForCreation(const RemoteServiceError& failure)
                             self->_uniqueId, item->ID.value_or(QString()));
                         return self->onAccepted();
                     }
-                    self->refuse(failure);
+                    missing();
                 }),
-        ownedBy(_owner, [self = shared_from_this(), failure](const RemoteServiceError&) { self->refuse(failure); }));
+        ownedBy(_owner, std::move(unknown)));
 }
 
 void PendingUpdateSend::send(const KelvaneItemPtr& folder)
@@ -215,9 +227,11 @@ void PendingUpdateSend::onAccepted()
 void PendingUpdateSend::onRefused(const RemoteServiceError& failure)
 {
     // A new item whose answer was lost or cut may have been made all the same; it must not be made twice.
-    const std::optional<QString> token = _list->syncData ? _list->syncData->currentChangeToken : std::nullopt;
-    if (_entry->updateCommand == UpdateCommandEnum::NEW_ITEM && token && !token->isEmpty())
-        return lookForCreation(failure);
+    if (_entry->updateCommand == UpdateCommandEnum::NEW_ITEM && canLookForCreation()) {
+        auto self = shared_from_this();
+        return lookForCreation([self, failure] { self->refuse(failure); },
+                               [self, failure](const RemoteServiceError&) { self->refuse(failure); });
+    }
     refuse(failure);
 }
 

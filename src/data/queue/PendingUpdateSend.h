@@ -35,7 +35,11 @@ private:
     void onServerReadFailed(const RemoteServiceError& failure);
     void onAccepted();
     void onRefused(const RemoteServiceError& failure);
-    void lookForCreation(const RemoteServiceError& failure);
+    /// Whether the server made the new item of the entry: the list's changes since its last synchronisation hold
+    /// it. Calls `missing` when they do not, and `unknown` when they cannot be read.
+    void lookForCreation(Callback<> missing, Callback<const RemoteServiceError&> unknown);
+    /// The list's change token, for looking for a new item; nothing before a first synchronisation.
+    bool canLookForCreation() const;
     void refuse(const RemoteServiceError& failure);
 
     /// Changes the entry while it still has this send's counter; false when it did not. Throws the store's failure.

@@ -187,12 +187,14 @@ void HttpClient::send(const QUrl& url)
     if (_method == "GET") {
         _reply = manager.get(request);
     } else {
-        // Answering a challenge sends the body again; nothing else may, for a request sent once.
-        const bool mayRepeat = !_sendOnce || (mayAuthenticate(url) && !_basicSent);
-        auto* body = new RequestBody(_body, mayRepeat);
+        // A request sent once goes out again only to answer a challenge, which it then must do itself.
+        if (_sendOnce)
+            request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+        auto* body = new RequestBody(_body, _sendOnce ? 0 : RequestBody::unlimited);
         request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
         _reply = manager.sendCustomRequest(request, _method, body);
         body->setParent(_reply);
+        _requestBody = body;
     }
     // Without a limit the network thread reads a fast server's body into memory faster than it is written away.
     if (_kind == Kind::Stream)
@@ -226,6 +228,9 @@ void HttpClient::onAuthenticationRequired(QNetworkReply* reply, QAuthenticator* 
     if (reply != _reply || _basicSent || _challengeAnswered || !mayAuthenticate(reply->url()))
         return;
     _challengeAnswered = true;
+    // An NTLM handshake sends the request twice more, other schemes once.
+    if (_requestBody)
+        _requestBody->allowRepeats(2);
     const auto& credentials = *_credentials;
     authenticator->setUser(credentials.domain.isEmpty() ? credentials.user
                                                         : credentials.domain + u'\\' + credentials.user);

@@ -20,6 +20,8 @@ class QAuthenticator;
 
 namespace kelvane {
 
+class RequestBody;
+
 /// One HTTP request, reported through HttpClientEvents: a POST whose answer comes whole, a GET whose body comes in
 /// chunks, or a PUT of a local file.
 ///
@@ -100,6 +102,7 @@ private:
     QUrl _origin;
     std::optional<QString> _forcedCookie;
     QPointer<QNetworkReply> _reply;
+    QPointer<RequestBody> _requestBody;
     QMetaObject::Connection _authentication;
     std::unique_ptr<Clock::Alarm> _idle;
     int _status = -1;

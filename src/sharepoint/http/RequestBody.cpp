@@ -5,19 +5,30 @@
 
 namespace kelvane {
 
-RequestBody::RequestBody(QByteArray bytes, bool mayRepeat, QObject* parent)
+RequestBody::RequestBody(QByteArray bytes, int repeats, QObject* parent)
     : QIODevice(parent)
     , _bytes(std::move(bytes))
-    , _mayRepeat(mayRepeat)
+    , _repeats(repeats)
 {
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
+void RequestBody::allowRepeats(int count)
+{
+    if (_repeats != unlimited)
+        _repeats += count;
+}
+
 bool RequestBody::seek(qint64 position)
 {
-    if (position < pos() && _readWhole && !_mayRepeat) {
-        _repeatRefused = true;
-        return false;
+    if (position < pos() && _readWhole) {
+        if (_repeats == 0) {
+            _repeatRefused = true;
+            return false;
+        }
+        if (_repeats != unlimited)
+            --_repeats;
+        _readWhole = false;
     }
     return QIODevice::seek(position);
 }

@@ -8,14 +8,20 @@ namespace kelvane {
 /// The body of one request, as Qt reads it while sending.
 ///
 /// Qt rewinds a body only to send its request again: after a challenge, and when the connection closed before any
-/// answer came. A body that may not be sent again refuses the rewind once it was read whole, and Qt then ends the
+/// answer came. A body that has no repeats left refuses the rewind once it was read whole, and Qt then ends the
 /// reply with QNetworkReply::ContentReSendError instead of repeating a write that the server may have applied.
 class RequestBody : public QIODevice
 {
     Q_OBJECT
 
 public:
-    RequestBody(QByteArray bytes, bool mayRepeat, QObject* parent = nullptr);
+    /// How often the body may be sent again, or unlimited.
+    static constexpr int unlimited = -1;
+
+    RequestBody(QByteArray bytes, int repeats, QObject* parent = nullptr);
+
+    /// Lets the body go out that many times more, as an answered challenge needs.
+    void allowRepeats(int count);
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return _bytes.size(); }
@@ -30,7 +36,7 @@ protected:
 
 private:
     QByteArray _bytes;
-    bool _mayRepeat;
+    int _repeats;
     bool _readWhole = false;
     bool _repeatRefused = false;
 };
