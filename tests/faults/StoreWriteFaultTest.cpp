@@ -60,6 +60,24 @@ QStringList writesOfTheScenario()
     return writes.statements();
 }
 
+/// The scenario with its nth write failing; once the fault is lifted, and after a restart of the program when asked,
+/// the store comes to equal the server.
+void runWithWriteFailing(int failing, bool restart)
+{
+    World world;
+    ASSERT_TRUE(world.scenario.prepare()) << world.scenario.problems().join(u' ').toStdString();
+    {
+        FailingWrites faults;
+        faults.fail(failing);
+        world.scenario.run();
+    }
+    if (restart) {
+        world.scope.restart();
+        ASSERT_TRUE(world.scenario.reopen()) << world.scenario.problems().join(u' ').toStdString();
+    }
+    expectSettledAndEqual(world.scenario);
+}
+
 /// A slice of the writes, so that the campaign runs beside itself.
 class StoreWriteFaults : public ::testing::TestWithParam<int>
 {
@@ -75,13 +93,7 @@ TEST_P(StoreWriteFaults, OnceLiftedTheStoreComesToEqualTheServerAndNothingQueued
     for (int failing = 1 + GetParam(); failing <= writes; failing += slices) {
         SCOPED_TRACE(::testing::Message() << "write " << failing << " of " << writes
                                           << " failing: " << statements.at(failing - 1).left(70).toStdString());
-        World world;
-        ASSERT_TRUE(world.scenario.prepare()) << world.scenario.problems().join(u' ').toStdString();
-        FailingWrites faults;
-        faults.fail(failing);
-        world.scenario.run();
-        faults.fail(0);
-        expectSettledAndEqual(world.scenario);
+        runWithWriteFailing(failing, false);
     }
 }
 
@@ -99,15 +111,7 @@ TEST(StoreWriteFaultsAcrossARestart, DISABLED_AChangeThatTheServerTookIsNotSentA
             continue;
         ++removals;
         SCOPED_TRACE(::testing::Message() << "write " << failing << " failing, then a restart");
-        World world;
-        ASSERT_TRUE(world.scenario.prepare()) << world.scenario.problems().join(u' ').toStdString();
-        FailingWrites faults;
-        faults.fail(failing);
-        world.scenario.run();
-        faults.fail(0);
-        world.scope.restart();
-        ASSERT_TRUE(world.scenario.reopen()) << world.scenario.problems().join(u' ').toStdString();
-        expectSettledAndEqual(world.scenario);
+        runWithWriteFailing(failing, true);
     }
     EXPECT_GT(removals, 0) << "the scenario takes no sent change off the queue";
 }
