@@ -1,5 +1,6 @@
 #include "ServiceFixture.h"
 #include "domain/context/DataManagerContext.h"
+#include "domain/settings/GlobalSettingsManager.h"
 
 #include <QFile>
 #include <QUrl>
@@ -121,6 +122,27 @@ TEST_F(ServiceWrites, DocumentPropertiesGoToTheDocumentWithThatExactPath)
     ASSERT_TRUE(titled(items, u"second doc"_qs));
     EXPECT_EQ(titled(items, u"second doc"_qs)->documentName(), u"a.doc"_qs);
     ASSERT_TRUE(titled(items, u"the docx"_qs)) << "the other document kept its properties";
+}
+
+TEST_F(ServiceWrites, TheUploadedFileIsRemovedOnlyWhenTheSettingAsks)
+{
+    const KelvaneListPtr library = listTitled(u"Shared Documents"_qs);
+    ASSERT_TRUE(library);
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "removing" : "keeping");
+        KelvaneGlobalSettings settings = GlobalSettingsManager::getInstance().getGlobalSettings();
+        settings.removeLocalFilesAfterUpload = remove;
+        GlobalSettingsManager::getInstance().saveGlobalSettings(settings);
+
+        const QString name = remove ? u"removed.txt"_qs : u"kept.txt"_qs;
+        const QString file = localFile(name, "report");
+        awaitDone([&](auto success, auto error) {
+            service().addItem(newItem(library), {{u"ows_Title"_qs, name}, {u"_DocumentPath"_qs, file}}, success, error);
+        });
+        ASSERT_TRUE(titled(page(library), name)) << "the document did not arrive";
+        // The removal is queued as soon as the upload is answered, ahead of the batch that follows it.
+        EXPECT_EQ(QFile::exists(QUrl(file).toLocalFile()), !remove);
+    }
 }
 
 TEST_F(ServiceWrites, ADiscussionPostInUtf8AndItsReply)
