@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <filesystem>
+#include <system_error>
+
 namespace kelvane {
 namespace {
 
@@ -26,8 +29,8 @@ AsyncOperationPtr DocumentDownload::start(SoapCore& core, Request request, Callb
     auto* download = new DocumentDownload(std::move(request), std::move(success), error, std::move(progress));
     const QFileInfo destination(download->_request.destPath);
     QDir().mkpath(destination.absolutePath());
-    download->_file.setFileName(destination.absoluteFilePath());
-    if (!download->_file.open(QIODevice::WriteOnly)) {
+    download->_file.setFileTemplate(destination.absoluteFilePath() + QStringLiteral(".XXXXXX.part"));
+    if (!download->_file.open()) {
         failLater(std::move(error), fileError(download->_file));
         download->_ended = true;
         delete download;
@@ -113,10 +116,8 @@ void DocumentDownload::onComplete(const HttpClientEvent& event)
         fail(*refused);
         return;
     }
-    if (!_file.commit()) {
-        fail(fileError(_file));
+    if (!putInPlace())
         return;
-    }
     _ended = true;
     _success(QDir::toNativeSeparators(_request.destPath));
     end();
@@ -138,10 +139,28 @@ void DocumentDownload::cancel()
     _ended = true;
     if (_stream)
         _stream->cancel();
-    // Committing after a cancel removes the temporary file at once and leaves the destination as it was.
-    _file.cancelWriting();
-    _file.commit();
+    // The temporary file goes at once; the destination stays as it was.
+    _file.remove();
     end();
+}
+
+bool DocumentDownload::putInPlace()
+{
+    if (!_file.flush()) {
+        fail(fileError(_file));
+        return false;
+    }
+    std::error_code failure;
+    std::filesystem::rename(QFile::encodeName(_file.fileName()).toStdString(),
+                            QFile::encodeName(_request.destPath).toStdString(), failure);
+    if (failure) {
+        fail(RemoteServiceError::Factory(
+            ErrorBase(ErrorCodeEnum::UnknownProblem, QString::fromStdString(failure.message()))));
+        return false;
+    }
+    _file.setAutoRemove(false);
+    _file.close();
+    return true;
 }
 
 void DocumentDownload::end()

@@ -6,7 +6,7 @@
 #include "sharepoint/errors/RemoteServiceError.h"
 
 #include <QObject>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <memory>
 
@@ -18,6 +18,9 @@ class SoapCore;
 
 /// A download into a temporary file beside its destination, which takes the file's place only once the whole body
 /// has arrived with a status of 2xx. Every other end leaves the destination as it was and no temporary file behind.
+///
+/// The file takes its place without waiting for the disk to have it: a document can be fetched again, and waiting
+/// for a large one costs more than fetching it.
 class DocumentDownload : public QObject
 {
     Q_OBJECT
@@ -46,12 +49,14 @@ private:
     void fail(const RemoteServiceError& failure);
     void cancel();
     void end();
+    /// Renames the whole file over the destination; false, with the file still temporary, when that failed.
+    bool putInPlace();
 
     Request _request;
     Callback<QString> _success;
     Callback<const RemoteServiceError&> _error;
     Callback<qint64, qint64> _progress;
-    QSaveFile _file;
+    QTemporaryFile _file;
     HttpClient* _client = nullptr;
     AsyncOperationPtr _stream;
     bool _sizeChecked = false;

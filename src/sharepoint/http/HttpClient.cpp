@@ -187,14 +187,14 @@ void HttpClient::send(const QUrl& url)
     if (_method == "GET") {
         _reply = manager.get(request);
     } else {
-        // A request sent once goes out again only to answer a challenge, which it then must do itself.
-        if (_sendOnce)
-            request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-        auto* body = new RequestBody(_body, _sendOnce ? 0 : RequestBody::unlimited);
+        // Qt sends a request again, unseen, to answer a server's challenge, with credentials it may have kept. A
+        // request sent once therefore goes out again only where a challenge may come: with credentials and without
+        // the Basic header sent up front.
+        const bool challengeable = mayAuthenticate(url) && !_basicSent;
+        auto* body = new RequestBody(_body, !_sendOnce || challengeable ? RequestBody::unlimited : 0);
         request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
         _reply = manager.sendCustomRequest(request, _method, body);
         body->setParent(_reply);
-        _requestBody = body;
     }
     // Without a limit the network thread reads a fast server's body into memory faster than it is written away.
     if (_kind == Kind::Stream)
@@ -228,9 +228,6 @@ void HttpClient::onAuthenticationRequired(QNetworkReply* reply, QAuthenticator* 
     if (reply != _reply || _basicSent || _challengeAnswered || !mayAuthenticate(reply->url()))
         return;
     _challengeAnswered = true;
-    // An NTLM handshake sends the request twice more, other schemes once.
-    if (_requestBody)
-        _requestBody->allowRepeats(2);
     const auto& credentials = *_credentials;
     authenticator->setUser(credentials.domain.isEmpty() ? credentials.user
                                                         : credentials.domain + u'\\' + credentials.user);

@@ -20,8 +20,6 @@ class QAuthenticator;
 
 namespace kelvane {
 
-class RequestBody;
-
 /// One HTTP request, reported through HttpClientEvents: a POST whose answer comes whole, a GET whose body comes in
 /// chunks, or a PUT of a local file.
 ///
@@ -54,7 +52,8 @@ public:
     bool credentialsSet() const { return _credentials.has_value(); }
 
     /// Sends the request at most once: when its connection closes before the answer, it ends in IO_ERROR instead of
-    /// going out again, since the server may have applied it. A server's challenge is still answered.
+    /// going out again, since the server may have applied it. Not so where the server may challenge the request
+    /// (credentials without the Basic header sent up front): Qt cannot answer the challenge without sending it again.
     void sendOnce() { _sendOnce = true; }
 
     /// The last status the server answered with; -1 until it answered.
@@ -102,7 +101,6 @@ private:
     QUrl _origin;
     std::optional<QString> _forcedCookie;
     QPointer<QNetworkReply> _reply;
-    QPointer<RequestBody> _requestBody;
     QMetaObject::Connection _authentication;
     std::unique_ptr<Clock::Alarm> _idle;
     int _status = -1;

@@ -13,12 +13,6 @@ RequestBody::RequestBody(QByteArray bytes, int repeats, QObject* parent)
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
-void RequestBody::allowRepeats(int count)
-{
-    if (_repeats != unlimited)
-        _repeats += count;
-}
-
 bool RequestBody::seek(qint64 position)
 {
     if (position < pos() && _readWhole) {

@@ -20,9 +20,6 @@ public:
 
     RequestBody(QByteArray bytes, int repeats, QObject* parent = nullptr);
 
-    /// Lets the body go out that many times more, as an answered challenge needs.
-    void allowRepeats(int count);
-
     bool isSequential() const override { return false; }
     qint64 size() const override { return _bytes.size(); }
     bool seek(qint64 position) override;
