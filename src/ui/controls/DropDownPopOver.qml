@@ -163,7 +163,8 @@ FocusScope {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Theme.glyph
                 height: Theme.glyph
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: width
+                sourceSize.height: height
                 source: Icons.picture("chevronDown")
                 color: face.enabled ? Theme.accent : Theme.textDisabled
             }

@@ -70,7 +70,8 @@ Button {
             anchors.verticalCenter: parent.verticalCenter
             width: control.icon.width
             height: control.icon.height
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: width
+            sourceSize.height: height
             source: control.icon.source
             color: control.icon.color
         }

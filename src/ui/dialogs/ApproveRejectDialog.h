@@ -11,7 +11,7 @@ namespace kelvane {
 
 /// The moderation decision: a status out of the options and a comment, opened with the item's own. Save hands the
 /// chosen status and the comment to the answer function and closes; it waits until a status is chosen.
-class ApproveRejectDialog : public ScreenView, public IApproveRejectDialog, public IContainedView
+class ApproveRejectDialog : public kelvane::ScreenView, public IApproveRejectDialog, public IContainedView
 {
     Q_OBJECT
     QML_ELEMENT

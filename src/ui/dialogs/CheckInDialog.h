@@ -8,7 +8,7 @@ namespace kelvane {
 
 /// The check-in of a document: a comment and whether the document stays checked out. Save hands both to the item
 /// operations and closes; Cancel only closes.
-class CheckInDialog : public ScreenView, public ICheckInDialog, public IContainedView
+class CheckInDialog : public kelvane::ScreenView, public ICheckInDialog, public IContainedView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -9,7 +9,7 @@ namespace kelvane {
 /// The global settings: the connection time-out, and the buttons to the about dialog, the feedback mail and the
 /// local-data password. The removal of local files after an upload and the idle time are carried in hidden rows,
 /// so that a save writes them back as they were read. Cancel is named "back", so the back key cancels.
-class GlobalSettingsDialog : public ScreenView, public IGlobalSettingsView, public IContainedView
+class GlobalSettingsDialog : public kelvane::ScreenView, public IGlobalSettingsView, public IContainedView
 {
     Q_OBJECT
     QML_ELEMENT

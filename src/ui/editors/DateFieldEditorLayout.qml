@@ -90,7 +90,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Theme.glyph
                 height: Theme.glyph
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: width
+                sourceSize.height: height
                 source: Icons.picture("chevronDown")
                 color: Theme.accent
             }

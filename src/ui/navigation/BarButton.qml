@@ -38,7 +38,8 @@ Button {
             visible: control.hasIcon
             width: Theme.glyph
             height: Theme.glyph
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: width
+            sourceSize.height: height
             source: control.hasIcon ? Icons.picture(control.barAction.icon) : ""
             color: control.enabled ? control.tint : Theme.textDisabled
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Controls.impl
@@ -98,7 +99,8 @@ Rectangle {
                             onClicked: screen.view.toggleDeleteMode(row.index)
                             contentItem: Image {
                                 source: Icons.picture("selectToDelete")
-                                sourceSize: Qt.size(28, 28)
+                                sourceSize.width: 28
+                                sourceSize.height: 28
                                 fillMode: Image.PreserveAspectFit
                                 rotation: row.modelData.deleteMode ? -90 : 0
                             }
@@ -115,7 +117,8 @@ Rectangle {
                         height: width
                         visible: !row.modelData.placeholder
                         source: Icons.siteIcon
-                        sourceSize: Qt.size(width, height)
+                        sourceSize.width: width
+                        sourceSize.height: height
                     }
 
                     IconImage {
@@ -126,7 +129,8 @@ Rectangle {
                         visible: row.modelData.placeholder
                         width: Theme.glyph
                         height: Theme.glyph
-                        sourceSize: Qt.size(width, height)
+                        sourceSize.width: width
+                        sourceSize.height: height
                         source: Icons.picture("add")
                         color: Theme.accent
                     }
@@ -152,7 +156,8 @@ Rectangle {
                         visible: !screen.view.editMode
                         width: Theme.decorator
                         height: Theme.decorator
-                        sourceSize: Qt.size(width, height)
+                        sourceSize.width: width
+                        sourceSize.height: height
                         source: Icons.navigationCellDecorator
                         color: Theme.textSecondary
                     }
@@ -220,7 +225,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Theme.glyph
                 height: Theme.glyph
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: width
+                sourceSize.height: height
                 source: Icons.picture("localFiles")
                 color: Theme.accent
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Controls.impl
@@ -105,158 +106,163 @@ Rectangle {
 
             width: ListView.view.width
             sourceComponent: modelData.kind === "header" ? headerRow : childRow
-        }
-    }
 
-    Component {
-        id: headerRow
+            Component {
+                id: headerRow
 
-        // ListHeader: a caption without a selection highlight, taller at the higher densities.
-        Rectangle {
-            readonly property var row: parent.modelData
-            objectName: "listHeader"
-            implicitHeight: Math.max(Display.densityClass >= 320 ? 60 : Display.densityClass >= 240 ? 45 : 30, 36)
-            color: Theme.window
-
-            Label {
-                anchors.left: parent.left
-                anchors.leftMargin: Display.widthForCurrentDpi(15)
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: Theme.spacingTiny
-                text: parent.row.label
-                font.pixelSize: Theme.fontSmall
-                font.weight: Font.DemiBold
-                font.capitalization: Font.AllUppercase
-                color: Theme.textSecondary
-                elide: Text.ElideRight
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-        }
-    }
-
-    Component {
-        id: childRow
-
-        // WebChildItemRenderer, and with the star WebChildItemRendererFavs.
-        ItemDelegate {
-            id: row
-
-            readonly property var data: parent.modelData
-            readonly property int position: parent.index
-
-            objectName: (data.kind === "web" ? "webRow_" : "listRow_") + data.label
-            implicitHeight: Theme.displayRowHeight
-            highlighted: rows.selectedIndex === position
-            Accessible.name: data.label
-            onClicked: rows.selectRow(position)
-
-            background: Rectangle {
-                color: row.down || row.highlighted ? Theme.selectedRow : Theme.surface
+                // ListHeader: a caption without a selection highlight, taller at the higher densities.
                 Rectangle {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.leftMargin: Theme.spacingLarge + Theme.iconSmall + Theme.spacing
-                    height: Theme.lineWidth
-                    color: Theme.divider
+                    readonly property var row: holder.modelData
+                    objectName: "listHeader"
+                    implicitHeight: Math.max(Display.densityClass >= 320 ? 60 : Display.densityClass >= 240 ? 45 : 30, 36)
+                    color: Theme.window
+
+                    Label {
+                        anchors.left: parent.left
+                        anchors.leftMargin: Display.widthForCurrentDpi(15)
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: Theme.spacingTiny
+                        text: parent.row.label
+                        font.pixelSize: Theme.fontSmall
+                        font.weight: Font.DemiBold
+                        font.capitalization: Font.AllUppercase
+                        color: Theme.textSecondary
+                        elide: Text.ElideRight
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
                 }
             }
 
-            contentItem: Item {
-                Image {
-                    id: icon
+            Component {
+                id: childRow
 
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: Theme.spacingTiny
-                    width: Theme.iconSmall + 8
-                    height: width
-                    sourceSize: Qt.size(64, 64)
-                    source: row.data.icon
-                    asynchronous: true
+                // WebChildItemRenderer, and with the star WebChildItemRendererFavs.
+                ItemDelegate {
+                    id: row
 
-                    Image {
-                        // The placeholder while the icon loads.
-                        anchors.fill: parent
-                        visible: icon.status !== Image.Ready
-                        source: Icons.list101
-                        sourceSize: Qt.size(64, 64)
-                    }
+                    readonly property var data: holder.modelData
+                    readonly property int position: holder.index
 
-                    Image {
-                        objectName: "offlineBadge"
-                        visible: row.data.hasOfflineSupport
-                        width: Theme.badge
-                        height: Theme.badge
-                        x: icon.width - width / 2
-                        y: icon.height - height / 2
-                        source: Icons.listOfflineSupportDecorator
-                        sourceSize: Qt.size(width * 2, height * 2)
-                    }
-                }
+                    objectName: (data.kind === "web" ? "webRow_" : "listRow_") + data.label
+                    implicitHeight: Theme.displayRowHeight
+                    highlighted: rows.selectedIndex === position
+                    Accessible.name: data.label
+                    onClicked: rows.selectRow(position)
 
-                Column {
-                    anchors.left: icon.right
-                    anchors.leftMargin: Theme.spacing
-                    anchors.right: trailing.left
-                    anchors.rightMargin: Theme.spacingSmall
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 2
-
-                    Label {
-                        width: parent.width
-                        text: row.data.label
-                        font.pixelSize: Theme.fontBody
-                        color: Theme.text
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                    }
-
-                    Label {
-                        width: parent.width
-                        visible: text !== ""
-                        text: row.data.description
-                        font.pixelSize: Theme.fontSmall
-                        color: Theme.textSecondary
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                    }
-                }
-
-                Item {
-                    id: trailing
-
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Theme.touchTarget
-                    height: Theme.touchTarget
-
-                    IconImage {
-                        anchors.centerIn: parent
-                        visible: !screen.view.favoritesSkin
-                        width: Theme.decorator
-                        height: Theme.decorator
-                        sourceSize: Qt.size(width, height)
-                        source: Icons.navigationCellDecorator
-                        color: Theme.textSecondary
-                    }
-
-                    ToolButton {
-                        objectName: "favoriteToggle_" + row.data.label
-                        anchors.fill: parent
-                        visible: screen.view.favoritesSkin
-                        checkable: true
-                        checked: row.data.isFavorite
-                        Accessible.role: Accessible.CheckBox
-                        Accessible.name: Texts.text("listsView.favorites") + " " + row.data.label
-                        onToggled: screen.view.favoriteToggled(row.position)
-                        contentItem: Image {
-                            source: row.data.isFavorite ? Icons.selectedIconClass : Icons.unselectedIconClass
-                            sourceSize: Qt.size(48, 48)
-                            fillMode: Image.PreserveAspectFit
+                    background: Rectangle {
+                        color: row.down || row.highlighted ? Theme.selectedRow : Theme.surface
+                        Rectangle {
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            anchors.leftMargin: Theme.spacingLarge + Theme.iconSmall + Theme.spacing
+                            height: Theme.lineWidth
+                            color: Theme.divider
                         }
-                        background: Item {}
+                    }
+
+                    contentItem: Item {
+                        Image {
+                            id: icon
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: Theme.spacingTiny
+                            width: Theme.iconSmall + 8
+                            height: width
+                            sourceSize.width: 64
+                            sourceSize.height: 64
+                            source: row.data.icon
+                            asynchronous: true
+
+                            Image {
+                                // The placeholder while the icon loads.
+                                anchors.fill: parent
+                                visible: icon.status !== Image.Ready
+                                source: Icons.list101
+                                sourceSize.width: 64
+                                sourceSize.height: 64
+                            }
+
+                            Image {
+                                objectName: "offlineBadge"
+                                visible: row.data.hasOfflineSupport
+                                width: Theme.badge
+                                height: Theme.badge
+                                x: icon.width - width / 2
+                                y: icon.height - height / 2
+                                source: Icons.listOfflineSupportDecorator
+                                sourceSize.width: width * 2
+                                sourceSize.height: height * 2
+                            }
+                        }
+
+                        Column {
+                            anchors.left: icon.right
+                            anchors.leftMargin: Theme.spacing
+                            anchors.right: trailing.left
+                            anchors.rightMargin: Theme.spacingSmall
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 2
+
+                            Label {
+                                width: parent.width
+                                text: row.data.label
+                                font.pixelSize: Theme.fontBody
+                                color: Theme.text
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                            }
+
+                            Label {
+                                width: parent.width
+                                visible: text !== ""
+                                text: row.data.description
+                                font.pixelSize: Theme.fontSmall
+                                color: Theme.textSecondary
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                            }
+                        }
+
+                        Item {
+                            id: trailing
+
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Theme.touchTarget
+                            height: Theme.touchTarget
+
+                            IconImage {
+                                anchors.centerIn: parent
+                                visible: !screen.view.favoritesSkin
+                                width: Theme.decorator
+                                height: Theme.decorator
+                                sourceSize.width: width
+                                sourceSize.height: height
+                                source: Icons.navigationCellDecorator
+                                color: Theme.textSecondary
+                            }
+
+                            ToolButton {
+                                objectName: "favoriteToggle_" + row.data.label
+                                anchors.fill: parent
+                                visible: screen.view.favoritesSkin
+                                checkable: true
+                                checked: row.data.isFavorite
+                                Accessible.role: Accessible.CheckBox
+                                Accessible.name: Texts.text("listsView.favorites") + " " + row.data.label
+                                onToggled: screen.view.favoriteToggled(row.position)
+                                contentItem: Image {
+                                    source: row.data.isFavorite ? Icons.selectedIconClass : Icons.unselectedIconClass
+                                    sourceSize.width: 48
+                                    sourceSize.height: 48
+                                    fillMode: Image.PreserveAspectFit
+                                }
+                                background: Item {}
+                            }
+                        }
                     }
                 }
             }

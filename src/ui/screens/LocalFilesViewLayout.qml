@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kelvane.Ui
@@ -93,7 +94,8 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: Theme.iconSmall
                         height: Theme.iconSmall
-                        sourceSize: Qt.size(width, height)
+                        sourceSize.width: width
+                        sourceSize.height: height
                         fillMode: Image.PreserveAspectFit
                         source: row.modelData.icon
                     }

@@ -15,7 +15,7 @@ class FieldEditor;
 /// attachments summary when the list has attachments, and one read-only row per field. Edit mode: the document of a
 /// library item, one field editing row per editable field, and the attachments to keep, with a row that adds one;
 /// Cancel and Save take the place of Back and Edit.
-class ShowItemView : public ScreenView, public IShowItemView
+class ShowItemView : public kelvane::ScreenView, public IShowItemView
 {
     Q_OBJECT
     QML_ELEMENT
