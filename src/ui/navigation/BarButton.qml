@@ -7,7 +7,7 @@ import Kelvane.Ui
 Button {
     id: control
 
-    required property QtObject barAction
+    required property BarAction barAction
     // Show the icon without the caption (bottom bars, narrow top bars).
     property bool iconOnly: false
     property color tint: Theme.accent

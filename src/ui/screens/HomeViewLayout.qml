@@ -64,9 +64,9 @@ Rectangle {
                 objectName: "siteRow_" + index
                 width: ListView.view.width
                 height: Theme.displayRowHeight
-                highlighted: ListView.view.selectedIndex === index
+                highlighted: sites.selectedIndex === index
                 Accessible.name: modelData.label
-                onClicked: ListView.view.selectRow(index)
+                onClicked: sites.selectRow(index)
 
                 background: Rectangle {
                     color: row.down || row.highlighted ? Theme.selectedRow : Theme.surface

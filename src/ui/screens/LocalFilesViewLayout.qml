@@ -68,9 +68,9 @@ Rectangle {
                 objectName: "localFileRow_" + modelData.title
                 width: ListView.view.width
                 height: Math.max(Theme.displayRowHeight, lines.implicitHeight + 2 * Theme.spacing)
-                highlighted: ListView.view.selectedIndex === index
+                highlighted: files.selectedIndex === index
                 Accessible.name: modelData.title
-                onClicked: ListView.view.selectRow(index)
+                onClicked: files.selectRow(index)
 
                 background: Rectangle {
                     color: row.down || row.highlighted ? Theme.selectedRow : Theme.surface
