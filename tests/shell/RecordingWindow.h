@@ -71,9 +71,10 @@ struct RecordingFileList : QObject, ILocalFilesListView
     QString title;
 };
 
-/// A main window that answers the alerts and prompts of the flows from scripted answers and records what it was
-/// asked. Everything else is missing: a test that reaches it fails.
-class RecordingWindow : public IMainWindow
+/// A main window, with its navigator and contents panes, that answers the alerts and prompts of the flows from
+/// scripted answers and records what it was asked and which of its steps ran, in their order. The views that need a
+/// real screen are missing: a test that reaches them fails.
+class RecordingWindow : public IMainWindow, public INavigator, public IContents
 {
 public:
     struct Asked
@@ -92,6 +93,8 @@ public:
     /// A label is that button, none the dismiss button.
     std::deque<std::optional<QString>> buttonAnswers;
     std::vector<Asked> asked;
+    /// Every step in its order: the overlay, the questions by their kind, the pop-over and the panes' pops.
+    QStringList calls;
     std::vector<QUrl> openedUrls;
     /// The dialogs shown, newest last.
     std::vector<QObject*> dialogs;
@@ -106,11 +109,11 @@ public:
     QStringList kinds() const;
     const Asked* last(const QString& kind) const;
 
-    void doMainLayout() override { missing("doMainLayout"); }
-    INavigator& navigatorUI() override;
-    IContents& contentsUI() override;
-    void showLoading() override {}
-    void hideLoading() override {}
+    void doMainLayout() override { calls << u"doMainLayout"_qs; }
+    INavigator& navigatorUI() override { return *this; }
+    IContents& contentsUI() override { return *this; }
+    void showLoading() override { calls << u"showLoading"_qs; }
+    void hideLoading() override { calls << u"hideLoading"_qs; }
     void showAlert(const QString& title, const QString& message, std::function<void()> closed = {}) override;
     void showOkCancelAlert(const QString& title, const QString& message, std::function<void()> okCallback) override;
     void showOkCancelAlertWithCancelCallback(const QString& title, const QString& message,
@@ -163,8 +166,24 @@ public:
     IFileManagment& fileManagement() override { return files; }
     void showSyncNotification() override {}
     void hideSyncNotification() override {}
-    void showNavigationPopOver(QObject*) override {}
-    void hideNavigationPopOver() override {}
+    void showNavigationPopOver(QObject*) override { calls << u"showPopOver"_qs; }
+    void hideNavigationPopOver() override { calls << u"hidePopOver"_qs; }
+
+    // INavigator and IContents
+    void setPresenter(AppController*) override {}
+    ISitesView* createSitesView() override;
+    void showSitesView() override { calls << u"showSitesView"_qs; }
+    IListsView2* createListsView2() override;
+    void pushListsView(IListsView2*) override { calls << u"pushListsView"_qs; }
+    void popListsView() override { calls << u"popListsView"_qs; }
+    void clear() override { calls << u"clear"_qs; }
+    void popView() override { calls << u"popView"_qs; }
+    ILocalFilesListView* createLocalFilesListView() override;
+    void showLocalFilesListView(ILocalFilesListView*) override { calls << u"showLocalFilesListView"_qs; }
+    IItemsView* createItemsView() override;
+    void pushItemsView(IItemsView*, bool) override { calls << u"pushItemsView"_qs; }
+    IShowItemView* createShowItemView() override;
+    void pushShowItemView(IShowItemView*) override { calls << u"pushShowItemView"_qs; }
 
 protected:
     static void missing(const char* what);
