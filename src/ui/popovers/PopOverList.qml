@@ -129,7 +129,8 @@ Item {
             _fillInOption = null;
         }
         selectedOptions = chosen;
-        callBack(chosen);
+        // The owner's callback sits in a var property, not typed as a function: no type check here.
+        callBack(chosen); // qmllint disable type
         if (selectionMode === selectionModeSingle)
             viewDispose();
     }
@@ -176,7 +177,8 @@ Item {
             return;
         if (row.isMore) {
             if (moreItemsCallBack)
-                moreItemsCallBack();
+                // The owner's callback sits in a var property, not typed as a function: no type check here.
+                moreItemsCallBack(); // qmllint disable type
             return;
         }
         let chosen = selectedOptions ? selectedOptions.slice() : [];
@@ -297,7 +299,8 @@ Item {
                 }
             }
 
-            contentItem: Item {
+            // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
+            contentItem: Item { // qmllint disable deferred-property-id
                 Label {
                     anchors.left: parent.left
                     anchors.right: tick.left

@@ -33,7 +33,8 @@ ItemDelegate {
         }
     }
 
-    contentItem: Item {
+    // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
+    contentItem: Item { // qmllint disable deferred-property-id
         ToolButton {
             id: selectToDelete
 

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Controls.impl
@@ -55,6 +54,10 @@ Rectangle {
                     screen.view.rowTapped(index);
             }
 
+            // Qt 6.4's Loader cannot make the components of a file that is `pragma ComponentBehavior: Bound`,
+            // so this file is unbound, and qmllint of that version reports the ids that its delegates use as
+            // unqualified access: that check is off inside them.
+            // qmllint disable unqualified
             delegate: ItemDelegate {
                 id: row
 
@@ -81,7 +84,8 @@ Rectangle {
                     }
                 }
 
-                contentItem: Item {
+                // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
+                contentItem: Item { // qmllint disable deferred-property-id
                     // The edit mode's controls are made when it is entered.
                     Loader {
                         id: deleteImage
@@ -196,6 +200,7 @@ Rectangle {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 
@@ -218,7 +223,8 @@ Rectangle {
             border.color: Theme.divider
         }
 
-        contentItem: Item {
+        // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
+        contentItem: Item { // qmllint disable deferred-property-id
             IconImage {
                 id: filesIcon
 

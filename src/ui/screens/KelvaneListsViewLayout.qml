@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Controls.impl
@@ -35,6 +34,10 @@ Rectangle {
             Repeater {
                 model: [Texts.text("listsView.all"), Texts.text("listsView.favorites")]
 
+                // Qt 6.4's Loader cannot make the components of a file that is `pragma ComponentBehavior: Bound`,
+                // so this file is unbound, and qmllint of that version reports the ids that its delegates use as
+                // unqualified access: that check is off inside them.
+                // qmllint disable unqualified
                 delegate: AbstractButton {
                     id: entry
 
@@ -67,6 +70,7 @@ Rectangle {
                     }
                 }
             }
+                // qmllint enable unqualified
         }
     }
 
@@ -98,6 +102,7 @@ Rectangle {
                 screen.view.rowTapped(index);
         }
 
+        // qmllint disable unqualified
         delegate: Loader {
             id: holder
 
@@ -163,7 +168,8 @@ Rectangle {
                         }
                     }
 
-                    contentItem: Item {
+                    // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
+                    contentItem: Item { // qmllint disable deferred-property-id
                         Image {
                             id: icon
 
@@ -267,5 +273,6 @@ Rectangle {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

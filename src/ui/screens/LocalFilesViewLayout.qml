@@ -86,7 +86,8 @@ Rectangle {
                     }
                 }
 
-                contentItem: Item {
+                // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
+                contentItem: Item { // qmllint disable deferred-property-id
                     Image {
                         id: icon
 

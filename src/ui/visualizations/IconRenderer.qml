@@ -26,7 +26,7 @@ Item {
 
     Image {
         objectName: "checkedOutMark"
-        visible: cell.checkoutImg.toString() !== ""
+        visible: String(cell.checkoutImg) !== ""
         width: Theme.badge
         height: Theme.badge
         x: icon.x + icon.width - 12
