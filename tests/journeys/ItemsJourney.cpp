@@ -31,25 +31,7 @@ protected:
     bool tablet() const { return GetParam().display.width > 600 || GetParam().display.height > 700; }
 
     /// A first start with a password and the demo's team site, opened at its lists.
-    void openTeamSite(ProgramDriver& driver)
-    {
-        driver.start();
-        ASSERT_TRUE(driver.waitFor(u"passwordDialog"_qs));
-        ASSERT_TRUE(driver.tap(u"ok"_qs));
-        ASSERT_TRUE(driver.type(u"password1"_qs, localPassword));
-        ASSERT_TRUE(driver.type(u"password2"_qs, localPassword));
-        ASSERT_TRUE(driver.tap(u"ok"_qs));
-        ASSERT_TRUE(driver.waitGone(u"passwordDialog"_qs));
-        ASSERT_TRUE(driver.tap(u"siteRow_0"_qs));
-        ASSERT_TRUE(driver.type(u"siteName"_qs, u"Team"_qs));
-        ASSERT_TRUE(driver.type(u"siteUrl"_qs, driver.teamSiteUrl()));
-        ASSERT_TRUE(driver.type(u"siteUser"_qs, ProgramDriver::anna));
-        ASSERT_TRUE(driver.type(u"sitePassword"_qs, ProgramDriver::annasPassword));
-        ASSERT_TRUE(driver.tap(u"save"_qs));
-        ASSERT_TRUE(driver.waitGone(u"siteSettingsDialog"_qs));
-        ASSERT_TRUE(driver.tap(u"siteRow_0"_qs));
-        ASSERT_TRUE(driver.waitFor(u"listRow_Tasks"_qs));
-    }
+    void openTeamSite(ProgramDriver& driver) { ASSERT_TRUE(driver.openTeamSite(localPassword)); }
 
     /// On a tablet in portrait the lists sit in the navigator pop-over, behind the navigator button.
     void showLists(ProgramDriver& driver)

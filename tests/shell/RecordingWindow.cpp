@@ -99,30 +99,6 @@ IPasswordView* RecordingWindow::passwordDialog()
     return passwordViews.back();
 }
 
-ISiteEditorView* RecordingWindow::createSiteEditorDialog()
-{
-    missing("createSiteEditorDialog");
-    return nullptr;
-}
-
-IGlobalSettingsView* RecordingWindow::createGlobalSettings()
-{
-    missing("createGlobalSettings");
-    return nullptr;
-}
-
-IListDetailsDialog* RecordingWindow::createListSettingsDialog()
-{
-    missing("createListSettingsDialog");
-    return nullptr;
-}
-
-IAboutUsView* RecordingWindow::createAboutUsDialog()
-{
-    missing("createAboutUsDialog");
-    return nullptr;
-}
-
 IHtmlBrowser* RecordingWindow::createHtmlBrowser()
 {
     auto* viewer = new RecordingViewer;
@@ -135,42 +111,6 @@ ILocalFilesListView* RecordingWindow::createSelectLocalFileDialog()
     auto* list = new RecordingFileList;
     made.emplace_back(list);
     return list;
-}
-
-IOffice365LoginView* RecordingWindow::createOffice365LoginView()
-{
-    missing("createOffice365LoginView");
-    return nullptr;
-}
-
-ISitesView* RecordingWindow::createSitesView()
-{
-    missing("createSitesView");
-    return nullptr;
-}
-
-IListsView2* RecordingWindow::createListsView2()
-{
-    missing("createListsView2");
-    return nullptr;
-}
-
-ILocalFilesListView* RecordingWindow::createLocalFilesListView()
-{
-    missing("createLocalFilesListView");
-    return nullptr;
-}
-
-IItemsView* RecordingWindow::createItemsView()
-{
-    missing("createItemsView");
-    return nullptr;
-}
-
-IShowItemView* RecordingWindow::createShowItemView()
-{
-    missing("createShowItemView");
-    return nullptr;
 }
 
 } // namespace kelvane

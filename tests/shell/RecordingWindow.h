@@ -129,29 +129,32 @@ public:
         missing("inputPassword");
     }
     IPasswordView* passwordDialog() override;
-    ISiteEditorView* createSiteEditorDialog() override;
-    ICheckInDialog* createCheckInDialog() override
-    {
-        missing("createCheckInDialog");
-        return nullptr;
-    }
+    ISiteEditorView* createSiteEditorDialog() override { return missing<ISiteEditorView>("createSiteEditorDialog"); }
+    ICheckInDialog* createCheckInDialog() override { return missing<ICheckInDialog>("createCheckInDialog"); }
     IApproveRejectDialog* createApproveRejectDialog(int, const QString&,
                                                     std::function<void(int, const QString&)>) override
     {
-        missing("createApproveRejectDialog");
-        return nullptr;
+        return missing<IApproveRejectDialog>("createApproveRejectDialog");
     }
     IAttachmentsView* createAttachmentListDialog() override
     {
-        missing("createAttachmentListDialog");
-        return nullptr;
+        return missing<IAttachmentsView>("createAttachmentListDialog");
     }
-    IGlobalSettingsView* createGlobalSettings() override;
-    IListDetailsDialog* createListSettingsDialog() override;
-    IAboutUsView* createAboutUsDialog() override;
+    IGlobalSettingsView* createGlobalSettings() override
+    {
+        return missing<IGlobalSettingsView>("createGlobalSettings");
+    }
+    IListDetailsDialog* createListSettingsDialog() override
+    {
+        return missing<IListDetailsDialog>("createListSettingsDialog");
+    }
+    IAboutUsView* createAboutUsDialog() override { return missing<IAboutUsView>("createAboutUsDialog"); }
     IHtmlBrowser* createHtmlBrowser() override;
     ILocalFilesListView* createSelectLocalFileDialog() override;
-    IOffice365LoginView* createOffice365LoginView() override;
+    IOffice365LoginView* createOffice365LoginView() override
+    {
+        return missing<IOffice365LoginView>("createOffice365LoginView");
+    }
     void showDialog(QObject* view, bool = false) override { dialogs.push_back(view); }
     void hideDialog() override { dialogs.pop_back(); }
     /// Records the options and keeps the callback for the test to choose with.
@@ -171,22 +174,32 @@ public:
 
     // INavigator and IContents
     void setPresenter(AppController*) override {}
-    ISitesView* createSitesView() override;
+    ISitesView* createSitesView() override { return missing<ISitesView>("createSitesView"); }
     void showSitesView() override { calls << u"showSitesView"_qs; }
-    IListsView2* createListsView2() override;
+    IListsView2* createListsView2() override { return missing<IListsView2>("createListsView2"); }
     void pushListsView(IListsView2*) override { calls << u"pushListsView"_qs; }
     void popListsView() override { calls << u"popListsView"_qs; }
     void clear() override { calls << u"clear"_qs; }
     void popView() override { calls << u"popView"_qs; }
-    ILocalFilesListView* createLocalFilesListView() override;
+    ILocalFilesListView* createLocalFilesListView() override
+    {
+        return missing<ILocalFilesListView>("createLocalFilesListView");
+    }
     void showLocalFilesListView(ILocalFilesListView*) override { calls << u"showLocalFilesListView"_qs; }
-    IItemsView* createItemsView() override;
+    IItemsView* createItemsView() override { return missing<IItemsView>("createItemsView"); }
     void pushItemsView(IItemsView*, bool) override { calls << u"pushItemsView"_qs; }
-    IShowItemView* createShowItemView() override;
+    IShowItemView* createShowItemView() override { return missing<IShowItemView>("createShowItemView"); }
     void pushShowItemView(IShowItemView*) override { calls << u"pushShowItemView"_qs; }
 
 protected:
     static void missing(const char* what);
+    /// A view that the flow should not have asked for: the test fails, and the flow gets none.
+    template<typename View>
+    static View* missing(const char* what)
+    {
+        missing(what);
+        return nullptr;
+    }
 };
 
 } // namespace kelvane

@@ -182,6 +182,16 @@ void ProgramDriver::click(QQuickItem* item)
     drainEvents();
 }
 
+bool ProgramDriver::openTeamSite(const QString& localPassword)
+{
+    start();
+    return waitFor(u"passwordDialog"_qs) && tap(u"ok"_qs) && type(u"password1"_qs, localPassword)
+        && type(u"password2"_qs, localPassword) && tap(u"ok"_qs) && waitGone(u"passwordDialog"_qs)
+        && tap(u"siteRow_0"_qs) && type(u"siteName"_qs, u"Team"_qs) && type(u"siteUrl"_qs, teamSiteUrl())
+        && type(u"siteUser"_qs, anna) && type(u"sitePassword"_qs, annasPassword) && tap(u"save"_qs)
+        && waitGone(u"siteSettingsDialog"_qs) && tap(u"siteRow_0"_qs) && waitFor(u"listRow_Tasks"_qs);
+}
+
 bool ProgramDriver::tapText(const QString& text)
 {
     // A button's own caption, or the label of a row drawn as a button.

@@ -13,6 +13,13 @@ namespace kelvane {
 
 class MainViewCommons;
 
+/// A device that a journey runs on, by the name that its test carries.
+struct JourneyDevice
+{
+    const char* name;
+    DeviceDisplay display;
+};
+
 /// Drives the real program's window, offscreen, on a fresh folder, with the stand-in server holding the demo
 /// site: it finds controls by objectName, taps, types, presses back and rotates, and collects every warning
 /// that Qt or the layouts print.
@@ -21,6 +28,8 @@ class ProgramDriver
 public:
     static inline const QString anna = QStringLiteral("anna");
     static inline const QString annasPassword = QStringLiteral("Kelvane-Demo-1");
+    /// The program's own password that the journeys set at a first start.
+    static inline const QString localPassword = QStringLiteral("Kelvane-Local-1");
 
     explicit ProgramDriver(DeviceDisplay display);
     ~ProgramDriver();
@@ -60,6 +69,9 @@ public:
     [[nodiscard]] bool settle();
     /// Saves a picture of the window to $KELVANE_UI_SHOTS/<name>.png when that is set.
     QImage shoot(const QString& name);
+
+    /// A first start that sets the local password and adds the demo's team site, opened at its lists.
+    [[nodiscard]] bool openTeamSite(const QString& localPassword);
 
     /// Waits for a button showing the text, then taps the one on top.
     [[nodiscard]] bool tapText(const QString& text);

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "presenters/base/BarAction.h"
 #include "ui/navigation/ScreenView.h"
 
@@ -43,7 +42,11 @@ protected:
     }
 
     /// A control of the title area, owned by the bar.
-    BarAction* control(const QString& name) { return new BarAction(name, name, {}, [] {}, find("bar")); }
+    BarAction* control(const QString& name)
+    {
+        return new BarAction(
+            name, name, {}, [] {}, find("bar"));
+    }
 };
 
 TEST_F(TitleTransition, SlidesAPictureOfTheOldTitleOutAndTheNewTitleIn)
