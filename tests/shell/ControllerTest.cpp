@@ -11,41 +11,6 @@
 namespace kelvane {
 namespace {
 
-/// The recording window, with the panes and the calls that the controller's own steps make, in their order.
-struct Window : RecordingWindow, INavigator, IContents
-{
-    void doMainLayout() override {}
-    INavigator& navigatorUI() override { return *this; }
-    IContents& contentsUI() override { return *this; }
-    void showLoading() override { calls << u"showLoading"_qs; }
-    void hideLoading() override { calls << u"hideLoading"_qs; }
-    void showAlert(const QString& title, const QString& message, std::function<void()>) override
-    {
-        calls << u"alert"_qs;
-        alerts << title + u": "_qs + message;
-    }
-    void showNavigationPopOver(QObject*) override { calls << u"showPopOver"_qs; }
-    void hideNavigationPopOver() override { calls << u"hidePopOver"_qs; }
-
-    void setPresenter(AppController*) override {}
-    ISitesView* createSitesView() override { return nullptr; }
-    void showSitesView() override {}
-    IListsView2* createListsView2() override { return nullptr; }
-    void pushListsView(IListsView2*) override {}
-    void popListsView() override { calls << u"popListsView"_qs; }
-    void clear() override {}
-    void popView() override { calls << u"popView"_qs; }
-    ILocalFilesListView* createLocalFilesListView() override { return nullptr; }
-    void showLocalFilesListView(ILocalFilesListView*) override {}
-    IItemsView* createItemsView() override { return nullptr; }
-    void pushItemsView(IItemsView*, bool) override {}
-    IShowItemView* createShowItemView() override { return nullptr; }
-    void pushShowItemView(IShowItemView*) override {}
-
-    QStringList calls;
-    QStringList alerts;
-};
-
 class ControllerTest : public testing::Test
 {
 protected:
@@ -54,8 +19,19 @@ protected:
         controller.eventBus().dispatchEvent(PresenterEvent(type, quiet, std::move(payload)));
     }
 
+    /// The alerts shown, as "title: message".
+    QStringList alerts() const
+    {
+        QStringList texts;
+        for (const RecordingWindow::Asked& question : window.asked) {
+            if (question.kind == u"alert")
+                texts << question.title + u": "_qs + question.message;
+        }
+        return texts;
+    }
+
     TestScope scope;
-    Window window;
+    RecordingWindow window;
     AppController controller{window};
 };
 
@@ -90,12 +66,12 @@ TEST_F(ControllerTest, TheErrorAlertSaysWhatFailed)
     controller.eventBus().dispatchEvent(
         AppEvent::dataManagerRequestFailed(std::make_shared<DataManagerError>(2000, u"not XML"_qs)));
 
-    ASSERT_EQ(window.alerts.size(), 4);
-    EXPECT_THAT(window.alerts[0].toStdString(), testing::StartsWith("Error: The server could not find this site"));
-    EXPECT_THAT(window.alerts[1].toStdString(),
-                testing::StartsWith("Error: Something went wrong (error 4711): the details"));
-    EXPECT_EQ(window.alerts[2], u"Error: no default view available"_qs);
-    EXPECT_THAT(window.alerts[3].toStdString(), testing::HasSubstr("Details: not XML"));
+    const QStringList shown = alerts();
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_THAT(shown[0].toStdString(), testing::StartsWith("Error: The server could not find this site"));
+    EXPECT_THAT(shown[1].toStdString(), testing::StartsWith("Error: Something went wrong (error 4711): the details"));
+    EXPECT_EQ(shown[2], u"Error: no default view available"_qs);
+    EXPECT_THAT(shown[3].toStdString(), testing::HasSubstr("Details: not XML"));
 }
 
 // The navigator button toggles the pop-over; a request that only opens it leaves an open one alone.

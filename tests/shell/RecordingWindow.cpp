@@ -26,21 +26,10 @@ const RecordingWindow::Asked* RecordingWindow::last(const QString& kind) const
     return nullptr;
 }
 
-INavigator& RecordingWindow::navigatorUI()
-{
-    missing("navigatorUI");
-    std::abort();
-}
-
-IContents& RecordingWindow::contentsUI()
-{
-    missing("contentsUI");
-    std::abort();
-}
-
 void RecordingWindow::showAlert(const QString& title, const QString& message, std::function<void()> closed)
 {
     asked.push_back({u"alert"_qs, title, message, {}});
+    calls << asked.back().kind;
     if (closed)
         closed();
 }
@@ -55,6 +44,7 @@ void RecordingWindow::showOkCancelAlertWithCancelCallback(const QString& title, 
                                                           std::function<void()> cancelCallback)
 {
     asked.push_back({u"okCancel"_qs, title, message, {}});
+    calls << asked.back().kind;
     if (okCancelAnswers.empty()) {
         ADD_FAILURE() << "no answer for the question " << message.toStdString();
         return;
@@ -72,6 +62,7 @@ void RecordingWindow::showMultpleButtonsAlert(const QString& title, const QStrin
                                               std::function<void(const QString&)> callBack, const QString&)
 {
     asked.push_back({u"buttons"_qs, title, message, labelButtons});
+    calls << asked.back().kind;
     if (buttonAnswers.empty())
         return; // left open
     const std::optional<QString> pressed = buttonAnswers.front();
@@ -84,6 +75,7 @@ void RecordingWindow::showPrompt(const QString& title, const QString& message, c
                                  std::function<void(const QString&)> callback)
 {
     asked.push_back({u"prompt"_qs, title, message, {text}});
+    calls << asked.back().kind;
     if (promptAnswers.empty()) {
         ADD_FAILURE() << "no answer for the prompt " << message.toStdString();
         return;
@@ -107,30 +99,6 @@ IPasswordView* RecordingWindow::passwordDialog()
     return passwordViews.back();
 }
 
-ISiteEditorView* RecordingWindow::createSiteEditorDialog()
-{
-    missing("createSiteEditorDialog");
-    return nullptr;
-}
-
-IGlobalSettingsView* RecordingWindow::createGlobalSettings()
-{
-    missing("createGlobalSettings");
-    return nullptr;
-}
-
-IListDetailsDialog* RecordingWindow::createListSettingsDialog()
-{
-    missing("createListSettingsDialog");
-    return nullptr;
-}
-
-IAboutUsView* RecordingWindow::createAboutUsDialog()
-{
-    missing("createAboutUsDialog");
-    return nullptr;
-}
-
 IHtmlBrowser* RecordingWindow::createHtmlBrowser()
 {
     auto* viewer = new RecordingViewer;
@@ -143,12 +111,6 @@ ILocalFilesListView* RecordingWindow::createSelectLocalFileDialog()
     auto* list = new RecordingFileList;
     made.emplace_back(list);
     return list;
-}
-
-IOffice365LoginView* RecordingWindow::createOffice365LoginView()
-{
-    missing("createOffice365LoginView");
-    return nullptr;
 }
 
 } // namespace kelvane

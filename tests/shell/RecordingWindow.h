@@ -71,9 +71,10 @@ struct RecordingFileList : QObject, ILocalFilesListView
     QString title;
 };
 
-/// A main window that answers the alerts and prompts of the flows from scripted answers and records what it was
-/// asked. Everything else is missing: a test that reaches it fails.
-class RecordingWindow : public IMainWindow
+/// A main window, with its navigator and contents panes, that answers the alerts and prompts of the flows from
+/// scripted answers and records what it was asked and which of its steps ran, in their order. The views that need a
+/// real screen are missing: a test that reaches them fails.
+class RecordingWindow : public IMainWindow, public INavigator, public IContents
 {
 public:
     struct Asked
@@ -92,6 +93,8 @@ public:
     /// A label is that button, none the dismiss button.
     std::deque<std::optional<QString>> buttonAnswers;
     std::vector<Asked> asked;
+    /// Every step in its order: the overlay, the questions by their kind, the pop-over and the panes' pops.
+    QStringList calls;
     std::vector<QUrl> openedUrls;
     /// The dialogs shown, newest last.
     std::vector<QObject*> dialogs;
@@ -106,11 +109,11 @@ public:
     QStringList kinds() const;
     const Asked* last(const QString& kind) const;
 
-    void doMainLayout() override { missing("doMainLayout"); }
-    INavigator& navigatorUI() override;
-    IContents& contentsUI() override;
-    void showLoading() override {}
-    void hideLoading() override {}
+    void doMainLayout() override { calls << u"doMainLayout"_qs; }
+    INavigator& navigatorUI() override { return *this; }
+    IContents& contentsUI() override { return *this; }
+    void showLoading() override { calls << u"showLoading"_qs; }
+    void hideLoading() override { calls << u"hideLoading"_qs; }
     void showAlert(const QString& title, const QString& message, std::function<void()> closed = {}) override;
     void showOkCancelAlert(const QString& title, const QString& message, std::function<void()> okCallback) override;
     void showOkCancelAlertWithCancelCallback(const QString& title, const QString& message,
@@ -126,29 +129,32 @@ public:
         missing("inputPassword");
     }
     IPasswordView* passwordDialog() override;
-    ISiteEditorView* createSiteEditorDialog() override;
-    ICheckInDialog* createCheckInDialog() override
-    {
-        missing("createCheckInDialog");
-        return nullptr;
-    }
+    ISiteEditorView* createSiteEditorDialog() override { return missing<ISiteEditorView>("createSiteEditorDialog"); }
+    ICheckInDialog* createCheckInDialog() override { return missing<ICheckInDialog>("createCheckInDialog"); }
     IApproveRejectDialog* createApproveRejectDialog(int, const QString&,
                                                     std::function<void(int, const QString&)>) override
     {
-        missing("createApproveRejectDialog");
-        return nullptr;
+        return missing<IApproveRejectDialog>("createApproveRejectDialog");
     }
     IAttachmentsView* createAttachmentListDialog() override
     {
-        missing("createAttachmentListDialog");
-        return nullptr;
+        return missing<IAttachmentsView>("createAttachmentListDialog");
     }
-    IGlobalSettingsView* createGlobalSettings() override;
-    IListDetailsDialog* createListSettingsDialog() override;
-    IAboutUsView* createAboutUsDialog() override;
+    IGlobalSettingsView* createGlobalSettings() override
+    {
+        return missing<IGlobalSettingsView>("createGlobalSettings");
+    }
+    IListDetailsDialog* createListSettingsDialog() override
+    {
+        return missing<IListDetailsDialog>("createListSettingsDialog");
+    }
+    IAboutUsView* createAboutUsDialog() override { return missing<IAboutUsView>("createAboutUsDialog"); }
     IHtmlBrowser* createHtmlBrowser() override;
     ILocalFilesListView* createSelectLocalFileDialog() override;
-    IOffice365LoginView* createOffice365LoginView() override;
+    IOffice365LoginView* createOffice365LoginView() override
+    {
+        return missing<IOffice365LoginView>("createOffice365LoginView");
+    }
     void showDialog(QObject* view, bool = false) override { dialogs.push_back(view); }
     void hideDialog() override { dialogs.pop_back(); }
     /// Records the options and keeps the callback for the test to choose with.
@@ -163,11 +169,37 @@ public:
     IFileManagment& fileManagement() override { return files; }
     void showSyncNotification() override {}
     void hideSyncNotification() override {}
-    void showNavigationPopOver(QObject*) override {}
-    void hideNavigationPopOver() override {}
+    void showNavigationPopOver(QObject*) override { calls << u"showPopOver"_qs; }
+    void hideNavigationPopOver() override { calls << u"hidePopOver"_qs; }
+
+    // INavigator and IContents
+    void setPresenter(AppController*) override {}
+    ISitesView* createSitesView() override { return missing<ISitesView>("createSitesView"); }
+    void showSitesView() override { calls << u"showSitesView"_qs; }
+    IListsView2* createListsView2() override { return missing<IListsView2>("createListsView2"); }
+    void pushListsView(IListsView2*) override { calls << u"pushListsView"_qs; }
+    void popListsView() override { calls << u"popListsView"_qs; }
+    void clear() override { calls << u"clear"_qs; }
+    void popView() override { calls << u"popView"_qs; }
+    ILocalFilesListView* createLocalFilesListView() override
+    {
+        return missing<ILocalFilesListView>("createLocalFilesListView");
+    }
+    void showLocalFilesListView(ILocalFilesListView*) override { calls << u"showLocalFilesListView"_qs; }
+    IItemsView* createItemsView() override { return missing<IItemsView>("createItemsView"); }
+    void pushItemsView(IItemsView*, bool) override { calls << u"pushItemsView"_qs; }
+    IShowItemView* createShowItemView() override { return missing<IShowItemView>("createShowItemView"); }
+    void pushShowItemView(IShowItemView*) override { calls << u"pushShowItemView"_qs; }
 
 protected:
     static void missing(const char* what);
+    /// A view that the flow should not have asked for: the test fails, and the flow gets none.
+    template<typename View>
+    static View* missing(const char* what)
+    {
+        missing(what);
+        return nullptr;
+    }
 };
 
 } // namespace kelvane

@@ -14,6 +14,13 @@ namespace kelvane {
 
 class MainViewCommons;
 
+/// A device that a journey runs on, by the name that its test carries.
+struct JourneyDevice
+{
+    const char* name;
+    DeviceDisplay display;
+};
+
 /// Drives the real program's window, offscreen, on a fresh folder, with the stand-in server holding the demo
 /// site: it finds controls by objectName, taps, types, presses back and rotates, and collects every warning
 /// that Qt or the layouts print.
@@ -22,6 +29,7 @@ class ProgramDriver
 public:
     static inline const QString anna = QStringLiteral("anna");
     static inline const QString annasPassword = QStringLiteral("Kelvane-Demo-1");
+    /// The program's own password that the journeys set at a first start.
 
     explicit ProgramDriver(DeviceDisplay display);
     ~ProgramDriver();

@@ -20,6 +20,8 @@ protected:
                 property var seen: []
                 focus: true
                 Keys.onPressed: (event) => { seen = seen.concat([event.key]) }
+                Popup { objectName: "menu"; width: 100; height: 100 }
+                Popup { objectName: "sticky"; width: 50; height: 50; closePolicy: Popup.NoAutoClose }
             })");
         receiver->forceActiveFocus();
     }
@@ -101,6 +103,28 @@ TEST_F(BackKey, TheKeyGoingDownIsSwallowedAndTheHandlerRunsWhenItComesUp)
     pressBack(Qt::Key_Back);
     EXPECT_EQ(seenKeys(), QList<int>{Qt::Key_A});
     EXPECT_EQ(log.size(), 2);
+}
+
+// An open menu takes the key first and closes, and the screen beneath stays; a pop-up that does not close on
+// Escape leaves the key to the handlers.
+TEST_F(BackKey, AnOpenPopUpClosesBeforeTheHandlersRun)
+{
+    registerOwner(wrapper, u"wrapper"_qs);
+    QObject* menu = receiver->findChild<QObject*>(u"menu"_qs);
+    QObject* sticky = receiver->findChild<QObject*>(u"sticky"_qs);
+    ASSERT_TRUE(menu && sticky);
+    QMetaObject::invokeMethod(sticky, "open");
+    QMetaObject::invokeMethod(menu, "open");
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+
+    pressBack();
+    EXPECT_TRUE(log.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
+    EXPECT_TRUE(sticky->property("opened").toBool());
+
+    pressBack();
+    EXPECT_EQ(log, QStringList{u"wrapper"_qs});
+    EXPECT_TRUE(sticky->property("opened").toBool());
 }
 
 TEST_F(BackKey, WithoutAnyRegistrationThePressIsStillConsumed)

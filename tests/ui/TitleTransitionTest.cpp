@@ -1,4 +1,6 @@
 #include "UiFixture.h"
+#include "presenters/base/BarAction.h"
+#include "ui/navigation/ScreenView.h"
 
 namespace kelvane {
 namespace {
@@ -8,8 +10,6 @@ const char* const barWithTitles = R"(
     Item {
         id: root
         property var helper: null
-        QtObject { id: first; property string name: "first"; property string text: "First"; property string icon: ""; property bool visible: true; property bool enabled: true }
-        QtObject { id: second; property string name: "second"; property string text: "Second"; property string icon: ""; property bool visible: true; property bool enabled: true }
         Component { id: transition; ViewTransitionHelper {} }
         ActionBar {
             id: bar
@@ -17,7 +17,6 @@ const char* const barWithTitles = R"(
             width: 360
             y: 500
             bottomEdge: true
-            titleActions: [first, second]
         }
         function change(direction, actions) {
             helper = transition.createObject(bar, {"bar": bar, "direction": direction});
@@ -30,11 +29,29 @@ const char* const barWithTitles = R"(
 
 class TitleTransition : public UiFixture
 {
+protected:
+    /// Loads the bar with the title controls "first" and "second".
+    QQuickItem* loadBar()
+    {
+        QQuickItem* root = load(barWithTitles);
+        if (root) {
+            find("bar")->setProperty("titleActions", barActions({control(u"first"_qs), control(u"second"_qs)}));
+            drainEvents();
+        }
+        return root;
+    }
+
+    /// A control of the title area, owned by the bar.
+    BarAction* control(const QString& name)
+    {
+        return new BarAction(
+            name, name, {}, [] {}, find("bar"));
+    }
 };
 
 TEST_F(TitleTransition, SlidesAPictureOfTheOldTitleOutAndTheNewTitleIn)
 {
-    QQuickItem* root = load(barWithTitles);
+    QQuickItem* root = loadBar();
     ASSERT_TRUE(root);
     QQuickItem* titleArea = find("titleArea");
     QObject* shift = find("bar")->property("titleShift").value<QObject*>();
@@ -65,10 +82,8 @@ TEST_F(TitleTransition, WithoutOldTitleOnlyTheNewOneSlidesIn)
 {
     QQuickItem* root = load(barWithTitles);
     ASSERT_TRUE(root);
-    find("bar")->setProperty("titleActions", QVariantList());
-    drainEvents();
     QMetaObject::invokeMethod(root, "change", Q_ARG(QVariant, QString()),
-                              Q_ARG(QVariant, QVariantList{QVariant::fromValue(root->children().first())}));
+                              Q_ARG(QVariant, barActions({control(u"first"_qs)})));
     auto* helper = root->property("helper").value<QQuickItem*>();
     ASSERT_TRUE(helper);
     EXPECT_FALSE(findBelow(helper, QLatin1String("oldTitlePicture"))->property("taken").toBool());

@@ -80,7 +80,8 @@ FocusScope {
         }
         const popOver = popOverComponent.createObject(popOverRoot);
         // Inside the pop-over's own item: a Popup is no item to hold it.
-        const list = choiceListComponent.createObject(popOver.contentItem ? popOver.contentItem : popOver);
+        const frame = popOver as Popup;
+        const list = choiceListComponent.createObject(frame ? frame.contentItem : popOver);
         _list = list;
         list.width = popOverWidth;
         list.height = popOverHeight;
@@ -138,7 +139,8 @@ FocusScope {
         Accessible.name: dropDown.accessibleName !== "" ? dropDown.accessibleName : text
         onClicked: dropDown.open()
 
-        contentItem: Item {
+        // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
+        contentItem: Item { // qmllint disable deferred-property-id
             implicitWidth: caption.implicitWidth + face.spacing + chevron.width
             implicitHeight: Math.max(caption.implicitHeight, chevron.height)
 
@@ -163,7 +165,8 @@ FocusScope {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Theme.glyph
                 height: Theme.glyph
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: width
+                sourceSize.height: height
                 source: Icons.picture("chevronDown")
                 color: face.enabled ? Theme.accent : Theme.textDisabled
             }

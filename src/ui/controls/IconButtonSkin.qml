@@ -16,7 +16,7 @@ Button {
     readonly property real borderWidth: byDensity(2, 1, 1)
     readonly property real defaultWidth: byDensity(64, 48, 32)
     readonly property real defaultHeight: byDensity(86, 65, 36)
-    readonly property bool hasIcon: icon.source.toString() !== ""
+    readonly property bool hasIcon: String(icon.source) !== ""
     // What assistive technology reads out; a button that shows only its icon needs one.
     property string accessibleName: text
     // From the icon's right edge to the button's.
@@ -38,7 +38,8 @@ Button {
     font.pixelSize: Theme.fontBody
     Accessible.name: accessibleName
 
-    contentItem: Item {
+    // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
+    contentItem: Item { // qmllint disable deferred-property-id
         id: content
 
         readonly property real iconPart: control.hasIcon ? control.icon.width + control.spacing : 0
@@ -70,7 +71,8 @@ Button {
             anchors.verticalCenter: parent.verticalCenter
             width: control.icon.width
             height: control.icon.height
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: width
+            sourceSize.height: height
             source: control.icon.source
             color: control.icon.color
         }

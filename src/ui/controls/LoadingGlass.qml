@@ -55,12 +55,12 @@ Item {
         y: glass.height / 2 - height / 2
         sourceComponent: BusyIndicator {
             objectName: "activityIndicator"
-            running: glass.visible
+            running: visible
             padding: 0
             implicitWidth: 56
             implicitHeight: 56
             palette.dark: "#FFFFFF"
-            Accessible.name: glass.Accessible.name
+            Accessible.name: "Busy"
         }
     }
 }

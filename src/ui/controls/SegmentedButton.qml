@@ -27,7 +27,8 @@ Button {
         color: !control.enabled ? Theme.textDisabled : control.down ? Theme.textOnAccent : Theme.accent
     }
 
-    background: Item {
+    // Laid out by ids among its parts, so this background is made with the control, not deferred.
+    background: Item { // qmllint disable deferred-property-id
         implicitWidth: 96
         implicitHeight: Theme.touchTarget
 

@@ -10,7 +10,7 @@ namespace kelvane {
 
 /// The about dialog: the version in the title, the logo, what the program does, and a button to the maker's web
 /// site. Its one control closes it.
-class AboutUsDialog : public ScreenView, public IAboutUsView, public IContainedView
+class AboutUsDialog : public kelvane::ScreenView, public IAboutUsView, public IContainedView
 {
     Q_OBJECT
     QML_ELEMENT

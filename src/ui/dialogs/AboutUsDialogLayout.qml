@@ -33,7 +33,8 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 96
                 height: 96
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: width
+                sourceSize.height: height
                 source: Icons.picture("logo")
                 Accessible.role: Accessible.Graphic
                 Accessible.name: "Kelvane"

@@ -10,7 +10,7 @@ namespace kelvane {
 
 /// The moderation decision: a status out of the options and a comment, opened with the item's own. Save hands the
 /// chosen status and the comment to the answer function and closes; it waits until a status is chosen.
-class ApproveRejectDialog : public CancelSaveDialog, public IApproveRejectDialog
+class ApproveRejectDialog : public kelvane::CancelSaveDialog, public IApproveRejectDialog
 {
     Q_OBJECT
     QML_ELEMENT

@@ -10,7 +10,7 @@ namespace kelvane {
 
 /// The attachments of an item, one row each: a tap acts on that attachment, anchored at the row, and the list stays
 /// open until its one button closes it.
-class AttachmentsListDialog : public ScreenView, public IAttachmentsView, public IContainedView
+class AttachmentsListDialog : public kelvane::ScreenView, public IAttachmentsView, public IContainedView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kelvane.Ui
@@ -28,12 +29,12 @@ Rectangle {
             objectName: "attachmentRow_" + index
             width: ListView.view.width
             height: Theme.rowHeight
-            highlighted: ListView.view.selectedIndex === index
+            highlighted: list.selectedIndex === index
             text: modelData.label
             font.pixelSize: Theme.fontBody
             Accessible.name: text
             onClicked: {
-                ListView.view.selectRow(index);
+                list.selectRow(index);
                 form.view.rowTapped(index, row);
             }
 

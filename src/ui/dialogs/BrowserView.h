@@ -11,7 +11,7 @@ namespace kelvane {
 /// The full-screen viewer: it shows an HTML text or loads a web address in a web view that is made only when
 /// needed, and hands a file, once, to its presenter to be opened in another program. Its page may go to the web
 /// and nowhere else.
-class BrowserView : public ScreenView, public IHtmlBrowser, public IContainedView
+class BrowserView : public kelvane::ScreenView, public IHtmlBrowser, public IContainedView
 {
     Q_OBJECT
     QML_ELEMENT

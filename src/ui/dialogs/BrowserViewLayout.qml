@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Kelvane.Ui
 
 // The viewer's body: the web page, made only when there is one to show; a file shows nothing here.

@@ -9,7 +9,7 @@ namespace kelvane {
 
 /// A dialog that is not full screen, with a title, Cancel on the left of its bar and Save on the right, the same
 /// in a frame of the tablet and on the phone's navigator.
-class CancelSaveDialog : public ScreenView, public IContainedView
+class CancelSaveDialog : public kelvane::ScreenView, public IContainedView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -7,7 +7,7 @@ namespace kelvane {
 
 /// The check-in of a document: a comment and whether the document stays checked out. Save hands both to the item
 /// operations and closes; Cancel only closes.
-class CheckInDialog : public CancelSaveDialog, public ICheckInDialog
+class CheckInDialog : public kelvane::CancelSaveDialog, public ICheckInDialog
 {
     Q_OBJECT
     QML_ELEMENT

@@ -8,7 +8,7 @@ namespace kelvane {
 /// The global settings: the connection time-out, and the buttons to the about dialog, the feedback mail and the
 /// local-data password. The removal of local files after an upload and the idle time are carried in hidden rows,
 /// so that a save writes them back as they were read. Cancel is named "back", so the back key cancels.
-class GlobalSettingsDialog : public CancelSaveDialog, public IGlobalSettingsView
+class GlobalSettingsDialog : public kelvane::CancelSaveDialog, public IGlobalSettingsView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -10,7 +10,7 @@ namespace kelvane {
 
 /// The list settings: keep offline, with the mode, the view, Wi-Fi only, the documents and their largest size, which
 /// are enabled only while "keep offline" is ticked; the page size; and the reset of the list's local data.
-class ListSettingsForm : public ScreenView, public IListDetailsDialog, public IContainedView
+class ListSettingsForm : public kelvane::ScreenView, public IListDetailsDialog, public IContainedView
 {
     Q_OBJECT
     QML_ELEMENT

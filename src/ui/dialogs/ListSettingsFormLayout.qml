@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kelvane.Ui
@@ -54,7 +55,12 @@ Rectangle {
         id: choiceRow
 
         property alias label: choiceCaption.text
-        property alias dropDown: choices
+        property alias choicesName: choices.objectName
+        property alias options: choices.options
+        property alias selectedOptions: choices.selectedOptions
+
+        // After the drop-down has taken the choice.
+        signal chosen(var choice)
 
         width: parent.width
         spacing: Theme.spacingTiny
@@ -77,6 +83,10 @@ Rectangle {
             fixedPopOverHeight: true
             allowDeSelection: false
             popOverWidth: Math.min(320, form.width)
+            callBack: function (chosen) {
+                choices.defaultCallBack(chosen);
+                choiceRow.chosen(chosen);
+            }
         }
     }
 
@@ -110,25 +120,19 @@ Rectangle {
             ChoiceRow {
                 enabled: form.view.offlineSupport
                 label: Texts.text("listSettings.syncMode")
-                dropDown.objectName: "syncMode"
-                dropDown.options: form.view.modeOptions
-                dropDown.selectedOptions: form.view.modeSelection
-                dropDown.callBack: function (chosen) {
-                    dropDown.defaultCallBack(chosen);
-                    form.view.modeChosen(chosen);
-                }
+                choicesName: "syncMode"
+                options: form.view.modeOptions
+                selectedOptions: form.view.modeSelection
+                onChosen: choice => form.view.modeChosen(choice)
             }
 
             ChoiceRow {
                 enabled: form.view.offlineSupport
                 label: Texts.text("listSettings.syncView")
-                dropDown.objectName: "syncView"
-                dropDown.options: form.view.viewOptions
-                dropDown.selectedOptions: form.view.viewSelection
-                dropDown.callBack: function (chosen) {
-                    dropDown.defaultCallBack(chosen);
-                    form.view.viewChosen(chosen);
-                }
+                choicesName: "syncView"
+                options: form.view.viewOptions
+                selectedOptions: form.view.viewSelection
+                onChosen: choice => form.view.viewChosen(choice)
             }
 
             CheckBox {

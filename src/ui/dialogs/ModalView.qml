@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Kelvane.Ui
 
 // A modal dialog frame: it dims the window, takes every touch outside its panel, and slides its panel in from the
@@ -9,8 +8,9 @@ FocusScope {
 
     required property ModalFrame frame
 
-    readonly property QtObject content: frame.content
-    readonly property bool screenContent: content && content.layoutUrl !== undefined
+    // A screen view shows its title and controls in the bar; an alert's contents leave the frame's title there.
+    readonly property ScreenView screen: frame.content as ScreenView
+    readonly property bool screenContent: screen !== null
     readonly property real contentWidth: frame.fullScreen ? width - 40 : Math.min(frame.contentWidth, width - 40)
     readonly property real contentHeight: frame.fullScreen ? height - 90 : Math.max(60, frame.contentHeight - 30)
     readonly property real panelWidth: frame.fullScreen ? width - 20 : contentWidth + 20
@@ -64,11 +64,11 @@ FocusScope {
             width: parent.width - 2
             height: 48
             color: "transparent"
-            title: modal.screenContent ? modal.content.title : modal.frame.title
-            navigationActions: modal.screenContent && modal.content.navigationActions.length > 0
-                               ? [modal.content.navigationActions[0]] : []
-            actionActions: modal.screenContent && modal.content.actionActions.length > 0
-                           ? [modal.content.actionActions[0]] : []
+            title: modal.screenContent ? modal.screen.title : modal.frame.title
+            navigationActions: modal.screenContent && modal.screen.navigationActions.length > 0
+                               ? [modal.screen.navigationActions[0]] : []
+            actionActions: modal.screenContent && modal.screen.actionActions.length > 0
+                           ? [modal.screen.actionActions[0]] : []
             iconOnly: width < 360
         }
 

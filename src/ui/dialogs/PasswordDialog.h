@@ -8,7 +8,7 @@ namespace kelvane {
 /// The local-data password dialog: a help page, a set page (password and confirmation), a change page (current,
 /// new and confirmation) and an enter page (one password, OK only). It shows itself in a modal frame at its first
 /// page, and a failed check comes as an alert over it.
-class PasswordDialog : public ScreenView, public IPasswordView
+class PasswordDialog : public kelvane::ScreenView, public IPasswordView
 {
     Q_OBJECT
     QML_ELEMENT

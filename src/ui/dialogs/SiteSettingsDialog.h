@@ -10,7 +10,7 @@ namespace kelvane {
 
 /// The site editor's content: name, address, sign-in method, domain, user name and password, with Cancel on the
 /// left of the bar and Save on the right. The layout writes the inputs' texts back as they are typed.
-class SiteSettingsDialog : public ScreenView, public ISiteEditorView, public IContainedView
+class SiteSettingsDialog : public kelvane::ScreenView, public ISiteEditorView, public IContainedView
 {
     Q_OBJECT
     QML_ELEMENT

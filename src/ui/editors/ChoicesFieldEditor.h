@@ -10,7 +10,7 @@ namespace kelvane {
 /// One choice ("Choice") or several ("MultiChoice") out of the field's choices, and, when the field allows it, a
 /// text of the user's own, picked in a pop-over list. A pick reports the new value; the button shows it once the row
 /// hands it back.
-class ChoicesFieldEditor : public FieldValueEditor
+class ChoicesFieldEditor : public kelvane::FieldValueEditor
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Kelvane.Ui
 
 // One choice or several, and a text of the user's own where the field allows it, in a pop-over list. A pick goes to

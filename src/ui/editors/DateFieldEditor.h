@@ -10,7 +10,7 @@ namespace kelvane {
 /// A date, or a date and time, shown formatted in local time and picked in the date pop-over: day, month, year and,
 /// unless the date stands alone, hour and minute. Closing the pop-over reports what its boxes hold, once the user
 /// changed something there; closing it untouched reports nothing, so the stored moment keeps its seconds.
-class DateFieldEditor : public FieldValueEditor
+class DateFieldEditor : public kelvane::FieldValueEditor
 {
     Q_OBJECT
     QML_ELEMENT

@@ -12,7 +12,7 @@ Item {
     property Item popOverRoot: Overlay.overlay
 
     function open() {
-        const popOver = popOverComponent.createObject(popOverRoot);
+        const popOver = popOverComponent.createObject(popOverRoot) as Popup;
         const content = datePopOverComponent.createObject(popOver.contentItem, {
             "width": 350,
             "height": 150,
@@ -63,7 +63,8 @@ Item {
         Accessible.description: text
         onClicked: editor.open()
 
-        contentItem: Item {
+        // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
+        contentItem: Item { // qmllint disable deferred-property-id
             implicitHeight: caption.implicitHeight
 
             Label {
@@ -90,7 +91,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Theme.glyph
                 height: Theme.glyph
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: width
+                sourceSize.height: height
                 source: Icons.picture("chevronDown")
                 color: Theme.accent
             }

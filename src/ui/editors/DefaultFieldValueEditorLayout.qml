@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Kelvane.Ui
 
 // A one-line text. Every change goes to the editor as it is typed; a value handed back leaves the typing alone.

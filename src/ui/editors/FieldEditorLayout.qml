@@ -35,10 +35,14 @@ Item {
         x: row.width * 0.31
         width: row.width * 0.69 - row.buttonsWidth
         anchors.verticalCenter: parent.verticalCenter
-        height: item ? item.implicitHeight : 0
+        height: item ? (item as Item).implicitHeight : 0
+
+        // The value editor that the loaded layout shows.
+        property QtObject shown: null
 
         function load() {
             const editor = row.fieldEditor.editor;
+            shown = editor;
             if (editor)
                 setSource(editor.layoutUrl, {view: editor});
             else
@@ -51,7 +55,7 @@ Item {
             target: row.fieldEditor
 
             function onChanged() {
-                if (area.item === null || area.item.view !== row.fieldEditor.editor)
+                if (area.item === null || area.shown !== row.fieldEditor.editor)
                     area.load();
             }
         }

@@ -11,7 +11,7 @@ namespace kelvane {
 
 /// Items of another list, one or several, picked in a pop-over list whose rows come from the field's presenter, page
 /// by page, with a search on the server. A pick reports the picked rows as SelectItems.
-class LookupFieldEditor : public FieldValueEditor, public ILookupView
+class LookupFieldEditor : public kelvane::FieldValueEditor, public ILookupView
 {
     Q_OBJECT
     QML_ELEMENT
@@ -63,7 +63,7 @@ private:
 
 /// People, and groups when the field allows them: the web's or the field's group's first, all of the site
 /// collection after "More Items"; the search filters the rows shown.
-class PeopleAndGroupsFieldEditor : public LookupFieldEditor
+class PeopleAndGroupsFieldEditor : public kelvane::LookupFieldEditor
 {
     Q_OBJECT
     QML_ELEMENT

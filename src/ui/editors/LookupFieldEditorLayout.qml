@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Kelvane.Ui
 
 // Items of another list, or people and groups, picked in a pop-over list whose rows the editor's presenter hands in

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Kelvane.Ui
 
 // A number: formatted while the input is left alone, plain while it has the focus. Only digits, "." and "-" can be

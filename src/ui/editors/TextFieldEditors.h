@@ -5,7 +5,7 @@
 namespace kelvane {
 
 /// A one-line text, edited as stored. The field name is the input's prompt.
-class DefaultFieldValueEditor : public FieldValueEditor
+class DefaultFieldValueEditor : public kelvane::FieldValueEditor
 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,7 +33,7 @@ private:
 
 /// A number, or an amount behind its currency symbol, or a percentage. It shows the value formatted, and while the
 /// input has the focus its plain form; the bounds are only kept, the range is checked when the item is saved.
-class NumberFieldEditor : public DefaultFieldValueEditor
+class NumberFieldEditor : public kelvane::DefaultFieldValueEditor
 {
     Q_OBJECT
     QML_ELEMENT
@@ -70,7 +70,7 @@ private:
 };
 
 /// A text of several lines, markup included for a rich-text note.
-class MultilineFieldEditor : public FieldValueEditor
+class MultilineFieldEditor : public kelvane::FieldValueEditor
 {
     Q_OBJECT
     QML_ELEMENT
@@ -104,7 +104,7 @@ private:
 };
 
 /// A check box, ticked for "1" or true; every change reports true or false.
-class BooleanFieldEditor : public FieldValueEditor
+class BooleanFieldEditor : public kelvane::FieldValueEditor
 {
     Q_OBJECT
     QML_ELEMENT

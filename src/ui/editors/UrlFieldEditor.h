@@ -7,7 +7,7 @@ namespace kelvane {
 
 /// A link: its address and its description. An address that the user typed without "http://" or "https://" in
 /// front gets "http://"; an address that the user left alone is reported as it came.
-class UrlFieldEditor : public FieldValueEditor
+class UrlFieldEditor : public kelvane::FieldValueEditor
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Kelvane.Ui
 
 // A link: the address over its description. Each change goes to the editor as it is typed; leaving the address

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kelvane.Ui
@@ -41,7 +42,7 @@ Rectangle {
         Repeater {
             model: bar.navigationActions
             delegate: BarButton {
-                required property QtObject modelData
+                required property BarAction modelData
                 barAction: modelData
                 iconOnly: bar.iconOnly
             }
@@ -61,7 +62,7 @@ Rectangle {
         Repeater {
             model: bar.actionActions
             delegate: BarButton {
-                required property QtObject modelData
+                required property BarAction modelData
                 barAction: modelData
                 iconOnly: bar.iconOnly
             }
@@ -99,7 +100,7 @@ Rectangle {
         Repeater {
             model: bar.titleActions
             delegate: BarButton {
-                required property QtObject modelData
+                required property BarAction modelData
                 barAction: modelData
                 iconOnly: bar.iconOnly
             }

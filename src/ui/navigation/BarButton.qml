@@ -7,7 +7,7 @@ import Kelvane.Ui
 Button {
     id: control
 
-    required property QtObject barAction
+    required property BarAction barAction
     // Show the icon without the caption (bottom bars, narrow top bars).
     property bool iconOnly: false
     property color tint: Theme.accent
@@ -38,7 +38,8 @@ Button {
             visible: control.hasIcon
             width: Theme.glyph
             height: Theme.glyph
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: width
+            sourceSize.height: height
             source: control.hasIcon ? Icons.picture(control.barAction.icon) : ""
             color: control.enabled ? control.tint : Theme.textDisabled
         }

@@ -4,9 +4,13 @@
 
 #include <QObject>
 #include <QUrl>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace kelvane {
+
+/// A bar list as QML reads it.
+QVariantList barActions(const QList<BarAction*>& actions);
 
 /// The base of every screen and dialog view: what it offers its wrapper's bars and the layout that draws it. A view
 /// announces a change of any bar list with `barsChanged`, the "buttons changed" of the wrappers.
@@ -17,8 +21,9 @@ class ScreenView : public QObject
     QML_UNCREATABLE("made by the main window's factories")
     Q_PROPERTY(QString title READ title NOTIFY barsChanged)
     Q_PROPERTY(QUrl layoutUrl READ layoutUrl CONSTANT)
-    Q_PROPERTY(QList<QObject*> navigationActions READ navigationActions NOTIFY barsChanged)
-    Q_PROPERTY(QList<QObject*> actionActions READ actionActions NOTIFY barsChanged)
+    // The bar lists reach QML as lists of BarAction objects; Qt 6.4's QML tooling knows no QList<QObject*>.
+    Q_PROPERTY(QVariantList navigationActions READ navigationActions NOTIFY barsChanged)
+    Q_PROPERTY(QVariantList actionActions READ actionActions NOTIFY barsChanged)
 
 public:
     explicit ScreenView(QObject* parent = nullptr);
@@ -39,8 +44,8 @@ public:
     virtual QList<BarAction*> bottomBarTitle() const { return {}; }
     virtual QList<BarAction*> bottomBarAction() const { return {}; }
 
-    QList<QObject*> navigationActions() const;
-    QList<QObject*> actionActions() const;
+    QVariantList navigationActions() const { return barActions(navigationContent()); }
+    QVariantList actionActions() const { return barActions(actionContent()); }
 
     /// The `<Name>Layout.qml` that draws this view; it takes the view as its required property `view`.
     QUrl layoutUrl() const;

@@ -27,21 +27,21 @@ QString ViewEntry::title() const
     return _view->title();
 }
 
-QList<QObject*> ViewEntry::navigationActions() const
+QList<BarAction*> ViewEntry::navigationBar() const
 {
     if (!_view)
         return {};
     switch (_kind) {
     case Kind::Phone:
         if (_view->declaresNavigationContent())
-            return objects(_view->navigationContent());
-        return _back ? QList<QObject*>{_back.data()} : QList<QObject*>{};
+            return _view->navigationContent();
+        return _back ? QList<BarAction*>{_back.data()} : QList<BarAction*>{};
     case Kind::Home:
     case Kind::Lists:
-        return objects(_view->navigationContent());
+        return _view->navigationContent();
     case Kind::Contents:
         if (_view->keepBackButton())
-            return objects(_view->navigationContent());
+            return _view->navigationContent();
         if (_back)
             return {_back.data()};
         if (_navigatorButton)
@@ -51,24 +51,24 @@ QList<QObject*> ViewEntry::navigationActions() const
     return {};
 }
 
-QList<QObject*> ViewEntry::actionActions() const
+QVariantList ViewEntry::actionActions() const
 {
-    return _view ? objects(_view->actionContent()) : QList<QObject*>{};
+    return _view ? barActions(_view->actionContent()) : QVariantList{};
 }
 
-QList<QObject*> ViewEntry::bottomNavigation() const
+QVariantList ViewEntry::bottomNavigation() const
 {
-    return _view ? objects(_view->bottomBarNavigation()) : QList<QObject*>{};
+    return _view ? barActions(_view->bottomBarNavigation()) : QVariantList{};
 }
 
-QList<QObject*> ViewEntry::bottomTitle() const
+QVariantList ViewEntry::bottomTitle() const
 {
-    return _view ? objects(_view->bottomBarTitle()) : QList<QObject*>{};
+    return _view ? barActions(_view->bottomBarTitle()) : QVariantList{};
 }
 
-QList<QObject*> ViewEntry::bottomAction() const
+QVariantList ViewEntry::bottomAction() const
 {
-    return _view ? objects(_view->bottomBarAction()) : QList<QObject*>{};
+    return _view ? barActions(_view->bottomBarAction()) : QVariantList{};
 }
 
 bool ViewEntry::bottomBarVisible() const
@@ -88,19 +88,11 @@ void ViewEntry::setNavigatorButton(BarAction* button)
 void ViewEntry::pressBack()
 {
     QTimer::singleShot(0, this, [this] {
-        for (QObject* control : navigationActions()) {
-            if (auto* action = qobject_cast<BarAction*>(control); action && action->name() == u"back")
+        for (BarAction* action : navigationBar()) {
+            if (action && action->name() == u"back")
                 action->trigger();
         }
     });
-}
-
-QList<QObject*> ViewEntry::objects(const QList<BarAction*>& actions)
-{
-    QList<QObject*> result;
-    for (BarAction* action : actions)
-        result.append(action);
-    return result;
 }
 
 } // namespace kelvane

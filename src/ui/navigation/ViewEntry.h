@@ -15,11 +15,11 @@ class ViewEntry : public QObject
     QML_UNCREATABLE("pushed by a navigator")
     Q_PROPERTY(kelvane::ScreenView* view READ view CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY barsChanged)
-    Q_PROPERTY(QList<QObject*> navigationActions READ navigationActions NOTIFY barsChanged)
-    Q_PROPERTY(QList<QObject*> actionActions READ actionActions NOTIFY barsChanged)
-    Q_PROPERTY(QList<QObject*> bottomNavigation READ bottomNavigation NOTIFY barsChanged)
-    Q_PROPERTY(QList<QObject*> bottomTitle READ bottomTitle NOTIFY barsChanged)
-    Q_PROPERTY(QList<QObject*> bottomAction READ bottomAction NOTIFY barsChanged)
+    Q_PROPERTY(QVariantList navigationActions READ navigationActions NOTIFY barsChanged)
+    Q_PROPERTY(QVariantList actionActions READ actionActions NOTIFY barsChanged)
+    Q_PROPERTY(QVariantList bottomNavigation READ bottomNavigation NOTIFY barsChanged)
+    Q_PROPERTY(QVariantList bottomTitle READ bottomTitle NOTIFY barsChanged)
+    Q_PROPERTY(QVariantList bottomAction READ bottomAction NOTIFY barsChanged)
     Q_PROPERTY(bool bottomBarVisible READ bottomBarVisible NOTIFY barsChanged)
 
 public:
@@ -32,11 +32,13 @@ public:
 
     ScreenView* view() const { return _view; }
     QString title() const;
-    QList<QObject*> navigationActions() const;
-    QList<QObject*> actionActions() const;
-    QList<QObject*> bottomNavigation() const;
-    QList<QObject*> bottomTitle() const;
-    QList<QObject*> bottomAction() const;
+    /// The controls of the top bar's navigation area.
+    QList<BarAction*> navigationBar() const;
+    QVariantList navigationActions() const { return barActions(navigationBar()); }
+    QVariantList actionActions() const;
+    QVariantList bottomNavigation() const;
+    QVariantList bottomTitle() const;
+    QVariantList bottomAction() const;
     bool bottomBarVisible() const;
     /// The contents wrapper's navigator button, shown in portrait on the first screen above the home view.
     void setNavigatorButton(BarAction* button);
@@ -48,8 +50,6 @@ Q_SIGNALS:
     void barsChanged();
 
 private:
-    static QList<QObject*> objects(const QList<BarAction*>& actions);
-
     Kind _kind;
     QPointer<ScreenView> _view;
     QPointer<BarAction> _back;

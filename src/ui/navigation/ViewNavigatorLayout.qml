@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kelvane.Ui
@@ -90,7 +91,8 @@ Item {
             _titleTransition.finish();
         _titleTransition = titleTransitionComponent.createObject(bottomBar, {"bar": bottomBar, "direction": direction});
         _titleTransition.captureBottomBarStartValues();
-        Qt.callLater(playTitleTransition);
+        // To qmllint 6.4 Qt.callLater is a property of unknown kind (its fault): no type check here.
+        Qt.callLater(playTitleTransition); // qmllint disable type
     }
 
     // After the action, once the bar shows the new view's controls.

@@ -8,7 +8,7 @@ import Kelvane.Ui
 Item {
     id: helper
 
-    required property Item bar
+    required property ActionBar bar
     property int duration: Theme.durationTitleTransition
     // "right", or "" which slides as "left".
     property string direction: ""
@@ -87,7 +87,8 @@ Item {
         from: 0
         to: 1
         duration: helper.duration
-        onFinished: Qt.callLater(helper.finish)
+        // To qmllint 6.4 Qt.callLater is a property of unknown kind (its fault): no type check here.
+        onFinished: Qt.callLater(helper.finish) // qmllint disable type
     }
 
     Timer {

@@ -106,7 +106,8 @@ Popup {
         function onHeightChanged() { popOver.close(); }
     }
 
-    background: Item {
+    // Laid out by ids among its parts, so this background is made with the control, not deferred.
+    background: Item { // qmllint disable deferred-property-id
         Rectangle {
             id: arrowMark
 
@@ -137,7 +138,8 @@ Popup {
         }
     }
 
-    contentItem: Item {
+    // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
+    contentItem: Item { // qmllint disable deferred-property-id
         id: holder
 
         implicitWidth: popOver.popOverContent ? popOver.popOverContent.width : 0

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Kelvane.Ui
 
 // The option menu: one row a DialogOption, top to bottom, each a button 51 px high. A tapped row hands its option to

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kelvane.Ui
@@ -128,7 +129,8 @@ Item {
             _fillInOption = null;
         }
         selectedOptions = chosen;
-        callBack(chosen);
+        // The owner's callback sits in a var property, not typed as a function: no type check here.
+        callBack(chosen); // qmllint disable type
         if (selectionMode === selectionModeSingle)
             viewDispose();
     }
@@ -175,7 +177,8 @@ Item {
             return;
         if (row.isMore) {
             if (moreItemsCallBack)
-                moreItemsCallBack();
+                // The owner's callback sits in a var property, not typed as a function: no type check here.
+                moreItemsCallBack(); // qmllint disable type
             return;
         }
         let chosen = selectedOptions ? selectedOptions.slice() : [];
@@ -296,7 +299,8 @@ Item {
                 }
             }
 
-            contentItem: Item {
+            // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
+            contentItem: Item { // qmllint disable deferred-property-id
                 Label {
                     anchors.left: parent.left
                     anchors.right: tick.left

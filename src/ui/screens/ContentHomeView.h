@@ -6,7 +6,7 @@ namespace kelvane {
 
 /// The first view of the tablet's contents pane: the product's name and a watermark. It is not wrapped, so the
 /// bottom bar hides under it; in portrait it shows the navigator button.
-class ContentHomeView : public ScreenView
+class ContentHomeView : public kelvane::ScreenView
 {
     Q_OBJECT
     QML_ELEMENT

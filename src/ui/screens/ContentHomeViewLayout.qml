@@ -26,7 +26,8 @@ Rectangle {
             width: landscape ? side * 1.5 : side
             height: side
             source: Icons.picture(objectName)
-            sourceSize: landscape ? Qt.size(720, 480) : Qt.size(480, 480)
+            sourceSize.width: landscape ? 720 : 480
+            sourceSize.height: 480
             fillMode: Image.PreserveAspectFit
             opacity: 0.9
         }

@@ -33,7 +33,8 @@ ItemDelegate {
         }
     }
 
-    contentItem: Item {
+    // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
+    contentItem: Item { // qmllint disable deferred-property-id
         ToolButton {
             id: selectToDelete
 
@@ -46,7 +47,8 @@ ItemDelegate {
             onClicked: row.deleteShown = !row.deleteShown
             contentItem: Image {
                 source: Icons.picture("selectToDelete")
-                sourceSize: Qt.size(28, 28)
+                sourceSize.width: 28
+                sourceSize.height: 28
                 fillMode: Image.PreserveAspectFit
                 rotation: row.deleteShown ? -90 : 0
             }
@@ -60,7 +62,8 @@ ItemDelegate {
             anchors.verticalCenter: parent.verticalCenter
             width: Theme.glyph
             height: Theme.glyph
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: width
+            sourceSize.height: height
             source: Icons.picture("add")
             color: Theme.accent
         }

@@ -9,7 +9,7 @@ namespace kelvane {
 
 /// The sites screen: the stored site connections, a placeholder row when there are none, the local-files entry,
 /// the "+" and edit controls of the top bar and the settings button of the bottom bar.
-class HomeView : public ScreenView, public ISitesView
+class HomeView : public kelvane::ScreenView, public ISitesView
 {
     Q_OBJECT
     QML_ELEMENT

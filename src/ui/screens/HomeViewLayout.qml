@@ -54,6 +54,10 @@ Rectangle {
                     screen.view.rowTapped(index);
             }
 
+            // Qt 6.4's Loader cannot make the components of a file that is `pragma ComponentBehavior: Bound`,
+            // so this file is unbound, and qmllint of that version reports the ids that its delegates use as
+            // unqualified access: that check is off inside them.
+            // qmllint disable unqualified
             delegate: ItemDelegate {
                 id: row
 
@@ -63,9 +67,9 @@ Rectangle {
                 objectName: "siteRow_" + index
                 width: ListView.view.width
                 height: Theme.displayRowHeight
-                highlighted: ListView.view.selectedIndex === index
+                highlighted: sites.selectedIndex === index
                 Accessible.name: modelData.label
-                onClicked: ListView.view.selectRow(index)
+                onClicked: sites.selectRow(index)
 
                 background: Rectangle {
                     color: row.down || row.highlighted ? Theme.selectedRow : Theme.surface
@@ -80,7 +84,8 @@ Rectangle {
                     }
                 }
 
-                contentItem: Item {
+                // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
+                contentItem: Item { // qmllint disable deferred-property-id
                     // The edit mode's controls are made when it is entered.
                     Loader {
                         id: deleteImage
@@ -98,7 +103,8 @@ Rectangle {
                             onClicked: screen.view.toggleDeleteMode(row.index)
                             contentItem: Image {
                                 source: Icons.picture("selectToDelete")
-                                sourceSize: Qt.size(28, 28)
+                                sourceSize.width: 28
+                                sourceSize.height: 28
                                 fillMode: Image.PreserveAspectFit
                                 rotation: row.modelData.deleteMode ? -90 : 0
                             }
@@ -115,7 +121,8 @@ Rectangle {
                         height: width
                         visible: !row.modelData.placeholder
                         source: Icons.siteIcon
-                        sourceSize: Qt.size(width, height)
+                        sourceSize.width: width
+                        sourceSize.height: height
                     }
 
                     IconImage {
@@ -126,7 +133,8 @@ Rectangle {
                         visible: row.modelData.placeholder
                         width: Theme.glyph
                         height: Theme.glyph
-                        sourceSize: Qt.size(width, height)
+                        sourceSize.width: width
+                        sourceSize.height: height
                         source: Icons.picture("add")
                         color: Theme.accent
                     }
@@ -152,7 +160,8 @@ Rectangle {
                         visible: !screen.view.editMode
                         width: Theme.decorator
                         height: Theme.decorator
-                        sourceSize: Qt.size(width, height)
+                        sourceSize.width: width
+                        sourceSize.height: height
                         source: Icons.navigationCellDecorator
                         color: Theme.textSecondary
                     }
@@ -191,6 +200,7 @@ Rectangle {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 
@@ -213,14 +223,16 @@ Rectangle {
             border.color: Theme.divider
         }
 
-        contentItem: Item {
+        // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
+        contentItem: Item { // qmllint disable deferred-property-id
             IconImage {
                 id: filesIcon
 
                 anchors.verticalCenter: parent.verticalCenter
                 width: Theme.glyph
                 height: Theme.glyph
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: width
+                sourceSize.height: height
                 source: Icons.picture("localFiles")
                 color: Theme.accent
             }

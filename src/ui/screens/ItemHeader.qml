@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kelvane.Ui
@@ -42,7 +43,8 @@ Rectangle {
 
         contentItem: Image {
             source: header.view.image
-            sourceSize: Qt.size(128, 128)
+            sourceSize.width: 128
+            sourceSize.height: 128
             fillMode: Image.PreserveAspectFit
             opacity: itemImage.down ? 0.6 : 1
         }

@@ -11,7 +11,7 @@ namespace kelvane {
 
 /// The items of one list or folder: the body is the view of the visualization in use; the bottom bar holds the view
 /// and visualization pickers and the refresh button, the top bar the add control.
-class ItemsView : public ScreenView, public IItemsView
+class ItemsView : public kelvane::ScreenView, public IItemsView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -74,13 +74,14 @@ Rectangle {
 
         function onVisualizationChanged() {
             // At the next layout pass, as the body's children go and the new view comes.
-            Qt.callLater(screen.showBody);
+            // To qmllint 6.4 Qt.callLater is a property of unknown kind (its fault): no type check here.
+            Qt.callLater(screen.showBody); // qmllint disable type
         }
 
         function onPickerRequested(picker, buttonName) {
             const root = screen.Window.window.contentItem;
             // Owned by the window, so that nothing collects it while it is shown.
-            const popOver = popOverComponent.createObject(root);
+            const popOver = popOverComponent.createObject(root) as Popup;
             const list = pickerComponent.createObject(popOver.contentItem);
             list.width = 250;
             list.selectionMode = "single";
@@ -114,7 +115,7 @@ Rectangle {
         function onAddMenuRequested(options) {
             const root = screen.Window.window.contentItem;
             // Owned by the window, so that nothing collects it while it is shown.
-            const popOver = popOverComponent.createObject(root);
+            const popOver = popOverComponent.createObject(root) as Popup;
             const menu = addMenuComponent.createObject(popOver.contentItem, {"options": options});
             menu.objectName = "addMenu";
             menu.width = 250;

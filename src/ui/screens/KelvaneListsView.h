@@ -9,7 +9,7 @@ namespace kelvane {
 
 /// The screen of one web level: a section of sub-sites and one of lists and libraries, the favourites bar, the edit
 /// mode with its stars, and the back, edit, Save, Cancel, synchronise and mail controls.
-class KelvaneListsView : public ScreenView, public IListsView2
+class KelvaneListsView : public kelvane::ScreenView, public IListsView2
 {
     Q_OBJECT
     QML_ELEMENT

@@ -34,6 +34,10 @@ Rectangle {
             Repeater {
                 model: [Texts.text("listsView.all"), Texts.text("listsView.favorites")]
 
+                // Qt 6.4's Loader cannot make the components of a file that is `pragma ComponentBehavior: Bound`,
+                // so this file is unbound, and qmllint of that version reports the ids that its delegates use as
+                // unqualified access: that check is off inside them.
+                // qmllint disable unqualified
                 delegate: AbstractButton {
                     id: entry
 
@@ -65,6 +69,7 @@ Rectangle {
                         elide: Text.ElideRight
                     }
                 }
+                // qmllint enable unqualified
             }
         }
     }
@@ -97,23 +102,25 @@ Rectangle {
                 screen.view.rowTapped(index);
         }
 
+        // qmllint disable unqualified
         delegate: Loader {
-            id: holder
-
             required property int index
             required property var modelData
 
             width: ListView.view.width
             sourceComponent: modelData.kind === "header" ? headerRow : childRow
         }
+        // qmllint enable unqualified
     }
 
+    // qmllint disable unqualified
     Component {
         id: headerRow
 
         // ListHeader: a caption without a selection highlight, taller at the higher densities.
         Rectangle {
-            readonly property var row: parent.modelData
+            // From the delegate that loads this item, which qmllint sees only as an item.
+            readonly property var row: parent.modelData // qmllint disable type
             objectName: "listHeader"
             implicitHeight: Math.max(Display.densityClass >= 320 ? 60 : Display.densityClass >= 240 ? 45 : 30, 36)
             color: Theme.window
@@ -143,8 +150,9 @@ Rectangle {
         ItemDelegate {
             id: row
 
-            readonly property var data: parent.modelData
-            readonly property int position: parent.index
+            // From the delegate that loads this item, which qmllint sees only as an item.
+            readonly property var data: parent.modelData // qmllint disable type
+            readonly property int position: parent.index // qmllint disable type
 
             objectName: (data.kind === "web" ? "webRow_" : "listRow_") + data.label
             implicitHeight: Theme.displayRowHeight
@@ -164,7 +172,8 @@ Rectangle {
                 }
             }
 
-            contentItem: Item {
+            // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
+            contentItem: Item { // qmllint disable deferred-property-id
                 Image {
                     id: icon
 
@@ -172,7 +181,8 @@ Rectangle {
                     x: Theme.spacingTiny
                     width: Theme.iconSmall + 8
                     height: width
-                    sourceSize: Qt.size(64, 64)
+                    sourceSize.width: 64
+                    sourceSize.height: 64
                     source: row.data.icon
                     asynchronous: true
 
@@ -181,7 +191,8 @@ Rectangle {
                         anchors.fill: parent
                         visible: icon.status !== Image.Ready
                         source: Icons.list101
-                        sourceSize: Qt.size(64, 64)
+                        sourceSize.width: 64
+                        sourceSize.height: 64
                     }
 
                     Image {
@@ -192,7 +203,8 @@ Rectangle {
                         x: icon.width - width / 2
                         y: icon.height - height / 2
                         source: Icons.listOfflineSupportDecorator
-                        sourceSize: Qt.size(width * 2, height * 2)
+                        sourceSize.width: width * 2
+                        sourceSize.height: height * 2
                     }
                 }
 
@@ -237,7 +249,8 @@ Rectangle {
                         visible: !screen.view.favoritesSkin
                         width: Theme.decorator
                         height: Theme.decorator
-                        sourceSize: Qt.size(width, height)
+                        sourceSize.width: width
+                        sourceSize.height: height
                         source: Icons.navigationCellDecorator
                         color: Theme.textSecondary
                     }
@@ -253,7 +266,8 @@ Rectangle {
                         onToggled: screen.view.favoriteToggled(row.position)
                         contentItem: Image {
                             source: row.data.isFavorite ? Icons.selectedIconClass : Icons.unselectedIconClass
-                            sourceSize: Qt.size(48, 48)
+                            sourceSize.width: 48
+                            sourceSize.height: 48
                             fillMode: Image.PreserveAspectFit
                         }
                         background: Item {}
@@ -262,4 +276,5 @@ Rectangle {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -27,7 +27,7 @@ public:
 
 /// The list of files with a search field: the local files screen of the contents pane and the two pickers. The
 /// search runs here, 200 ms after the last keystroke, on the names, without regard to letter case.
-class LocalFilesView : public ScreenView, public ILocalFilesListView, public IContainedView
+class LocalFilesView : public kelvane::ScreenView, public ILocalFilesListView, public IContainedView
 {
     Q_OBJECT
     QML_ELEMENT

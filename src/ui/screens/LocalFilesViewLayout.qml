@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kelvane.Ui
@@ -67,9 +68,9 @@ Rectangle {
                 objectName: "localFileRow_" + modelData.title
                 width: ListView.view.width
                 height: Math.max(Theme.displayRowHeight, lines.implicitHeight + 2 * Theme.spacing)
-                highlighted: ListView.view.selectedIndex === index
+                highlighted: files.selectedIndex === index
                 Accessible.name: modelData.title
-                onClicked: ListView.view.selectRow(index)
+                onClicked: files.selectRow(index)
 
                 background: Rectangle {
                     color: row.down || row.highlighted ? Theme.selectedRow : Theme.surface
@@ -85,7 +86,8 @@ Rectangle {
                     }
                 }
 
-                contentItem: Item {
+                // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
+                contentItem: Item { // qmllint disable deferred-property-id
                     Image {
                         id: icon
 
@@ -93,7 +95,8 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: Theme.iconSmall
                         height: Theme.iconSmall
-                        sourceSize: Qt.size(width, height)
+                        sourceSize.width: width
+                        sourceSize.height: height
                         fillMode: Image.PreserveAspectFit
                         source: row.modelData.icon
                     }

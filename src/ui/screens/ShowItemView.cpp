@@ -36,11 +36,11 @@ ShowItemView::ShowItemView(QObject* parent)
         true);
 }
 
-QList<QObject*> ShowItemView::editRows() const
+QVariantList ShowItemView::editRows() const
 {
-    QList<QObject*> rows;
+    QVariantList rows;
     for (FieldEditor* row : _editRows)
-        rows.append(row);
+        rows.append(QVariant::fromValue(row));
     return rows;
 }
 

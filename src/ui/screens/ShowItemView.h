@@ -15,7 +15,7 @@ class FieldEditor;
 /// attachments summary when the list has attachments, and one read-only row per field. Edit mode: the document of a
 /// library item, one field editing row per editable field, and the attachments to keep, with a row that adds one;
 /// Cancel and Save take the place of Back and Edit.
-class ShowItemView : public ScreenView, public IShowItemView
+class ShowItemView : public kelvane::ScreenView, public IShowItemView
 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,7 +33,7 @@ class ShowItemView : public ScreenView, public IShowItemView
     Q_PROPERTY(bool newItemHeader READ newItemHeader NOTIFY headerChanged)
     Q_PROPERTY(bool editMode READ editMode NOTIFY barsChanged)
     /// The field editing rows, as FieldEditor objects.
-    Q_PROPERTY(QList<QObject*> editRows READ editRows NOTIFY editRowsChanged)
+    Q_PROPERTY(QVariantList editRows READ editRows NOTIFY editRowsChanged)
     /// Whether the edit form has an attachments section, and its rows: kind ("add" or "attachment") and label.
     Q_PROPERTY(bool attachmentsEditable READ attachmentsEditable NOTIFY attachmentRowsChanged)
     Q_PROPERTY(QVariantList attachmentRows READ attachmentRows NOTIFY attachmentRowsChanged)
@@ -56,7 +56,7 @@ public:
     bool tapToOpen() const { return _tapToOpen; }
     bool newItemHeader() const { return _newItemHeader; }
     bool editMode() const { return _editMode; }
-    QList<QObject*> editRows() const;
+    QVariantList editRows() const;
     bool attachmentsEditable() const { return _attachmentsEditable; }
     QVariantList attachmentRows() const;
     bool documentShown() const { return _documentShown; }

@@ -30,6 +30,10 @@ Rectangle {
         anchors.fill: parent
         visible: !screen.view.editMode
         model: screen.view.rows
+        // Qt 6.4's Loader cannot make the components of a file that is `pragma ComponentBehavior: Bound`,
+        // so this file is unbound, and qmllint of that version reports the ids that its delegates use as
+        // unqualified access: that check is off inside them.
+        // qmllint disable unqualified
         header: ItemHeader {
             width: rows.width
             view: screen.view
@@ -74,6 +78,7 @@ Rectangle {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     ListView {
@@ -89,6 +94,7 @@ Rectangle {
         Accessible.role: Accessible.List
         Accessible.name: screen.view.headerTitle
 
+        // qmllint disable unqualified
         header: Column {
             width: editRows.width
 
@@ -151,12 +157,13 @@ Rectangle {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     // Where a new attachment or document comes from: the local files or the shared folder.
     function chooseFileSource(anchor, direction) {
         const root = screen.Window.window.contentItem;
-        const popOver = popOverComponent.createObject(root);
+        const popOver = popOverComponent.createObject(root) as Popup;
         const options = [{"label": Texts.text("localFiles"), "value": "localFiles"},
                          {"label": Texts.text("sdCard"), "value": "sdCard"}];
         const menu = optionsComponent.createObject(popOver.contentItem, {"options": options});
@@ -195,7 +202,7 @@ Rectangle {
         function onLargeTextRequested(html, anchor) {
             const root = screen.Window.window.contentItem;
             // Owned by the window, so that nothing collects it while it is shown.
-            const popOver = popOverComponent.createObject(root);
+            const popOver = popOverComponent.createObject(root) as Popup;
             const text = readOnlyComponent.createObject(popOver.contentItem);
             text.objectName = "largeText";
             text.width = 150;
@@ -211,7 +218,7 @@ Rectangle {
         function onEditOptionsRequested(options) {
             const root = screen.Window.window.contentItem;
             // Owned by the window, so that nothing collects it while it is shown.
-            const popOver = popOverComponent.createObject(root);
+            const popOver = popOverComponent.createObject(root) as Popup;
             const menu = optionsComponent.createObject(popOver.contentItem, {"options": options});
             menu.width = 250;
             menu.height = options.length * menu.buttonsHeight;

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Controls.impl
 import Kelvane.Ui
 
@@ -37,7 +36,8 @@ Rectangle {
         y: Math.min(Theme.spacing, (parent.height - height) / 2)
         width: Theme.iconSmall
         height: Theme.iconSmall
-        sourceSize: Qt.size(64, 64)
+        sourceSize.width: 64
+        sourceSize.height: 64
         source: base.icon
         asynchronous: true
 
@@ -45,7 +45,8 @@ Rectangle {
             anchors.fill: parent
             visible: iconImage.status !== Image.Ready
             source: Icons.genericItem
-            sourceSize: Qt.size(64, 64)
+            sourceSize.width: 64
+            sourceSize.height: 64
         }
 
         Image {
@@ -56,7 +57,8 @@ Rectangle {
             x: iconImage.width - width / 2 - 2
             y: iconImage.height - height / 2 - 2
             source: Icons.checkOutIcon2
-            sourceSize: Qt.size(width * 2, height * 2)
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
         }
     }
 
@@ -79,7 +81,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: Theme.decorator
         height: Theme.decorator
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: width
+        sourceSize.height: height
         source: Icons.navigationCellDecorator
         color: Theme.textSecondary
     }

@@ -35,7 +35,7 @@ private:
 };
 
 /// The grid visualization: an icon column and a text column per field of the list view, 50 pixels a row.
-class GridVisualization : public VisualizationBase, public IGridVisualizationView
+class GridVisualization : public kelvane::VisualizationBase, public IGridVisualizationView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -71,6 +71,10 @@ Rectangle {
 
             ScrollIndicator.vertical: ScrollIndicator {}
 
+            // Qt 6.4 cannot make the delegates of a `pragma ComponentBehavior: Bound` file again after a reset of
+            // their model ("Component is not ready"), so this file is unbound, and qmllint of that version reports
+            // the ids that its delegates use as unqualified access: that check is off inside them.
+            // qmllint disable unqualified
             header: Row {
                 z: 2
 
@@ -165,6 +169,7 @@ Rectangle {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 

@@ -18,19 +18,21 @@ Item {
         height: Theme.iconSmall
         x: (cell.width - width) / 2 - 2
         y: (cell.height - height) / 2
-        sourceSize: Qt.size(64, 64)
+        sourceSize.width: 64
+        sourceSize.height: 64
         source: cell.img
         asynchronous: true
     }
 
     Image {
         objectName: "checkedOutMark"
-        visible: cell.checkoutImg.toString() !== ""
+        visible: String(cell.checkoutImg) !== ""
         width: Theme.badge
         height: Theme.badge
         x: icon.x + icon.width - 12
         y: icon.y + icon.height - 10
         source: cell.checkoutImg
-        sourceSize: Qt.size(width * 2, height * 2)
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Kelvane.Ui
 
 // The option menu of a held row: a PopOver below the row holding a PopOverEditOptions 250 px wide and 51 px high for
@@ -23,7 +24,7 @@ QtObject {
         close();
         const root = anchor ? anchor.Window.window.contentItem : null;
         // Owned by the window, so that nothing collects it while it is shown.
-        const popOver = popOverComponent.createObject(root);
+        const popOver = popOverComponent.createObject(root) as Popup;
         const content = contentComponent.createObject(popOver.contentItem, {"options": options});
         content.width = 250;
         content.height = options.length * content.buttonsHeight;

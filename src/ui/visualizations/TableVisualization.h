@@ -43,7 +43,7 @@ private:
 };
 
 /// The table visualization: one cell a row, shaped by the item's kind, and the paging row last.
-class TableVisualization : public VisualizationBase, public ITableVisualizationView
+class TableVisualization : public kelvane::VisualizationBase, public ITableVisualizationView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -39,6 +39,10 @@ Rectangle {
                 table.view.tap(index);
         }
 
+        // Qt 6.4's Loader cannot make the components of a file that is `pragma ComponentBehavior: Bound`,
+        // so this file is unbound, and qmllint of that version reports the ids that its delegates use as
+        // unqualified access: that check is off inside them.
+        // qmllint disable unqualified
         delegate: Item {
             id: holder
 
@@ -47,7 +51,7 @@ Rectangle {
             required property var cell
 
             width: ListView.view.width
-            height: loader.item ? loader.item.implicitHeight : Theme.rowHeight
+            height: loader.item ? (loader.item as Item).implicitHeight : Theme.rowHeight
             objectName: "tableRow_" + index
 
             Loader {
@@ -91,6 +95,7 @@ Rectangle {
             Component { id: folder; TableCellRenderer { cell: holder.cell; highlighted: rows.selectedIndex === holder.index } }
             Component { id: moreItems; MoreItemsRenderer { highlighted: rows.selectedIndex === holder.index } }
         }
+        // qmllint enable unqualified
     }
 
     OptionsPopOver {

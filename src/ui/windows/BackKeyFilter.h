@@ -7,8 +7,8 @@ namespace kelvane {
 class BackButtonManager;
 
 /// The stage's back key. The key going down is swallowed, so that it never leaves the program nor reaches a
-/// control; the key coming up goes to the newest handler of the manager. Escape is the back key on a desktop.
-/// Every other key passes untouched.
+/// control; the key coming up closes the newest open pop-up that closes on Escape, or else goes to the newest
+/// handler of the manager. Escape is the back key on a desktop. Every other key passes untouched.
 class BackKeyFilter : public QObject
 {
     Q_OBJECT

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Kelvane.Ui
 
 // The layer over the whole window that holds the dialog frames, newest on top.
@@ -39,7 +40,7 @@ Item {
         // The file options of a document, at the control that was tapped.
         function onFileOptionsOpened(request) {
             const options = request.options;
-            const popOver = optionsComponent.createObject(layer);
+            const popOver = optionsComponent.createObject(layer) as Popup;
             const menu = optionsMenuComponent.createObject(popOver.contentItem);
             menu.objectName = "fileOptions";
             menu.width = 250;

@@ -9,7 +9,7 @@ class ViewEntry;
 
 /// The phone window: one view stack that is both the navigator and the contents. Every screen, and every dialog of
 /// `showDialog`, is pushed on it; alerts and prompts open in frames over it.
-class SmartPhoneMainView : public MainViewCommons, public INavigator, public IContents
+class SmartPhoneMainView : public kelvane::MainViewCommons, public INavigator, public IContents
 {
     Q_OBJECT
     QML_ELEMENT

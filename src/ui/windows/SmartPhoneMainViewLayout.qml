@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Kelvane.Ui
 
 // The phone window: its one view stack, the synchronisation notice above the bottom bar, the busy overlay and the

@@ -9,7 +9,7 @@ namespace kelvane {
 
 /// The tablet window: the navigator pane docked at the left in landscape (the contents pane takes 70 %), or in a
 /// pop-over in portrait, where the contents pane takes the whole width. Dialogs open in frames kept on a stack.
-class TabletMainView : public MainViewCommons
+class TabletMainView : public kelvane::MainViewCommons
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Kelvane.Ui
 
 // The tablet window: in landscape the navigator pane docked at the left and the contents pane in the other 70 %;
