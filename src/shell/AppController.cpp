@@ -41,7 +41,6 @@ void AppController::registerHandlers()
     handleEvent(AppEvent::INPUT_DIALOG, [this](const auto& p) {
         _mainWindow.inputPassword(p.title, p.message, p.textCallBack, p.displayAsPassword);
     });
-    handleEvent(AppEvent::ITEM_IMAGE_CLICKED, [this](const auto& p) { itemImageClicked(p.item, p.button); });
     handleEvent(AppEvent::OK_CANCEL_ALERT,
                 [this](const auto& p) { _mainWindow.showOkCancelAlert(p.title, p.message, p.callBack); });
     handleEvent(AppEvent::DATAMANAGER_REQUEST_FAILED, [this](const auto& p) {

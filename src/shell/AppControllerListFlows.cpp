@@ -1,3 +1,4 @@
+#include "base/texts/LocaleResourceBundleLocator.h"
 #include "presenters/details/ShowItemViewPresenter.h"
 #include "presenters/documents/IAttachmentsView.h"
 #include "presenters/items/ItemsPresenter.h"
@@ -129,18 +130,14 @@ void AppController::itemImageClicked(const KelvaneItemPtr& item, QObject* anchor
 void AppController::allAttachmentsClickCallback(const KelvaneItemPtr& item)
 {
     IAttachmentsView* view = _mainWindow.createAttachmentListDialog();
-    view->setTitle(item->title.value_or(QString()));
+    view->setTitle(localized(u"attachmentListTitle"_qs));
     QList<SelectItem> rows;
-    for (const KelvaneAttachmentPtr& attachment : item->attachments) {
-        SelectItem row;
-        row.label = attachment->title.value_or(QString());
-        row.value = row.label;
-        rows.append(row);
-    }
+    for (const KelvaneAttachmentPtr& attachment : item->attachments)
+        rows.append({.label = attachment->title.value_or(QString()), .value = QVariant::fromValue(attachment)});
     view->setAttachments(rows);
-    view->setAttachmentClickedCallback(ownedBy(this, [this, item](const SelectItem& row, QObject* at) {
-        onAttachmentClicked(item, row.value.toString(), at);
-    }));
+    // The tapped row is the anchor of the attachment's file options.
+    view->setAttachmentClickedCallback(
+        ownedBy(this, [this, item](const SelectItem& row, QObject* at) { onAttachmentClicked(item, row.label, at); }));
     _mainWindow.showDialog(dynamic_cast<QObject*>(view));
 }
 

@@ -64,6 +64,15 @@ protected:
         ASSERT_TRUE(driver.waitFor(u"itemsView"_qs));
     }
 
+    /// The team site opened at the list, with its first rows drawn. Check HasFatalFailure after.
+    void startAtList(ProgramDriver& driver, const QString& title)
+    {
+        journeys::openTeamSite(driver);
+        ASSERT_FALSE(HasFatalFailure());
+        openList(driver, title);
+        ASSERT_TRUE(driver.waitFor(u"tableRow_0"_qs));
+    }
+
     /// Holds a press on the control for the option menu's delay, then lets go.
     void longPress(ProgramDriver& driver, const QString& objectName)
     {
@@ -199,7 +208,7 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
 
     // The long press on a row opens its menu; the release opens nothing.
     longPress(driver, u"gridCell_1_0"_qs);
-    ASSERT_TRUE(driver.waitFor(u"popOverEditOptions"_qs));
+    ASSERT_TRUE(driver.waitFor(u"fileOptions"_qs));
     EXPECT_EQ(controller.contentsDepth(), 0) << "the release after the hold is no tap";
     shoot(driver, "05-long-press");
     ASSERT_TRUE(driver.tapText(u"Show details"_qs));
@@ -226,10 +235,8 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
 TEST_P(ItemsJourney, AListKeptOfflineOpensWithTheServerStopped)
 {
     ProgramDriver driver(GetParam().display);
-    journeys::openTeamSite(driver);
+    startAtList(driver, u"Tasks"_qs);
     ASSERT_FALSE(HasFatalFailure());
-    openList(driver, u"Tasks"_qs);
-    ASSERT_TRUE(driver.waitFor(u"tableRow_0"_qs));
     journeys::keepShownListOffline(driver);
     ASSERT_FALSE(HasFatalFailure());
     const QStringList online = driver.texts(u"tableRows"_qs);
@@ -242,6 +249,40 @@ TEST_P(ItemsJourney, AListKeptOfflineOpensWithTheServerStopped)
     driver.clock().advance(3100ms);
     EXPECT_TRUE(driver.settle());
     EXPECT_TRUE(driver.find(u"tableRow_0"_qs)) << "the late refresh from the server that is gone keeps the rows";
+}
+
+// The icon of an item with several attachments lists them; a tapped row offers that attachment's file options there.
+TEST_P(ItemsJourney, SeveralAttachmentsOpenFromTheItemIcon)
+{
+    ProgramDriver driver(GetParam().display);
+    startAtList(driver, u"Tasks"_qs);
+    ASSERT_FALSE(HasFatalFailure());
+    // A task's title carries its status and progress.
+    QString rowName;
+    for (int i = 0; i < 10 && rowName.isEmpty(); ++i) {
+        const QStringList shown = driver.texts(u"tableRow_"_qs + QString::number(i));
+        if (!shown.isEmpty() && shown.first().startsWith(u"Prepare the launch"))
+            rowName = u"tableRow_"_qs + QString::number(i);
+    }
+    ASSERT_FALSE(rowName.isEmpty());
+    QQuickItem* icon = driver.find(rowName)->findChild<QQuickItem*>(u"cellIcon"_qs);
+    ASSERT_TRUE(icon);
+    const QPoint centre = icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2)).toPoint();
+    QTest::mouseClick(&driver.window(), Qt::LeftButton, {}, centre);
+
+    ASSERT_TRUE(driver.waitFor(u"attachmentsListDialog"_qs));
+    EXPECT_EQ(driver.texts(u"attachmentRow_0"_qs), QStringList{u"checklist.txt"_qs});
+    EXPECT_EQ(driver.texts(u"attachmentRow_1"_qs), QStringList{u"mock-up.png"_qs});
+    EXPECT_TRUE(driver.find(u"attachmentsListDialog"_qs)->isVisible());
+    shoot(driver, "09-attachments-list");
+
+    ASSERT_TRUE(driver.tap(u"attachmentRow_1"_qs));
+    ASSERT_TRUE(driver.waitFor(u"fileOptions"_qs));
+    EXPECT_EQ(driver.texts(u"fileOptions"_qs).size(), 3) << "open, copy to the shared folder, copy to local files";
+    EXPECT_TRUE(driver.find(u"attachmentsListDialog"_qs)) << "the list stays under the options";
+    EXPECT_FALSE(driver.mainView().controller()->isBusy());
+    shoot(driver, "10-attachment-options");
+    EXPECT_EQ(journeys::withoutWebEngineNotes(driver.warnings()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ItemsJourney,

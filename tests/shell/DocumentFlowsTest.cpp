@@ -32,21 +32,31 @@ protected:
         FrameFixture::TearDown();
     }
 
-    KelvaneItemPtr document(const QString& fileName)
+    /// The first item of the list's first page, read from the server, for which `match` holds.
+    KelvaneItemPtr find(const KelvaneListPtr& list, const std::function<bool(const KelvaneItem&)>& match)
     {
         auto context = std::make_shared<DataManagerContext>();
         context->setForceOnline(true);
         testing::Reported<std::optional<KelvaneItems>> page;
-        dataManager->getItemCollection(library, page.success(), page.failure(), {}, {}, {}, context);
+        dataManager->getItemCollection(list, page.success(), page.failure(), {}, {}, {}, context);
         EXPECT_TRUE(waitFor([&] { return page.done(); }));
         if (page.result && page.result->has_value()) {
             for (const auto& item : **page.result) {
-                if (item->documentName().value_or(QString()).compare(fileName, Qt::CaseInsensitive) == 0)
+                if (match(*item))
                     return item;
             }
         }
-        ADD_FAILURE() << "no document " << fileName.toStdString();
         return nullptr;
+    }
+
+    KelvaneItemPtr document(const QString& fileName)
+    {
+        KelvaneItemPtr found = find(library, [&](const KelvaneItem& item) {
+            return item.documentName().value_or(QString()).compare(fileName, Qt::CaseInsensitive) == 0;
+        });
+        if (!found)
+            ADD_FAILURE() << "no document " << fileName.toStdString();
+        return found;
     }
 
     RecordingWindow window;
@@ -95,6 +105,37 @@ TEST_F(DocumentFlowsTest, AFailedFetchShowsTheErrorAlertAndNothingElse)
     EXPECT_EQ(window.asked.front().title, localized(u"errorPopupTitle"_qs));
     EXPECT_FALSE(controller->isBusy());
     EXPECT_TRUE(window.dialogs.empty());
+}
+
+TEST_F(DocumentFlowsTest, SeveralAttachmentsAreListedAndTheTappedOneIsOfferedAtItsRow)
+{
+    const KelvaneListPtr tasks = fullList(rootWeb(), u"Tasks"_qs);
+    ASSERT_TRUE(tasks);
+    const KelvaneItemPtr task =
+        find(tasks, [](const KelvaneItem& item) { return item.title == u"Prepare the launch"_qs; });
+    ASSERT_TRUE(task);
+    ASSERT_EQ(task->attachments.size(), 2);
+
+    controller->itemImageClicked(task);
+    ASSERT_EQ(window.dialogs.size(), 1u);
+    auto* list = dynamic_cast<RecordingAttachmentsList*>(window.dialogs.back());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->title, localized(u"attachmentListTitle"_qs));
+    ASSERT_EQ(list->rows.size(), 2);
+    for (qsizetype i = 0; i < list->rows.size(); ++i) {
+        EXPECT_EQ(list->rows.at(i).label, task->attachments.at(i)->title.value_or(QString()));
+        EXPECT_EQ(list->rows.at(i).value.value<KelvaneAttachmentPtr>(), task->attachments.at(i))
+            << "each row carries its attachment, in the item's order";
+    }
+    EXPECT_FALSE(controller->isBusy());
+
+    QObject row;
+    list->tapped(list->rows.at(1), &row);
+    ASSERT_TRUE(waitFor([&] { return bool(window.chooseFileOption); }));
+    EXPECT_EQ(window.fileOptionsAnchor, &row) << "the file options open at the tapped row";
+    EXPECT_FALSE(controller->isBusy());
+    ASSERT_EQ(window.dialogs.size(), 1u) << "the list stays open";
+    EXPECT_TRUE(window.asked.empty());
 }
 
 } // namespace

@@ -106,6 +106,13 @@ IHtmlBrowser* RecordingWindow::createHtmlBrowser()
     return viewer;
 }
 
+IAttachmentsView* RecordingWindow::createAttachmentListDialog()
+{
+    auto* list = new RecordingAttachmentsList;
+    made.emplace_back(list);
+    return list;
+}
+
 ILocalFilesListView* RecordingWindow::createSelectLocalFileDialog()
 {
     auto* list = new RecordingFileList;

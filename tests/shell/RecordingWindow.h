@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presenters/documents/IAttachmentsView.h"
 #include "presenters/files/IHtmlBrowser.h"
 #include "presenters/files/ILocalFilesListView.h"
 #include "presenters/pwd/IPasswordView.h"
@@ -71,6 +72,21 @@ struct RecordingFileList : QObject, ILocalFilesListView
     QString title;
 };
 
+/// An attachments list that keeps its title and rows; the test taps a row through `tapped`.
+struct RecordingAttachmentsList : QObject, IAttachmentsView
+{
+    void setTitle(const QString& text) override { title = text; }
+    void setAttachments(const QList<SelectItem>& shown) override { rows = shown; }
+    void setAttachmentClickedCallback(std::function<void(const SelectItem&, QObject*)> callback) override
+    {
+        tapped = std::move(callback);
+    }
+
+    QString title;
+    QList<SelectItem> rows;
+    std::function<void(const SelectItem&, QObject*)> tapped;
+};
+
 /// A main window, with its navigator and contents panes, that answers the alerts and prompts of the flows from
 /// scripted answers and records what it was asked and which of its steps ran, in their order. The views that need a
 /// real screen are missing: a test that reaches them fails.
@@ -136,10 +152,7 @@ public:
     {
         return missing<IApproveRejectDialog>("createApproveRejectDialog");
     }
-    IAttachmentsView* createAttachmentListDialog() override
-    {
-        return missing<IAttachmentsView>("createAttachmentListDialog");
-    }
+    IAttachmentsView* createAttachmentListDialog() override;
     IGlobalSettingsView* createGlobalSettings() override
     {
         return missing<IGlobalSettingsView>("createGlobalSettings");

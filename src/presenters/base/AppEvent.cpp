@@ -166,9 +166,4 @@ AppEvent AppEvent::changePassword()
     return AppEvent(CHANGE_PASSWORD);
 }
 
-AppEvent AppEvent::itemImageClicked(const KelvaneItemPtr& item, QObject* button)
-{
-    return AppEvent(ITEM_IMAGE_CLICKED, {.item = item, .button = button});
-}
-
 } // namespace kelvane

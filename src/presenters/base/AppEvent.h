@@ -87,8 +87,6 @@ public:
     static inline const QString HIDE_NAVIGATION_POPOVER = QStringLiteral("HIDE_NAV_POPOVER");
     static inline const QString INPUT_DIALOG = QStringLiteral("INPUT_DIALOG");
     static inline const QString NEW_ITEM = QStringLiteral("NEW_ITEM");
-    /// A tap on an item's icon or attachment summary: its document, attachment or attachments open at the button.
-    static inline const QString ITEM_IMAGE_CLICKED = QStringLiteral("ITEM_IMAGE_CLICKED");
 
     explicit AppEvent(QString type);
     AppEvent(QString type, Payload payload);
@@ -133,7 +131,6 @@ public:
                                 std::function<void(const QString&)> callBack, bool displayAsPassword);
     static AppEvent newItem(const KelvaneListPtr& list, const KelvaneContentTypePtr& contentType,
                             const KelvaneItemPtr& folder);
-    static AppEvent itemImageClicked(const KelvaneItemPtr& item, QObject* button);
 
 private:
     Payload _payload;
