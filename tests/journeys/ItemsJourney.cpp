@@ -208,7 +208,7 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
 
     // The long press on a row opens its menu; the release opens nothing.
     longPress(driver, u"gridCell_1_0"_qs);
-    ASSERT_TRUE(driver.waitFor(u"fileOptions"_qs));
+    ASSERT_TRUE(driver.waitFor(u"popOverEditOptions"_qs));
     EXPECT_EQ(controller.contentsDepth(), 0) << "the release after the hold is no tap";
     shoot(driver, "05-long-press");
     ASSERT_TRUE(driver.tapText(u"Show details"_qs));
