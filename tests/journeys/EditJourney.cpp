@@ -5,8 +5,6 @@
 #include "support/ProgramDriver.h"
 #include "ui/windows/MainViewCommons.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QQuickItem>
 #include <QTest>
 
@@ -26,50 +24,6 @@ protected:
         journeys::openTeamSite(driver);
         ASSERT_FALSE(HasFatalFailure());
         journeys::openList(driver, u"Announcements"_qs);
-    }
-
-    static QQuickItem* below(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        for (QQuickItem* child : item->childItems()) {
-            if (child->objectName() == name && child->isVisible())
-                return child;
-            if (QQuickItem* deeper = below(child, name))
-                return deeper;
-        }
-        return nullptr;
-    }
-
-    /// Taps the input of the field's row, puts the cursor at its end and types; with `replace` it first clears it.
-    void typeInto(ProgramDriver& driver, const QString& field, const char* input, const QString& text, bool replace)
-    {
-        QQuickItem* row = driver.waitFor(u"fieldEditor_"_qs + field);
-        ASSERT_TRUE(row) << field.toStdString();
-        QQuickItem* box = below(row, QLatin1String(input));
-        ASSERT_TRUE(box) << field.toStdString();
-        const QPoint centre = box->mapToScene(QPointF(box->width() / 2, box->height() / 2)).toPoint();
-        QTest::mouseClick(&driver.window(), Qt::LeftButton, {}, centre);
-        QTest::qWait(20);
-        if (replace) {
-            QTest::keyClick(&driver.window(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(&driver.window(), Qt::Key_Delete);
-        } else {
-            QTest::keyClick(&driver.window(), Qt::Key_End, Qt::ControlModifier);
-        }
-        for (qsizetype at = 0; at < text.size(); ++at) {
-            // A character beyond the first plane takes two code units; a line break is the Return key.
-            const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
-            const QString character = text.mid(at, length);
-            at += length - 1;
-            const bool lineBreak = character == u"\n"_qs;
-            const int key = lineBreak ? int(Qt::Key_Return) : int(Qt::Key_unknown);
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, lineBreak ? u"\r"_qs : character);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, lineBreak ? u"\r"_qs : character);
-            QCoreApplication::sendEvent(&driver.window(), &press);
-            QCoreApplication::sendEvent(&driver.window(), &release);
-        }
-        QTest::qWait(20);
     }
 
     std::optional<QString> onServer(ProgramDriver& driver, const QString& title, const QString& field)
@@ -98,7 +52,7 @@ TEST_P(EditJourney, CreatesAnItemAndEditsIt)
     EXPECT_EQ(controller.contentsDepth(), 1);
 
     // Save without the required title: the alert, and the form stays with what was typed.
-    typeInto(driver, u"Body"_qs, "fieldTextArea", u"Bring <cake> & \"tea\""_qs, true);
+    journeys::typeInto(driver, u"Body"_qs, "fieldTextArea", u"Bring <cake> & \"tea\""_qs, true);
     ASSERT_TRUE(driver.tap(u"save"_qs));
     ASSERT_TRUE(driver.waitFor(u"alert"_qs));
     ASSERT_TRUE(driver.tap(u"alertOk"_qs));
@@ -106,7 +60,7 @@ TEST_P(EditJourney, CreatesAnItemAndEditsIt)
     ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
 
     // The title is saved while its input still has the focus.
-    typeInto(driver, u"Title"_qs, "fieldInput", u"Team lunch"_qs, true);
+    journeys::typeInto(driver, u"Title"_qs, "fieldInput", u"Team lunch"_qs, true);
     ASSERT_TRUE(driver.tap(u"save"_qs));
     ASSERT_TRUE(driver.waitGone(u"fieldsListEdit"_qs));
     ASSERT_TRUE(driver.settle());
@@ -125,7 +79,7 @@ TEST_P(EditJourney, CreatesAnItemAndEditsIt)
     ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
 
     // On either device the form keeps its Cancel in the bar, and the back key cancels: the details as they were.
-    typeInto(driver, u"Title"_qs, "fieldInput", u" (cancelled)"_qs, false);
+    journeys::typeInto(driver, u"Title"_qs, "fieldInput", u" (cancelled)"_qs, false);
     EXPECT_THAT(driver.texts(u"back"_qs), testing::ElementsAre(u"Cancel"_qs));
     driver.back();
     ASSERT_TRUE(driver.waitFor(u"fieldsListReadOnly"_qs));
@@ -135,7 +89,7 @@ TEST_P(EditJourney, CreatesAnItemAndEditsIt)
     ASSERT_TRUE(driver.tap(u"edit"_qs));
     ASSERT_TRUE(driver.tapText(u"Edit"_qs));
     ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
-    typeInto(driver, u"Body"_qs, "fieldTextArea", u"\nat noon \U0001F600"_qs, false);
+    journeys::typeInto(driver, u"Body"_qs, "fieldTextArea", u"\nat noon \U0001F600"_qs, false);
     ASSERT_TRUE(driver.tap(u"save"_qs));
     ASSERT_TRUE(driver.waitGone(u"showItemView"_qs));
     ASSERT_TRUE(driver.settle());
@@ -163,7 +117,7 @@ TEST_P(EditJourney, EditsMadeWithTheServerStoppedArriveAfterARestart)
         ASSERT_TRUE(driver.tap(u"edit"_qs));
         ASSERT_TRUE(driver.tapText(u"Edit"_qs));
         ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
-        typeInto(driver, field, input, text, replace);
+        journeys::typeInto(driver, field, input, text, replace);
         ASSERT_TRUE(driver.tap(u"save"_qs));
         ASSERT_TRUE(driver.waitFor(u"alertOk"_qs));
         EXPECT_TRUE(driver.texts(u"alert"_qs).join(u'\n').contains(u"will be sent later"_qs))
