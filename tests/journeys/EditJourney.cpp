@@ -3,6 +3,7 @@
 #include "presenters/items/ItemsPresenter.h"
 #include "shell/AppController.h"
 #include "support/ProgramDriver.h"
+#include "support/Waiting.h"
 #include "ui/windows/MainViewCommons.h"
 
 #include <QQuickItem>
@@ -150,6 +151,108 @@ TEST_P(EditJourney, EditsMadeWithTheServerStoppedArriveAfterARestart)
                                 })
                                 .join(u"; "_qs)
                                 .toStdString();
+    EXPECT_THAT(driver.warnings(), testing::IsEmpty());
+}
+
+// A folder from the add menu of a list that allows them: on the server, in the list, and opened.
+TEST_P(EditJourney, CreatesAFolderAndOpensIt)
+{
+    ProgramDriver driver(GetParam().display);
+    journeys::openTeamSite(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    journeys::openList(driver, u"Tasks"_qs);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(driver.tap(u"add"_qs));
+    ASSERT_TRUE(driver.waitFor(u"addMenu"_qs));
+    ASSERT_TRUE(driver.tapText(u"New folder"_qs));
+    ASSERT_TRUE(driver.type(u"promptInput"_qs, u"Sprint 13 & more"_qs));
+    driver.shoot(QString::fromLatin1(GetParam().name) + u"-new-folder"_qs);
+    ASSERT_TRUE(driver.tap(u"promptOk"_qs));
+    ASSERT_TRUE(driver.waitGone(u"promptDialog"_qs));
+
+    const auto folder = driver.server().withModel([](standin::SiteModel& model) -> std::optional<QString> {
+        for (const auto& [id, item] : model.web(standin::demo::teamSitePath)->list(u"Tasks"_qs)->items) {
+            if (item.folder && item.leafName == u"Sprint 13 & more")
+                return item.dirPath;
+        }
+        return std::nullopt;
+    });
+    ASSERT_TRUE(folder);
+    EXPECT_FALSE(folder->contains(u"Sprint 12"_qs)) << folder->toStdString();
+    QString row;
+    ASSERT_TRUE(
+        waitUntil([&] { return !(row = journeys::tableRowShowing(driver, u"Sprint 13 & more"_qs)).isEmpty(); }));
+    ASSERT_TRUE(driver.tap(row));
+    ASSERT_TRUE(driver.settle());
+    ItemsPresenter* items = driver.mainView().controller()->topItemsPresenter();
+    ASSERT_TRUE(items);
+    ASSERT_TRUE(items->folder());
+    EXPECT_EQ(items->folder()->title, u"Sprint 13 & more"_qs);
+    driver.shoot(QString::fromLatin1(GetParam().name) + u"-new-folder-opened"_qs);
+    EXPECT_THAT(driver.warnings(), testing::IsEmpty());
+}
+
+// A thread on the discussion board, and a reply to it from inside the thread; the reply sits in the thread's folder.
+TEST_P(EditJourney, StartsAThreadAndRepliesToIt)
+{
+    ProgramDriver driver(GetParam().display);
+    journeys::openTeamSite(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    journeys::openList(driver, u"Team Discussion"_qs);
+    ASSERT_FALSE(HasFatalFailure());
+    journeys::openNewItemForm(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    journeys::typeInto(driver, u"Title"_qs, "fieldInput", u"Parking & bikes"_qs, true);
+    journeys::typeInto(driver, u"Body"_qs, "fieldTextArea", u"Where do the <bikes> go?\nAsk \"Bob\""_qs, true);
+    ASSERT_FALSE(HasFatalFailure());
+    driver.shoot(QString::fromLatin1(GetParam().name) + u"-new-thread"_qs);
+    ASSERT_TRUE(driver.tap(u"save"_qs));
+    ASSERT_TRUE(driver.waitGone(u"fieldsListEdit"_qs));
+    ASSERT_TRUE(driver.settle());
+
+    QString row;
+    ASSERT_TRUE(waitUntil([&] { return !(row = journeys::tableRowShowing(driver, u"Parking & bikes"_qs)).isEmpty(); }));
+    ASSERT_TRUE(driver.tap(row));
+    ASSERT_TRUE(driver.settle());
+    ItemsPresenter* items = driver.mainView().controller()->topItemsPresenter();
+    ASSERT_TRUE(items && items->folder());
+    journeys::openNewItemForm(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    journeys::typeInto(driver, u"Body"_qs, "fieldTextArea", u"Behind the house \U0001F6B2"_qs, true);
+    ASSERT_FALSE(HasFatalFailure());
+    driver.shoot(QString::fromLatin1(GetParam().name) + u"-new-reply"_qs);
+    ASSERT_TRUE(driver.tap(u"save"_qs));
+    ASSERT_TRUE(driver.waitGone(u"fieldsListEdit"_qs));
+    ASSERT_TRUE(driver.settle());
+
+    struct Post
+    {
+        QString place;
+        QString body;
+        QString threadIndex;
+        bool folder;
+    };
+    const auto posts = driver.server().withModel([](standin::SiteModel& model) {
+        QList<Post> found;
+        standin::ListModel* board = model.web(standin::demo::teamSitePath)->list(u"Team Discussion"_qs);
+        for (const auto& [id, item] : board->items) {
+            if (item.values.value(u"Body"_qs).contains(u"bikes"_qs)
+                || item.values.value(u"Body"_qs).contains(u"house"_qs))
+                found.append({item.folder ? item.fileRef() : item.dirPath, item.values.value(u"Body"_qs),
+                              item.threadIndex, item.folder});
+        }
+        return found;
+    });
+    ASSERT_EQ(posts.size(), 2);
+    const Post& thread = posts.at(0).folder ? posts.at(0) : posts.at(1);
+    const Post& reply = posts.at(0).folder ? posts.at(1) : posts.at(0);
+    ASSERT_TRUE(thread.folder);
+    EXPECT_FALSE(reply.folder);
+    EXPECT_THAT(thread.body.toStdString(), testing::StartsWith("Where do the <bikes> go?\nAsk \"Bob\""));
+    EXPECT_THAT(reply.body.toStdString(), testing::StartsWith("Behind the house \U0001F6B2"));
+    EXPECT_EQ(reply.place, thread.place);
+    EXPECT_TRUE(reply.threadIndex.startsWith(thread.threadIndex)) << reply.threadIndex.toStdString();
+    EXPECT_GT(reply.threadIndex.size(), thread.threadIndex.size());
     EXPECT_THAT(driver.warnings(), testing::IsEmpty());
 }
 
