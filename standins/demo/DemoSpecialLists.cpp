@@ -66,8 +66,11 @@ void addEveryFieldType(DemoWriter& writer, WebModel& web, const ListModel& conta
               {{QStringLiteral("ResultType"), QStringLiteral("Number")}}),
         field(QStringLiteral("Recurring"), QStringLiteral("Recurrence")),
     };
-    for (const FieldDef& definition : fields)
+    for (FieldDef definition : fields) {
+        // The server works out a calculated value itself; it takes none from a client.
+        definition.readOnly = definition.type == u"Calculated";
         factory.addField(list, definition);
+    }
 
     ItemRecord& full = writer.item(
         list,

@@ -205,6 +205,20 @@ TEST_F(FieldType, WritesDefaultsIntoANewItem)
     EXPECT_FALSE(item.attributes->contains("ows_Empty"));
 }
 
+// A day picked east or west of UTC is kept as its UTC midnight, and read back as that day at local midnight.
+TEST_F(FieldType, KeepsADayWithoutTimeAsTheSameDayInEveryZone)
+{
+    const KelvaneField day = fieldOf({{"Type", "DateTime"}, {"Format", "DateOnly"}});
+    for (const char* name : {"Europe/Berlin", "America/Los_Angeles", "Pacific/Kiritimati"}) {
+        const ScopedTimeZone zone(name);
+        KelvaneItem item = itemWith();
+        // What the date pop-over hands over: local midnight with the seconds of the moment it closed.
+        day.setValue(item, QDateTime(QDate(2015, 3, 15), QTime(0, 0, 12)));
+        EXPECT_EQ(item.getFieldValue("ows_Value"), QVariant("2015-03-15T00:00:00Z")) << name;
+        EXPECT_EQ(day.getValue(item), QVariant(QDateTime(QDate(2015, 3, 15), QTime(0, 0)))) << name;
+    }
+}
+
 TEST_F(FieldType, DefaultsADateToTodayOrToAReadableText)
 {
     const ScopedTimeZone zone("America/Los_Angeles");

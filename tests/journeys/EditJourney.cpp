@@ -3,10 +3,9 @@
 #include "presenters/items/ItemsPresenter.h"
 #include "shell/AppController.h"
 #include "support/ProgramDriver.h"
+#include "support/Waiting.h"
 #include "ui/windows/MainViewCommons.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QQuickItem>
 #include <QTest>
 
@@ -26,50 +25,6 @@ protected:
         journeys::openTeamSite(driver);
         ASSERT_FALSE(HasFatalFailure());
         journeys::openList(driver, u"Announcements"_qs);
-    }
-
-    static QQuickItem* below(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        for (QQuickItem* child : item->childItems()) {
-            if (child->objectName() == name && child->isVisible())
-                return child;
-            if (QQuickItem* deeper = below(child, name))
-                return deeper;
-        }
-        return nullptr;
-    }
-
-    /// Taps the input of the field's row, puts the cursor at its end and types; with `replace` it first clears it.
-    void typeInto(ProgramDriver& driver, const QString& field, const char* input, const QString& text, bool replace)
-    {
-        QQuickItem* row = driver.waitFor(u"fieldEditor_"_qs + field);
-        ASSERT_TRUE(row) << field.toStdString();
-        QQuickItem* box = below(row, QLatin1String(input));
-        ASSERT_TRUE(box) << field.toStdString();
-        const QPoint centre = box->mapToScene(QPointF(box->width() / 2, box->height() / 2)).toPoint();
-        QTest::mouseClick(&driver.window(), Qt::LeftButton, {}, centre);
-        QTest::qWait(20);
-        if (replace) {
-            QTest::keyClick(&driver.window(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(&driver.window(), Qt::Key_Delete);
-        } else {
-            QTest::keyClick(&driver.window(), Qt::Key_End, Qt::ControlModifier);
-        }
-        for (qsizetype at = 0; at < text.size(); ++at) {
-            // A character beyond the first plane takes two code units; a line break is the Return key.
-            const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
-            const QString character = text.mid(at, length);
-            at += length - 1;
-            const bool lineBreak = character == u"\n"_qs;
-            const int key = lineBreak ? int(Qt::Key_Return) : int(Qt::Key_unknown);
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, lineBreak ? u"\r"_qs : character);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, lineBreak ? u"\r"_qs : character);
-            QCoreApplication::sendEvent(&driver.window(), &press);
-            QCoreApplication::sendEvent(&driver.window(), &release);
-        }
-        QTest::qWait(20);
     }
 
     std::optional<QString> onServer(ProgramDriver& driver, const QString& title, const QString& field)
@@ -98,7 +53,7 @@ TEST_P(EditJourney, CreatesAnItemAndEditsIt)
     EXPECT_EQ(controller.contentsDepth(), 1);
 
     // Save without the required title: the alert, and the form stays with what was typed.
-    typeInto(driver, u"Body"_qs, "fieldTextArea", u"Bring <cake> & \"tea\""_qs, true);
+    journeys::typeInto(driver, u"Body"_qs, "fieldTextArea", u"Bring <cake> & \"tea\""_qs, true);
     ASSERT_TRUE(driver.tap(u"save"_qs));
     ASSERT_TRUE(driver.waitFor(u"alert"_qs));
     ASSERT_TRUE(driver.tap(u"alertOk"_qs));
@@ -106,7 +61,7 @@ TEST_P(EditJourney, CreatesAnItemAndEditsIt)
     ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
 
     // The title is saved while its input still has the focus.
-    typeInto(driver, u"Title"_qs, "fieldInput", u"Team lunch"_qs, true);
+    journeys::typeInto(driver, u"Title"_qs, "fieldInput", u"Team lunch"_qs, true);
     ASSERT_TRUE(driver.tap(u"save"_qs));
     ASSERT_TRUE(driver.waitGone(u"fieldsListEdit"_qs));
     ASSERT_TRUE(driver.settle());
@@ -125,7 +80,7 @@ TEST_P(EditJourney, CreatesAnItemAndEditsIt)
     ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
 
     // On either device the form keeps its Cancel in the bar, and the back key cancels: the details as they were.
-    typeInto(driver, u"Title"_qs, "fieldInput", u" (cancelled)"_qs, false);
+    journeys::typeInto(driver, u"Title"_qs, "fieldInput", u" (cancelled)"_qs, false);
     EXPECT_THAT(driver.texts(u"back"_qs), testing::ElementsAre(u"Cancel"_qs));
     driver.back();
     ASSERT_TRUE(driver.waitFor(u"fieldsListReadOnly"_qs));
@@ -135,7 +90,7 @@ TEST_P(EditJourney, CreatesAnItemAndEditsIt)
     ASSERT_TRUE(driver.tap(u"edit"_qs));
     ASSERT_TRUE(driver.tapText(u"Edit"_qs));
     ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
-    typeInto(driver, u"Body"_qs, "fieldTextArea", u"\nat noon \U0001F600"_qs, false);
+    journeys::typeInto(driver, u"Body"_qs, "fieldTextArea", u"\nat noon \U0001F600"_qs, false);
     ASSERT_TRUE(driver.tap(u"save"_qs));
     ASSERT_TRUE(driver.waitGone(u"showItemView"_qs));
     ASSERT_TRUE(driver.settle());
@@ -163,7 +118,7 @@ TEST_P(EditJourney, EditsMadeWithTheServerStoppedArriveAfterARestart)
         ASSERT_TRUE(driver.tap(u"edit"_qs));
         ASSERT_TRUE(driver.tapText(u"Edit"_qs));
         ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
-        typeInto(driver, field, input, text, replace);
+        journeys::typeInto(driver, field, input, text, replace);
         ASSERT_TRUE(driver.tap(u"save"_qs));
         ASSERT_TRUE(driver.waitFor(u"alertOk"_qs));
         EXPECT_TRUE(driver.texts(u"alert"_qs).join(u'\n').contains(u"will be sent later"_qs))
@@ -196,6 +151,108 @@ TEST_P(EditJourney, EditsMadeWithTheServerStoppedArriveAfterARestart)
                                 })
                                 .join(u"; "_qs)
                                 .toStdString();
+    EXPECT_THAT(driver.warnings(), testing::IsEmpty());
+}
+
+// A folder from the add menu of a list that allows them: on the server, in the list, and opened.
+TEST_P(EditJourney, CreatesAFolderAndOpensIt)
+{
+    ProgramDriver driver(GetParam().display);
+    journeys::openTeamSite(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    journeys::openList(driver, u"Tasks"_qs);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(driver.tap(u"add"_qs));
+    ASSERT_TRUE(driver.waitFor(u"addMenu"_qs));
+    ASSERT_TRUE(driver.tapText(u"New folder"_qs));
+    ASSERT_TRUE(driver.type(u"promptInput"_qs, u"Sprint 13 & more"_qs));
+    driver.shoot(QString::fromLatin1(GetParam().name) + u"-new-folder"_qs);
+    ASSERT_TRUE(driver.tap(u"promptOk"_qs));
+    ASSERT_TRUE(driver.waitGone(u"promptDialog"_qs));
+
+    const auto folder = driver.server().withModel([](standin::SiteModel& model) -> std::optional<QString> {
+        for (const auto& [id, item] : model.web(standin::demo::teamSitePath)->list(u"Tasks"_qs)->items) {
+            if (item.folder && item.leafName == u"Sprint 13 & more")
+                return item.dirPath;
+        }
+        return std::nullopt;
+    });
+    ASSERT_TRUE(folder);
+    EXPECT_FALSE(folder->contains(u"Sprint 12"_qs)) << folder->toStdString();
+    QString row;
+    ASSERT_TRUE(
+        waitUntil([&] { return !(row = journeys::tableRowShowing(driver, u"Sprint 13 & more"_qs)).isEmpty(); }));
+    ASSERT_TRUE(driver.tap(row));
+    ASSERT_TRUE(driver.settle());
+    ItemsPresenter* items = driver.mainView().controller()->topItemsPresenter();
+    ASSERT_TRUE(items);
+    ASSERT_TRUE(items->folder());
+    EXPECT_EQ(items->folder()->title, u"Sprint 13 & more"_qs);
+    driver.shoot(QString::fromLatin1(GetParam().name) + u"-new-folder-opened"_qs);
+    EXPECT_THAT(driver.warnings(), testing::IsEmpty());
+}
+
+// A thread on the discussion board, and a reply to it from inside the thread; the reply sits in the thread's folder.
+TEST_P(EditJourney, StartsAThreadAndRepliesToIt)
+{
+    ProgramDriver driver(GetParam().display);
+    journeys::openTeamSite(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    journeys::openList(driver, u"Team Discussion"_qs);
+    ASSERT_FALSE(HasFatalFailure());
+    journeys::openNewItemForm(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    journeys::typeInto(driver, u"Title"_qs, "fieldInput", u"Parking & bikes"_qs, true);
+    journeys::typeInto(driver, u"Body"_qs, "fieldTextArea", u"Where do the <bikes> go?\nAsk \"Bob\""_qs, true);
+    ASSERT_FALSE(HasFatalFailure());
+    driver.shoot(QString::fromLatin1(GetParam().name) + u"-new-thread"_qs);
+    ASSERT_TRUE(driver.tap(u"save"_qs));
+    ASSERT_TRUE(driver.waitGone(u"fieldsListEdit"_qs));
+    ASSERT_TRUE(driver.settle());
+
+    QString row;
+    ASSERT_TRUE(waitUntil([&] { return !(row = journeys::tableRowShowing(driver, u"Parking & bikes"_qs)).isEmpty(); }));
+    ASSERT_TRUE(driver.tap(row));
+    ASSERT_TRUE(driver.settle());
+    ItemsPresenter* items = driver.mainView().controller()->topItemsPresenter();
+    ASSERT_TRUE(items && items->folder());
+    journeys::openNewItemForm(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    journeys::typeInto(driver, u"Body"_qs, "fieldTextArea", u"Behind the house \U0001F6B2"_qs, true);
+    ASSERT_FALSE(HasFatalFailure());
+    driver.shoot(QString::fromLatin1(GetParam().name) + u"-new-reply"_qs);
+    ASSERT_TRUE(driver.tap(u"save"_qs));
+    ASSERT_TRUE(driver.waitGone(u"fieldsListEdit"_qs));
+    ASSERT_TRUE(driver.settle());
+
+    struct Post
+    {
+        QString place;
+        QString body;
+        QString threadIndex;
+        bool folder;
+    };
+    const auto posts = driver.server().withModel([](standin::SiteModel& model) {
+        QList<Post> found;
+        standin::ListModel* board = model.web(standin::demo::teamSitePath)->list(u"Team Discussion"_qs);
+        for (const auto& [id, item] : board->items) {
+            if (item.values.value(u"Body"_qs).contains(u"bikes"_qs)
+                || item.values.value(u"Body"_qs).contains(u"house"_qs))
+                found.append({item.folder ? item.fileRef() : item.dirPath, item.values.value(u"Body"_qs),
+                              item.threadIndex, item.folder});
+        }
+        return found;
+    });
+    ASSERT_EQ(posts.size(), 2);
+    const Post& thread = posts.at(0).folder ? posts.at(0) : posts.at(1);
+    const Post& reply = posts.at(0).folder ? posts.at(1) : posts.at(0);
+    ASSERT_TRUE(thread.folder);
+    EXPECT_FALSE(reply.folder);
+    EXPECT_THAT(thread.body.toStdString(), testing::StartsWith("Where do the <bikes> go?\nAsk \"Bob\""));
+    EXPECT_THAT(reply.body.toStdString(), testing::StartsWith("Behind the house \U0001F6B2"));
+    EXPECT_EQ(reply.place, thread.place);
+    EXPECT_TRUE(reply.threadIndex.startsWith(thread.threadIndex)) << reply.threadIndex.toStdString();
+    EXPECT_GT(reply.threadIndex.size(), thread.threadIndex.size());
     EXPECT_THAT(driver.warnings(), testing::IsEmpty());
 }
 

@@ -4,9 +4,14 @@
 #include "shell/AppController.h"
 #include "ui/windows/MainViewCommons.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kelvane::journeys {
 
@@ -62,6 +67,78 @@ void openNewItemForm(ProgramDriver& driver)
     ASSERT_FALSE(kinds.isEmpty());
     ASSERT_TRUE(driver.tapText(kinds.first()));
     ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
+}
+
+QQuickItem* below(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name && child->isVisible())
+            return child;
+        if (QQuickItem* deeper = below(child, name))
+            return deeper;
+    }
+    return nullptr;
+}
+
+QQuickItem* revealField(ProgramDriver& driver, const QString& field)
+{
+    QQuickItem* form = driver.waitFor(u"fieldsListEdit"_qs);
+    if (!form)
+        return nullptr;
+    // The form makes its rows as they come near; the model names the field's place.
+    const QVariantList rows = form->property("model").toList();
+    const auto at = std::find_if(rows.begin(), rows.end(), [&](const QVariant& row) {
+        return row.value<QObject*>()->property("fieldLabel").toString() == field;
+    });
+    if (at == rows.end()) {
+        ADD_FAILURE() << "the form has no row for " << field.toStdString();
+        return nullptr;
+    }
+    // As a flick would leave it: the row in the middle, the form within its bounds.
+    QMetaObject::invokeMethod(form, "positionViewAtIndex", Q_ARG(int, int(at - rows.begin())), Q_ARG(int, 1));
+    (void)driver.settle();
+    return below(form, u"fieldEditor_"_qs + field);
+}
+
+void tapOn(ProgramDriver& driver, QQuickItem* item)
+{
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(&driver.window(), Qt::LeftButton, {}, centre);
+    QTest::qWait(20);
+    (void)driver.settle();
+}
+
+void typeText(ProgramDriver& driver, QQuickItem* input, const QString& text, bool replace)
+{
+    tapOn(driver, input);
+    if (replace) {
+        QTest::keyClick(&driver.window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&driver.window(), Qt::Key_Delete);
+    } else {
+        QTest::keyClick(&driver.window(), Qt::Key_End, Qt::ControlModifier);
+    }
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        // A character beyond the first plane takes two code units; a line break is the Return key.
+        const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(at, length);
+        at += length - 1;
+        const bool lineBreak = character == u"\n"_qs;
+        const int key = lineBreak ? int(Qt::Key_Return) : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, lineBreak ? u"\r"_qs : character);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, lineBreak ? u"\r"_qs : character);
+        QCoreApplication::sendEvent(&driver.window(), &press);
+        QCoreApplication::sendEvent(&driver.window(), &release);
+    }
+    QTest::qWait(20);
+}
+
+void typeInto(ProgramDriver& driver, const QString& field, const char* input, const QString& text, bool replace)
+{
+    QQuickItem* box = below(revealField(driver, field), QLatin1String(input));
+    ASSERT_TRUE(box) << field.toStdString();
+    typeText(driver, box, text, replace);
 }
 
 QString tableRowShowing(ProgramDriver& driver, const QString& text)

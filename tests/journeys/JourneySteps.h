@@ -43,6 +43,23 @@ void keepShownListOffline(ProgramDriver& driver);
 /// Opens the edit form of a new item of the list's first content type from the add menu.
 void openNewItemForm(ProgramDriver& driver);
 
+/// The visible control of that name inside the item, at any depth, or null.
+QQuickItem* below(QQuickItem* item, const QString& name);
+
+/// Scrolls the edit form until the field's row stands in its middle, or as near as the form goes, and returns it.
+QQuickItem* revealField(ProgramDriver& driver, const QString& field);
+
+/// Taps the centre of the control.
+void tapOn(ProgramDriver& driver, QQuickItem* item);
+
+/// Taps the input, puts the cursor at its end and types, a line break as the Return key; with `replace` it first
+/// clears the input.
+void typeText(ProgramDriver& driver, QQuickItem* input, const QString& text, bool replace);
+
+/// Taps the input of the field's row on the edit form, puts the cursor at its end and types, a line break as the
+/// Return key; with `replace` it first clears the input. Check HasFatalFailure after.
+void typeInto(ProgramDriver& driver, const QString& field, const char* input, const QString& text, bool replace);
+
 /// The name of the first of the table's rows that shows the text, or nothing.
 QString tableRowShowing(ProgramDriver& driver, const QString& text);
 

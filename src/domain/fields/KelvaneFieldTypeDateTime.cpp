@@ -14,13 +14,21 @@ bool KelvaneFieldTypeDateTime::isDateOnly(const KelvaneField& field)
 
 QVariant KelvaneFieldTypeDateTime::getValue(const KelvaneItem& item, const KelvaneField& field) const
 {
-    const std::optional<QDateTime> date = item.getDateFieldValue(field.attributeName);
+    // A day without a time is the UTC day that the server keeps, shown as that day in any zone.
+    const std::optional<QDateTime> date = item.getDateFieldValue(field.attributeName, isDateOnly(field));
     return date ? QVariant(*date) : QVariant();
 }
 
 void KelvaneFieldTypeDateTime::setValue(KelvaneItem& item, const KelvaneField& field, const QVariant& value) const
 {
     const bool isDate = value.typeId() == QMetaType::QDateTime && value.toDateTime().isValid();
+    if (isDate && isDateOnly(field)) {
+        // The day picked here, as the UTC midnight that starts it: the local midnight would fall on the day before
+        // east of UTC.
+        item.setDateFieldValue(field.attributeName,
+                               QDateTime(value.toDateTime().toLocalTime().date(), QTime(0, 0), Qt::UTC));
+        return;
+    }
     item.setDateFieldValue(field.attributeName, isDate ? value : QVariant());
 }
 

@@ -113,8 +113,11 @@ Item {
             Accessible.name: placeholderText
             onTextEdited: {
                 content.changed = true;
-                if (text.length === size && next && next.visible)
+                // The next box is selected, so that typing on replaces what it held.
+                if (text.length === size && next && next.visible) {
                     next.forceActiveFocus();
+                    next.selectAll();
+                }
             }
         }
 
