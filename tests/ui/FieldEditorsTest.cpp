@@ -203,10 +203,11 @@ TEST_F(FieldEditors, DatesArePickedInThePopOver)
     type(u"3x27"_qs);
     EXPECT_EQ(text("dayBox"), u"32"_qs) << "digits only, two of them";
     EXPECT_TRUE(inPage("monthBox")->hasActiveFocus());
+    EXPECT_EQ(text("monthBox"), u"7"_qs) << "typing on replaces the next box";
     tapAway();
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_EQ(reports.last().toDateTime().date(), QDate(2011, 1, 1)) << "the 32nd of December carries into January";
-    EXPECT_EQ(editor.displayText().left(15), u"01 January 2011"_qs);
+    EXPECT_EQ(reports.last().toDateTime().date(), QDate(2010, 8, 1)) << "the 32nd of July carries into August";
+    EXPECT_EQ(editor.displayText().left(14), u"01 August 2010"_qs);
 
     tap(inPage("dateFace"));
     tap(inPage("datePopOverClear"));
