@@ -55,6 +55,11 @@ TEST(ResourceBundle, ReadsTheLinesOfAPropertiesFile)
 // Every key that the program looks up as it stands.
 const char* const keysInUse[] = {
     "contentHome.hint",
+    "offlineEdit.queued.title",
+    "offlineEdit.queued.message",
+    "offlineEdit.refused.title",
+    "offlineEdit.conflicted.message",
+    "offlineEdit.deleted.message",
     "storeFailed.message",
     "storeFailed.title",
     "aboutUs",
@@ -270,6 +275,8 @@ const Arguments textsWithArguments[] = {
     {"errorMessage.dataManagerError.default", {0, 1}},
     {"errorMessage.error", {0, 1, 2}},
     {"aboutUsTitle", {0}},
+    {"offlineEdit.conflicted.message", {0, 1}},
+    {"offlineEdit.deleted.message", {0, 1}},
     {"itemCount", {0}},
     {"storeFailed.message", {0}},
     {"resetCacheFinished", {0}},
