@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Shapes
 import Kelvane.Ui
 
 // The container of every small transient panel: on a tablet a balloon above or below the pressed control with an
@@ -139,22 +138,30 @@ Popup {
         }
 
         // The arrow: its base lies open in the edge that faces the anchor, its tip 30 px out, at the anchor.
-        Shape {
+        Canvas {
             id: arrow
+
+            readonly property bool down: popOver.finalY === "down"
 
             objectName: "popOverArrow"
             visible: popOver.tabletSkin
-            readonly property real edge: popOver.finalY === "down" ? 0 : parent.height
-            readonly property real tip: popOver.finalY === "down" ? -30 : parent.height + 30
-
-            ShapePath {
-                fillColor: Theme.surface
-                strokeColor: Theme.divider
-                strokeWidth: 1
-                startX: popOver.arrowBase
-                startY: arrow.edge
-                PathLine { x: popOver.arrowBase + 15; y: arrow.tip }
-                PathLine { x: popOver.arrowBase + 30; y: arrow.edge }
+            x: popOver.arrowBase
+            y: down ? -30 : parent.height
+            width: 30
+            height: 30
+            onDownChanged: requestPaint()
+            onPaint: {
+                const context = getContext("2d");
+                context.reset();
+                context.beginPath();
+                context.moveTo(0, down ? height : 0);
+                context.lineTo(width / 2, down ? 0.5 : height - 0.5);
+                context.lineTo(width, down ? height : 0);
+                context.fillStyle = Theme.surface;
+                context.strokeStyle = Theme.divider;
+                context.lineWidth = 1;
+                context.fill();
+                context.stroke();
             }
         }
 
