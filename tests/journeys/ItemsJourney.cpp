@@ -173,6 +173,9 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
     ASSERT_TRUE(driver.tap(u"add"_qs));
     ASSERT_TRUE(driver.waitFor(u"addMenu"_qs));
     EXPECT_THAT(driver.texts(u"addMenu"_qs), testing::Contains(u"New folder"_qs));
+    // A balloon that points at the add control on a tablet, a panel across the screen on a phone.
+    QQuickItem* arrow = driver.find(u"popOverArrow"_qs);
+    EXPECT_EQ(arrow && arrow->isVisible(), tablet());
     shoot(driver, "02-add-menu");
     QTest::mouseClick(&driver.window(), Qt::LeftButton, {}, QPoint(5, driver.window().height() / 2));
     ASSERT_TRUE(driver.waitGone(u"addMenu"_qs));

@@ -189,6 +189,12 @@ TEST_P(SettingsJourney, ListSettingsKeepAListOffline)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(tapInNavigator(u"siteRow_0"_qs));
     ASSERT_TRUE(driver.waitFor(u"listRow_Tasks"_qs));
+    {
+        // The bottom bar's mail button writes to the same support address as the settings' feedback.
+        UrlRecorder mail(u"mailto"_qs);
+        ASSERT_TRUE(tapInNavigator(u"mail"_qs));
+        EXPECT_THAT(mail.opened, testing::ElementsAre(QUrl(u"mailto:support@example.org"_qs)));
+    }
     ASSERT_TRUE(tapInNavigator(u"edit"_qs));
     ASSERT_TRUE(tapInNavigator(u"listRow_Tasks"_qs));
     ASSERT_TRUE(driver.waitFor(u"listSettingsDialog"_qs));

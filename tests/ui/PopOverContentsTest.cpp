@@ -122,5 +122,69 @@ TEST_F(PopOverContents, DropDownOpensAChoiceListInAPopOverByDefault)
     EXPECT_EQ(root->property("text").toString(), u"Forms"_qs);
 }
 
+// A balloon of 270 x 173 (a content of 250 x 153) on a tablet root of 960 x 800, by where its anchor lies.
+TEST_F(PopOverContents, TheTabletBalloonTakesTheSideThatHasRoom)
+{
+    QQuickItem* root = load(R"(
+        Item {
+            id: root
+            property var popOver: null
+            Item { id: anchor; objectName: "anchor" }
+            Component { id: popOverComponent; PopOver {} }
+            Component { id: contentComponent; Item { width: 250; height: 153 } }
+            function openAt(x, y, w, h, positionX, positionY, customX) {
+                if (popOver)
+                    popOver.close();
+                anchor.x = x; anchor.y = y; anchor.width = w; anchor.height = h;
+                popOver = popOverComponent.createObject(root);
+                popOver.buttonClicked = anchor;
+                popOver.positionX = positionX;
+                popOver.positionY = positionY;
+                popOver.customPositionH = customX;
+                popOver.setPopOverContent(contentComponent.createObject(popOver.contentItem), false);
+                popOver.show(root);
+            }
+        })",
+                            {960, 800});
+    ASSERT_TRUE(root);
+    display()->setTablet(true);
+    struct Case
+    {
+        const char* what;
+        QRect anchor;
+        const char* positionX;
+        const char* positionY;
+        int customX;
+        QPoint at;
+        const char* side;
+        int arrowBase;
+    };
+    const Case cases[] = {
+        {"room below, centred", {600, 100, 100, 40}, "middle", "down", -1, {515, 170}, "down", 120},
+        {"no room above", {600, 100, 100, 40}, "middle", "up", -1, {515, 170}, "down", 120},
+        {"200 px below is too little", {600, 560, 100, 40}, "middle", "down", -1, {515, 357}, "up", 120},
+        {"near the left edge", {80, 300, 40, 40}, "middle", "down", -1, {100, 370}, "down", 10},
+        {"near the right edge", {840, 300, 40, 40}, "middle", "down", -1, {590, 370}, "down", 230},
+        {"a left edge of its own", {600, 100, 100, 40}, "middle", "down", 1, {1, 170}, "down", 120},
+        {"0 is no left edge", {600, 100, 100, 40}, "middle", "down", 0, {515, 170}, "down", 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QMetaObject::invokeMethod(root, "openAt", Q_ARG(QVariant, c.anchor.x()), Q_ARG(QVariant, c.anchor.y()),
+                                  Q_ARG(QVariant, c.anchor.width()), Q_ARG(QVariant, c.anchor.height()),
+                                  Q_ARG(QVariant, QString::fromLatin1(c.positionX)),
+                                  Q_ARG(QVariant, QString::fromLatin1(c.positionY)), Q_ARG(QVariant, c.customX));
+        drainEvents();
+        auto* popOver = root->property("popOver").value<QObject*>();
+        ASSERT_TRUE(popOver);
+        EXPECT_EQ(QPoint(popOver->property("x").toInt(), popOver->property("y").toInt()), c.at);
+        EXPECT_EQ(QSize(popOver->property("width").toInt(), popOver->property("height").toInt()), QSize(270, 173));
+        EXPECT_EQ(popOver->property("finalY").toString(), QString::fromLatin1(c.side));
+        EXPECT_EQ(popOver->property("arrowBase").toInt(), c.arrowBase);
+        shoot(u"tablet-balloon-"_qs + QString::fromLatin1(c.what).replace(u' ', u'-'));
+    }
+    display()->setTablet(false);
+}
+
 } // namespace
 } // namespace kelvane

@@ -15,6 +15,8 @@ Popup {
     property string positionY: "up"
     property real offsetX: 0
     property real offsetY: 0
+    // Above 0: the tablet balloon's left edge, taken as it is, instead of the placement by the anchor.
+    property int customPositionH: -1
     property Item buttonClicked: null
     property var closeFunction: null
     property bool autoHide: true
@@ -22,6 +24,8 @@ Popup {
     property bool navigationBar: false
     readonly property bool tabletSkin: Display.tablet
     property string finalY: "up"
+    // Where the arrow's base starts on the balloon's edge.
+    property int arrowBase: 0
 
     function setPopOverContent(content, bar) {
         navigationBar = bar === undefined ? true : bar;
@@ -63,17 +67,36 @@ Popup {
         const aw = buttonClicked ? buttonClicked.width : 0;
         const ah = buttonClicked ? buttonClicked.height : 0;
         const arrow = 30;
-        const roomAbove = anchor.y;
-        const roomBelow = root.height - anchor.y - ah;
-        let up = positionY === "up" ? roomAbove > h + arrow : !(roomBelow > h + arrow + 40) && roomAbove > h + arrow;
+        // Below needs 40 px more room than above. Nothing is clamped: the fall-backs are taken as they come.
+        const fitsBelow = positionY === "down" && root.height - (anchor.y + ah) > h + arrow + 40;
+        const up = !fitsBelow && anchor.y > h + arrow;
         finalY = up ? "up" : "down";
-        y = (up ? anchor.y - h - arrow : anchor.y + ah + arrow) + offsetY;
-        const mx = anchor.x + aw / 2;
-        let left = mx - w / 2;
-        if (positionX === "left" || left < 0 || left + w > root.width)
-            left = mx + w / 2 <= root.width && mx - w / 2 >= 0 ? mx - w / 2 : (mx - w >= 0 ? mx - w + sideMargin * 2 : mx - sideMargin * 2);
-        x = Math.max(4, Math.min(root.width - w - 4, left)) + offsetX;
-        arrowMark.x = Math.max(16, Math.min(w - 32, mx - x - 8));
+        y = Math.trunc(up ? anchor.y - (h + arrow) : anchor.y + ah + arrow) + offsetY;
+        const mx = Math.trunc(anchor.x + aw / 2);
+        const fitsMiddle = root.width - mx > w / 2 && mx > w / 2;
+        const fitsLeft = mx > w;
+        const fitsRight = root.width - mx > w;
+        let side = "middle";
+        if (customPositionH > 0) {
+            x = customPositionH;
+        } else {
+            let candidate = 0;
+            if (positionX === "middle" && fitsMiddle)
+                candidate = anchor.x + aw / 2 - w / 2;
+            else if (positionX === "left" && fitsLeft)
+                candidate = anchor.x + aw / 2 - w;
+            else if (positionX === "right" && fitsRight)
+                candidate = anchor.x + aw / 2;
+            side = positionX;
+            if (Math.trunc(candidate) <= 0) {
+                side = fitsLeft ? "left" : "right";
+                candidate = anchor.x + aw / 2 - (fitsLeft ? w : 0);
+            }
+            x = Math.trunc(candidate) + offsetX;
+        }
+        // The arrow's base, 30 wide, on the edge that faces the anchor: centred, or 10 from the balloon's end that
+        // lies at the anchor's centre.
+        arrowBase = side === "middle" ? Math.trunc(w / 2 - 15) : (side === "right" ? 10 : w - 40);
     }
 
     objectName: "popOver"
@@ -109,31 +132,47 @@ Popup {
     // Laid out by ids among its parts, so this background is made with the control, not deferred.
     background: Item { // qmllint disable deferred-property-id
         Rectangle {
-            id: arrowMark
-
-            visible: popOver.tabletSkin
-            width: 16
-            height: 16
-            rotation: 45
-            y: popOver.finalY === "down" ? -7 : parent.height - 9
-            color: Theme.surface
-            border.color: Theme.divider
-        }
-
-        Rectangle {
             anchors.fill: parent
             radius: popOver.tabletSkin ? Theme.radiusLarge : 25
             color: Theme.surface
             border.color: Theme.divider
         }
 
-        Rectangle {
-            // The arrow's base, drawn over the frame's edge.
+        // The arrow: its base lies open in the edge that faces the anchor, its tip 30 px out, at the anchor.
+        Canvas {
+            id: arrow
+
+            readonly property bool down: popOver.finalY === "down"
+
+            objectName: "popOverArrow"
             visible: popOver.tabletSkin
-            x: arrowMark.x + 1
-            y: popOver.finalY === "down" ? 0 : parent.height - 2
-            width: 14
-            height: 2
+            x: popOver.arrowBase
+            y: down ? -30 : parent.height
+            width: 30
+            height: 30
+            onDownChanged: requestPaint()
+            onPaint: {
+                const context = getContext("2d");
+                context.reset();
+                context.beginPath();
+                context.moveTo(0, down ? height : 0);
+                context.lineTo(width / 2, down ? 0.5 : height - 0.5);
+                context.lineTo(width, down ? height : 0);
+                context.fillStyle = Theme.surface;
+                context.strokeStyle = Theme.divider;
+                context.lineWidth = 1;
+                context.fill();
+                context.stroke();
+            }
+        }
+
+        Rectangle {
+            // Covers the frame's line across the arrow's base.
+            visible: popOver.tabletSkin
+            x: popOver.arrowBase + 1
+            y: popOver.finalY === "down" ? 0 : parent.height - 1
+            width: 28
+            height: 1
             color: Theme.surface
         }
     }

@@ -4,8 +4,9 @@
 #include "presenters/icons/Assets.h"
 #include "presenters/icons/Utils.h"
 #include "presenters/lists/ListsViewPresenter2.h"
+#include "ui/controls/SystemHandler.h"
 
-#include <QDesktopServices>
+#include <QUrl>
 
 namespace kelvane {
 
@@ -38,7 +39,7 @@ KelvaneListsView::KelvaneListsView(QObject* parent)
             _presenter->onSynchronizeClicked();
     });
     _mail = action(u"mail"_qs, u"mailButton"_qs, u"mail"_qs,
-                   [] { QDesktopServices::openUrl(QUrl(u"mailto:"_qs + SUPPORT_ADDRESS)); });
+                   [] { SystemHandler::open(QUrl(u"mailto:"_qs + SystemHandler::supportAddress())); });
 }
 
 QVariantList KelvaneListsView::rows() const

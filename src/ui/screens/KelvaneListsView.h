@@ -21,9 +21,6 @@ class KelvaneListsView : public kelvane::ScreenView, public IListsView2
     Q_PROPERTY(bool favoritesBarVisible READ favoritesBarVisible NOTIFY favoritesBarChanged)
 
 public:
-    /// Where the mail button's feedback goes.
-    static inline const QString SUPPORT_ADDRESS = QStringLiteral("support@kelvane.example");
-
     explicit KelvaneListsView(QObject* parent = nullptr);
 
     QVariantList rows() const;

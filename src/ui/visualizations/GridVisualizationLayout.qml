@@ -182,7 +182,7 @@ Rectangle {
     Connections {
         target: grid.view
         function onOptionsRequested(records, row, customX) {
-            options.open(records, rows.itemAtIndex(row));
+            options.open(records, rows.itemAtIndex(row), customX);
         }
         function onClosePopOverRequested() {
             options.close();

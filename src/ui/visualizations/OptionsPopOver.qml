@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Kelvane.Ui
 
-// The option menu of a held row: a PopOver below the row holding a PopOverEditOptions 250 px wide and 51 px high for
-// each option. A chosen option goes to the visualization by its position.
+// The option menu of a held row: a PopOver below the row, or centred on a given place, holding a PopOverEditOptions
+// 250 px wide and 51 px high for each option. A chosen option goes to the visualization by its position.
 QtObject {
     id: menu
 
@@ -20,7 +20,9 @@ QtObject {
         return -1;
     }
 
-    function open(options, anchor) {
+    // `customX`: the horizontal centre wanted for the menu, in the window's coordinates, or -1 to centre it on the
+    // anchor.
+    function open(options, anchor, customX) {
         close();
         const root = anchor ? anchor.Window.window.contentItem : null;
         // Owned by the window, so that nothing collects it while it is shown.
@@ -34,6 +36,7 @@ QtObject {
         popOver.buttonClicked = anchor;
         popOver.positionX = "middle";
         popOver.positionY = "down";
+        popOver.customPositionH = Math.trunc(customX - content.width / 2);
         popOver.closeFunction = function () {
             menu._popOver = null;
             menu.visualization.popOverClosed();

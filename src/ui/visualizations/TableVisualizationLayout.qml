@@ -107,7 +107,7 @@ Rectangle {
     Connections {
         target: table.view
         function onOptionsRequested(records, row, customX) {
-            options.open(records, rows.itemAtIndex(row));
+            options.open(records, rows.itemAtIndex(row), customX);
         }
         function onClosePopOverRequested() {
             options.close();

@@ -7,12 +7,28 @@
 #include "ui/windows/TabletMainView.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 
 #include <cstdio>
 
 namespace kelvane {
+
+namespace {
+
+/// The engine's Display. The module registers its types when an engine first imports it, and the window sets the
+/// display up before its layout does that: a first import is made here, or the lookup finds no type.
+Display* sharedDisplay(QQmlEngine& engine)
+{
+    if (qmlTypeId("Kelvane.Ui", 1, 0, "Display") < 0) {
+        QQmlComponent importing(&engine);
+        importing.setData("import QtQml\nimport Kelvane.Ui\nQtObject {}", QUrl());
+    }
+    return engine.singletonInstance<Display*>(qmlTypeId("Kelvane.Ui", 1, 0, "Display"));
+}
+
+} // namespace
 
 ProgramWindow::ProgramWindow(const DeviceDisplay& display)
 {
@@ -33,7 +49,7 @@ ProgramWindow::ProgramWindow(const DeviceDisplay& display)
     _view->resize(display.width, display.height);
     BackKeyFilter::init(*_view, _backKeys);
     QQmlEngine& engine = *_view->engine();
-    if (auto* shared = engine.singletonInstance<Display*>(qmlTypeId("Kelvane.Ui", 1, 0, "Display"))) {
+    if (Display* shared = sharedDisplay(engine)) {
         shared->setDensityClass(densityClass);
         shared->setTablet(_tablet);
     }
