@@ -102,7 +102,7 @@ Item {
         spacing: Theme.spacingTiny
 
         component Box: EditorInput {
-            property Item next: null
+            property EditorInput next: null
             property int size: 2
 
             width: boxes.boxWidth
