@@ -28,6 +28,16 @@ Display* sharedDisplay(QQmlEngine& engine)
     return engine.singletonInstance<Display*>(qmlTypeId("Kelvane.Ui", 1, 0, "Display"));
 }
 
+/// The sites screen is drawn once its view is visible with its rows.
+bool sitesScreenShown(QQuickItem* root)
+{
+    auto* home = root ? root->findChild<QQuickItem*>(QStringLiteral("homeView")) : nullptr;
+    if (!home || !home->isVisible())
+        return false;
+    auto* list = home->findChild<QQuickItem*>(QStringLiteral("sitesList"));
+    return list && list->property("count").toInt() > 0;
+}
+
 } // namespace
 
 ProgramWindow::ProgramWindow(const DeviceDisplay& display)
@@ -64,20 +74,6 @@ ProgramWindow::~ProgramWindow()
     _view.reset();
     _mainView.reset();
 }
-
-namespace {
-
-/// The sites screen is drawn once its view is visible with its rows.
-bool sitesScreenShown(QQuickItem* root)
-{
-    auto* home = root ? root->findChild<QQuickItem*>(QStringLiteral("homeView")) : nullptr;
-    if (!home || !home->isVisible())
-        return false;
-    auto* list = home->findChild<QQuickItem*>(QStringLiteral("sitesList"));
-    return list && list->property("count").toInt() > 0;
-}
-
-} // namespace
 
 void ProgramWindow::start()
 {

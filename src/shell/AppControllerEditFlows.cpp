@@ -6,6 +6,8 @@
 
 namespace kelvane {
 
+// The flows that change items: new, edit, show, delete, check-in and approval.
+
 void AppController::newItemRequested(const KelvaneListPtr& list, const KelvaneContentTypePtr& contentType,
                                      const KelvaneItemPtr& folder)
 {
