@@ -1,6 +1,7 @@
 // A server's HTML in the long-text pop-over fetches nothing: no address, no local file, however it is written.
 
 #include "UiFixture.h"
+#include "support/FileWatch.h"
 #include "support/LoopbackListener.h"
 #include "ui/popovers/InertHtml.h"
 #include "ui/windows/ClosedNetworkAccess.h"
@@ -16,33 +17,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 namespace kelvane {
 namespace {
-
-/// Tells whether anything opened or read a file since the watch began.
-class FileWatch
-{
-public:
-    explicit FileWatch(const QString& path)
-        : _fd(inotify_init1(IN_NONBLOCK))
-    {
-        inotify_add_watch(_fd, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS);
-    }
-    ~FileWatch() { close(_fd); }
-    Q_DISABLE_COPY_MOVE(FileWatch)
-
-    bool touched() const
-    {
-        alignas(inotify_event) char events[4096];
-        return read(_fd, events, sizeof events) > 0;
-    }
-
-private:
-    int _fd;
-};
 
 /// A document that notes every resource that its HTML asks for, and loads none.
 class RecordingDocument : public QTextDocument
