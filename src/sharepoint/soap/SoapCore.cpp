@@ -152,6 +152,9 @@ void SoapCore::send(const KelvaneWebPtr& web, const SoapCall& call, SoapResponse
         });
     if (changesServer(call))
         client->sendOnce();
+    // The Login carries the password; it goes to the site's own Authentication service and nowhere else.
+    if (call.service == authenticationService)
+        client->refuseRedirects();
     client->post(url, soapEnvelope(call), {{"SOAPAction", soapAction(call)}});
 }
 
