@@ -79,7 +79,8 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
     }
 
     const QString attachmentList = attribute(QStringLiteral("ows_Attachments")).value_or(QString());
-    if (!attachmentList.isEmpty() && attachmentList != u"0") {
+    // "0" and "1" are the flag of an answer that carries no addresses (a read by ID asks for none).
+    if (!attachmentList.isEmpty() && attachmentList != u"0" && attachmentList != u"1") {
         for (const QString& part : attachmentList.split(hashSeparator, Qt::SkipEmptyParts))
             attachments.append(std::make_shared<KelvaneAttachment>(part.mid(part.lastIndexOf(u'/') + 1), part));
     }

@@ -241,11 +241,19 @@ std::optional<QString> Utilities::lookUpValue(const std::optional<QString>& valu
     return first < 0 ? *value : value->left(first);
 }
 
+QString Utilities::personName(const QString& label)
+{
+    const qsizetype details = label.indexOf(u",#");
+    return details < 0 ? label : label.left(details);
+}
+
 std::optional<QString> Utilities::getUserForField(const std::optional<QString>& value)
 {
-    const std::optional<QString> label = lookUpText(value);
+    std::optional<QString> label = lookUpText(value);
     if (!label)
         return std::nullopt;
+    // The login of an expanded value holds a backslash of its own: the name is cut out first.
+    label = personName(*label);
     const qsizetype slash = label->indexOf(u'\\');
     if (slash < 0)
         return label;
