@@ -71,6 +71,22 @@ TEST_F(ItemRecord, DerivesItsMembersFromARow)
     EXPECT_EQ(bare.moderationStatus, 0);
     EXPECT_EQ(bare.checkOutStatus, 0);
     EXPECT_FALSE(bare.ID || bare.uniqueId || bare.hiddenVersion());
+
+    // A read by ID carries the flag "1" and no addresses.
+    const KelvaneItem flagged(row({{u"ows_Attachments"_qs, u"1"_qs}}), list(u"100"_qs));
+    EXPECT_TRUE(flagged.attachments.isEmpty());
+    EXPECT_FALSE(flagged.hasAttachments());
+}
+
+TEST_F(ItemRecord, NamesPeopleThatTheServerExpands)
+{
+    const KelvaneItem item(
+        row({{u"ows_Author"_qs,
+              u"11;#john doe,#i:0#.f|membership|john.doe@example.com,#john.doe@example.com,#,#john doe"_qs},
+             {u"ows_Editor"_qs, u"12;#Anna Berg,#i:0#.w|team\\anna,#anna@team.example,#,#Lead"_qs}}),
+        list(u"100"_qs));
+    EXPECT_EQ(item.createdByText, u"john doe"_qs);
+    EXPECT_EQ(item.modifiedByText, u"Anna Berg"_qs);
 }
 
 TEST_F(ItemRecord, TakesItsTitleByKind)
