@@ -78,6 +78,21 @@ TEST_F(ItemRecord, DerivesItsMembersFromARow)
     EXPECT_FALSE(flagged.hasAttachments());
 }
 
+TEST_F(ItemRecord, KeepsItsCreatedTextOnceWrittenAlsoPastMidnight)
+{
+    scope.clock().setNow(QDateTime(QDate(2014, 9, 7), QTime(12, 0), Qt::LocalTime));
+    const KelvaneItem item(row({{u"ows_Created"_qs, u"2014-09-07 08:30:00"_qs}}), list(u"100"_qs));
+    const std::optional<QString> today = item.createdTextWithHour();
+    ASSERT_TRUE(today);
+    EXPECT_TRUE(today->startsWith(u"Today, "_qs)) << today->toStdString();
+    scope.clock().setNow(QDateTime(QDate(2014, 9, 8), QTime(1, 0), Qt::LocalTime));
+    EXPECT_EQ(item.createdTextWithHour(), today);
+    EXPECT_TRUE(KelvaneItem(row({{u"ows_Created"_qs, u"2014-09-07 08:30:00"_qs}}), list(u"100"_qs))
+                    .createdTextWithHour()
+                    ->startsWith(u"Yesterday, "_qs));
+    EXPECT_EQ(KelvaneItem(row({}), list(u"100"_qs)).createdTextWithHour(), std::nullopt);
+}
+
 TEST_F(ItemRecord, NamesPeopleThatTheServerExpands)
 {
     const KelvaneItem item(

@@ -87,10 +87,8 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
 
     version = attribute(QStringLiteral("ows__UIVersionString"));
     if (const auto created = attribute(QStringLiteral("ows_Created")); isNonEmpty(created)) {
-        if (const QDateTime moment = Utilities::stringToDate(*created); moment.isValid()) {
+        if (const QDateTime moment = Utilities::stringToDate(*created); moment.isValid())
             createdDate = moment;
-            createdTextWithHour = Utilities::dateToLongDisplayString(moment, true);
-        }
     }
     if (const auto modified = attribute(QStringLiteral("ows_Modified")); isNonEmpty(modified))
         if (const QDateTime moment = Utilities::stringToDate(*modified); moment.isValid())
@@ -116,6 +114,14 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
         this->attributes->insert(imageSize,
                                  attribute(QStringLiteral("ows_ImageWidth")).value_or(QString()) + hashSeparator
                                      + attribute(QStringLiteral("ows_ImageHeight")).value_or(QString()));
+}
+
+std::optional<QString> KelvaneItem::createdTextWithHour() const
+{
+    if (!_createdText)
+        _createdText =
+            createdDate ? std::optional(Utilities::dateToLongDisplayString(*createdDate, true)) : std::nullopt;
+    return *_createdText;
 }
 
 std::optional<QString> KelvaneItem::hiddenVersion() const

@@ -56,6 +56,64 @@ QString mediumTimeFormat(const QLocale& locale)
     return format.trimmed();
 }
 
+/// The parts of "y/M/d", optionally followed by " H:m:s" and by " UTC-0000", with blanks around: read by hand, since a
+/// regular expression for every date of every row costs a third of reading an answer.
+struct DateForm
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    bool utc = false;
+
+    static std::optional<DateForm> read(QStringView text)
+    {
+        qsizetype at = 0;
+        const auto blanks = [&] {
+            const qsizetype from = at;
+            while (at < text.size() && text[at].isSpace())
+                ++at;
+            return at > from;
+        };
+        // A run of 1 to `most` digits; as QString::toInt, one that is not all Latin digits counts as 0.
+        const auto number = [&](int most, int& value) {
+            const qsizetype from = at;
+            while (at < text.size() && text[at].isDigit())
+                ++at;
+            if (at == from || at - from > most)
+                return false;
+            value = text.sliced(from, at - from).toInt();
+            return true;
+        };
+        const auto mark = [&](char16_t wanted) {
+            if (at >= text.size() || text[at] != wanted)
+                return false;
+            ++at;
+            return true;
+        };
+
+        DateForm form;
+        blanks();
+        if (!number(4, form.year) || !mark(u'/') || !number(2, form.month) || !mark(u'/') || !number(2, form.day))
+            return std::nullopt;
+        bool spaced = blanks();
+        if (spaced && at < text.size() && text[at].isDigit()) {
+            if (!number(2, form.hour) || !mark(u':') || !number(2, form.minute) || !mark(u':')
+                || !number(2, form.second))
+                return std::nullopt;
+            spaced = blanks();
+        }
+        if (spaced && text.sliced(at).startsWith(u"UTC-0000")) {
+            at += 8;
+            form.utc = true;
+            blanks();
+        }
+        return at == text.size() ? std::optional(form) : std::nullopt;
+    }
+};
+
 QString dateFormatOfStyle(const QLocale& locale, const QString& style)
 {
     if (style == u"medium")
@@ -412,19 +470,15 @@ QDateTime Utilities::stringToDate(const std::optional<QString>& text, bool dateO
     if (const qsizetype z = form.indexOf(u'Z'); z >= 0)
         form.replace(z, 1, u" UTC-0000"_s);
 
-    static const QRegularExpression shape(
-        u"^\\s*(\\d{1,4})/(\\d{1,2})/(\\d{1,2})(?:\\s+(\\d{1,2}):(\\d{1,2}):(\\d{1,2}))?(\\s+UTC-0000)?\\s*$"_s);
-    const QRegularExpressionMatch match = shape.match(form);
-    if (!match.hasMatch())
+    const std::optional<DateForm> parts = DateForm::read(form);
+    if (!parts)
         return {};
 
-    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-    const QTime time = match.hasCaptured(4)
-        ? QTime(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt())
-        : QTime(0, 0);
+    const QDate date(parts->year, parts->month, parts->day);
+    const QTime time(parts->hour, parts->minute, parts->second);
     if (!date.isValid() || !time.isValid())
         return {};
-    const QDateTime moment(date, time, match.hasCaptured(7) ? Qt::UTC : Qt::LocalTime);
+    const QDateTime moment(date, time, parts->utc ? Qt::UTC : Qt::LocalTime);
     if (!moment.isValid() || !dateOnly)
         return moment;
     return QDateTime(moment.toUTC().date(), QTime(0, 0), Qt::LocalTime);
