@@ -8,6 +8,8 @@
 #include "floor/BareRows.h"
 #include "sharepoint/answers/ItemAnswers.h"
 
+#include <algorithm>
+
 namespace kelvane::bench {
 namespace {
 
@@ -30,35 +32,47 @@ std::vector<Figure> run()
 
     qsizetype walked = 0;
     std::vector<QVariantMap> maps;
-    const double floor = medianMilliseconds(
-        7,
-        [&] {
-            maps.clear();
-            freshCopy();
-        },
-        [&] {
-            BareRows rows(copy);
-            for (QVariantMap map; rows.next(map);)
-                maps.push_back(std::move(map));
-            walked += qsizetype(maps.size());
-        });
-
+    const auto bare = [&] {
+        BareRows rows(copy);
+        for (QVariantMap map; rows.next(map);)
+            maps.push_back(std::move(map));
+        walked += qsizetype(maps.size());
+    };
     // The items of a run are dropped before the next, outside the time.
     qsizetype read = 0;
     KelvaneItems items;
-    const double measured = medianMilliseconds(
-        7,
-        [&] {
-            items.clear();
-            freshCopy();
-        },
-        [&] {
-            const auto document = XmlDocument::parseInPlace(std::move(copy));
-            items = readItemPage(document->root(), list).items;
-            read += items.size();
-        });
-    if (read != 7 * rowCount || walked != 7 * rowCount)
+    const auto program = [&] {
+        const auto document = XmlDocument::parseInPlace(std::move(copy));
+        items = readItemPage(document->root(), list).items;
+        read += items.size();
+    };
+
+    // The two take turns, so that other work on the machine weighs on both alike.
+    constexpr int rounds = 9;
+    std::vector<double> floors;
+    std::vector<double> measures;
+    for (int round = 0; round < rounds; ++round) {
+        floors.push_back(medianMilliseconds(
+            1,
+            [&] {
+                maps.clear();
+                freshCopy();
+            },
+            bare));
+        measures.push_back(medianMilliseconds(
+            1,
+            [&] {
+                items.clear();
+                freshCopy();
+            },
+            program));
+    }
+    if (read != rounds * rowCount || walked != rounds * rowCount)
         qFatal("The answer was not read whole");
+    std::ranges::sort(floors);
+    std::ranges::sort(measures);
+    const double floor = floors[rounds / 2];
+    const double measured = measures[rounds / 2];
     return {{QStringLiteral("parse"), measured, floor, 1.2}};
 }
 
