@@ -1,4 +1,4 @@
-// How much memory a GetListItems answer of 50,000 rows (about 48 MB) costs the program at its peak, from the bytes
+// How much memory a GetListItems answer of 50,000 rows (about 50 MB) costs the program at its peak, from the bytes
 // arriving to the records made of them, beside pugixml parsing the same bytes in place plus the same records. Each
 // side runs three times, each time in a fresh process of its own.
 

@@ -4,7 +4,7 @@
 
 namespace kelvane::bench {
 
-/// A GetListItems answer of this many rows with 30 attributes each, as a 2010 server writes them: about 900 bytes a
+/// A GetListItems answer of this many rows with 30 attributes each, as a 2010 server writes them: about 1 KB a
 /// row.
 QByteArray rowSetAnswer(int rowCount);
 
