@@ -328,7 +328,7 @@ void HttpClient::onFinished()
             return;
         finish(HttpClientEvent::complete(_status, std::nullopt));
     } else {
-        finish(HttpClientEvent::complete(_status, QString::fromUtf8(_reply->readAll())));
+        finish(HttpClientEvent::complete(_status, _reply->readAll()));
     }
 }
 
