@@ -135,6 +135,13 @@ bool SqlConnection::inTransaction() const
     return sqlite3_get_autocommit(_connection) == 0;
 }
 
+SqlConnection::Version SqlConnection::version()
+{
+    SqlStatement dataVersion = prepare(u"PRAGMA data_version"_s);
+    return {.ownChanges = sqlite3_total_changes(_connection),
+            .otherCommits = dataVersion.next() ? dataVersion.integer(0) : -1};
+}
+
 void SqlConnection::rekey(const QByteArray& key)
 {
     checkKey(key);

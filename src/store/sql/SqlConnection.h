@@ -47,6 +47,17 @@ public:
     int changes() const;
     bool inTransaction() const;
 
+    /// Marks the state of the file's rows as this connection sees them outside a transaction: it moves with every
+    /// row that this connection inserts, changes or deletes, and with every commit of another connection. Rows read
+    /// at equal marks are the same. Inside a transaction it says nothing of what a rollback restores.
+    struct Version
+    {
+        qint64 ownChanges = -1;
+        qint64 otherCommits = -1;
+        bool operator==(const Version&) const = default;
+    };
+    Version version();
+
     /// Encrypts the whole file anew with another 16-byte key. It either succeeds whole or throws and leaves the old
     /// key, with the connection still open on it.
     void rekey(const QByteArray& key);
