@@ -2,6 +2,7 @@
 #include "base/errors/ErrorBase.h"
 #include "domain/storage/Backend.h"
 #include "domain/storage/StoredRecords.h"
+#include "domain/storage/StoredValues.h"
 #include "support/TestScope.h"
 
 #include <QCborArray>
@@ -103,6 +104,7 @@ TEST_F(StoredRecord, MapsKeepTheKindOfEveryValue)
     });
 
     const AttributesPtr read = roundTrip(map);
+    EXPECT_EQ(StoredRecords::write(map), stored::fromMap(map).toCbor()) << "the bytes of a map written whole";
 
     ASSERT_TRUE(read);
     ASSERT_EQ(read->keys(), map->keys());

@@ -2,6 +2,8 @@
 
 #include "domain/storage/RecordCodecs.h"
 
+#include <QCborStreamWriter>
+
 using namespace Qt::StringLiterals;
 
 namespace kelvane {
@@ -47,7 +49,23 @@ auto readOptionalList(const QByteArray& bytes, Reader read) -> std::optional<dec
 
 QByteArray StoredRecords::write(const AttributesPtr& attributes)
 {
-    return bytesOf(fromMap(attributes));
+    if (!attributes)
+        return bytesOf(QCborValue(nullptr));
+    // The bytes that fromMap's QCborMap would give, written as they go: a page of items writes thousands of maps, and
+    // building each as a container first cost more than storing it.
+    QByteArray bytes;
+    QCborStreamWriter writer(&bytes);
+    writer.startMap(quint64(attributes->size()));
+    for (auto entry = attributes->cbegin(); entry != attributes->cend(); ++entry) {
+        writer.append(entry.key());
+        const QVariant& value = entry.value();
+        if (value.typeId() == QMetaType::QString && !value.isNull())
+            writer.append(*static_cast<const QString*>(value.constData()));
+        else
+            fromVariant(value).toCbor(writer);
+    }
+    writer.endMap();
+    return bytes;
 }
 
 QByteArray StoredRecords::write(const SyncListDataPtr& data)
