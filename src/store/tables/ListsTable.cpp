@@ -45,6 +45,23 @@ KelvaneListPtr ListsTable::find(const KelvaneWebPtr& web, const QString& name)
     return select.next() ? listOf(select, web) : nullptr;
 }
 
+KelvaneListPtr ListsTable::findSettings(const KelvaneWebPtr& web, const QString& name)
+{
+    auto select = _file.connection().prepare(u"SELECT l.serial, s.[order], s.syncData FROM Lists l LEFT JOIN "
+                                             "ListSettings s ON l.serial = s.listRowId "
+                                             "WHERE l.name = :name AND l.webRowId = :webRowId"_s);
+    select.bind(":name", name).bind(":webRowId", web ? web->rowId : 0);
+    if (!select.next())
+        return nullptr;
+    auto list = std::make_shared<KelvaneList>(std::make_shared<Attributes>(), web);
+    list->rowId = int(select.integer(0));
+    list->webRowId = web ? web->rowId : 0;
+    list->order = int(select.integer(1));
+    if (auto syncData = readColumn<SyncListDataPtr>(select, 2))
+        list->syncData = std::move(syncData);
+    return list;
+}
+
 std::optional<QList<KelvaneListPtr>> ListsTable::ofWeb(const KelvaneWebPtr& web, bool backgroundOnly)
 {
     auto select = _file.connection().prepare(
