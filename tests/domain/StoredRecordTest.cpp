@@ -92,6 +92,8 @@ TEST_F(StoredRecord, MapsKeepTheKindOfEveryValue)
         {u"null"_s, QVariant()},
         {u"empty"_s, u""_s},
         {u"text"_s, u"Émile;#2"_s},
+        {u"long"_s, QString(300, u'é')},
+        {u"longer"_s, QString(70000, u'x')},
         {u"yes"_s, true},
         {u"integer"_s, 42},
         {u"large"_s, qint64(1) << 40},

@@ -3,6 +3,7 @@
 #include "store/sql/SqlStatement.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -39,6 +40,10 @@ public:
 
     /// A statement to bind values to and run.
     SqlStatement prepare(const QString& sql) { return {_connection, sql}; }
+    /// The statement for the SQL, prepared once for the connection's life and handed out ready to run, with no values
+    /// bound. For statements that each caller runs to their end or resets: one still being stepped must not be asked
+    /// for again, and one left on a row holds the file's read lock.
+    SqlStatement& prepared(const QString& sql);
     /// Runs SQL that takes no values.
     void execute(const QString& sql);
 
@@ -76,6 +81,8 @@ private:
     sqlite3* _connection = nullptr;
     /// Open savepoints, which name the next one.
     int _savepoints = 0;
+    /// Finalised before the connection closes.
+    QHash<QString, std::shared_ptr<SqlStatement>> _prepared;
 };
 
 } // namespace kelvane

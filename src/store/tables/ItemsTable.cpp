@@ -39,7 +39,7 @@ void ItemsTable::insert(const KelvaneItems& items)
     const KelvaneListPtr list = items.first()->list();
     auto& connection = _file.connection();
     SqlTransaction transaction(connection);
-    auto insert = connection.prepare(
+    auto& insert = connection.prepared(
         u"INSERT INTO Items (title, id, uniqueId, attributes, listRowId, attachments, key1, key2, key3, key4, key5, "
         "order1, order2, order3, order4, order5, folder, isFolder, pendingDownloads) VALUES (:title, :id, "
         ":uniqueId, :attributes, :listRowId, :attachments, :key1, :key2, :key3, :key4, :key5, :order1, :order2, "
