@@ -9,6 +9,7 @@
 #include "domain/storage/Backend.h"
 #include "store/DataAdapter.h"
 #include "store/StoreFile.h"
+#include "store/tables/ItemsTable.h"
 
 namespace kelvane::bench {
 namespace {
@@ -97,7 +98,6 @@ std::vector<Figure> run()
     store.initialize();
     const KelvaneWebPtr web = storedWeb(store);
     const KelvaneListPtr small = storedList(store, web, QStringLiteral("{SMALL}"), smallCount);
-    const KelvaneListPtr large = storedList(store, web, QStringLiteral("{LARGE}"), largeCount);
 
     const auto page = [&](const KelvaneListPtr& list, int after) {
         DataManagerContext context;
@@ -106,25 +106,25 @@ std::vector<Figure> run()
         if (!items || items->size() != pageSize)
             qFatal("A page came back with %lld items", items ? qint64(items->size()) : -1LL);
     };
-    // Reading a page of the other list first makes the store sort this one again, as when a list is opened.
-    const auto cold = [&](const KelvaneListPtr& list) {
-        return [&, list] { page(list == small ? large : small, -1); };
-    };
-    const double first = medianMilliseconds(15, cold(small), [&] { page(small, -1); });
-    const double last = medianMilliseconds(15, cold(small), [&] { page(small, smallCount / pageSize - 2); });
     // The pages after the first, one after another, as scrolling down the list reads them.
     const auto next = [&](const KelvaneListPtr& list) {
         page(list, -1);
         int after = -1;
         return medianMilliseconds(25, {}, [&] { page(list, ++after); });
     };
-    const double nextSmall = next(small);
-    const double nextLarge = next(large);
-    const double open = medianMilliseconds(7, cold(large), [&] { page(large, -1); });
-
-    // The bare queries, on a connection of their own to the same file.
+    // A table of the store that has sorted nothing yet, on a connection of its own to the same file, as when a list
+    // is opened. The bare queries run on that connection too.
     StoreFile file;
     file.open(std::nullopt);
+    const auto cold = [&](const KelvaneListPtr& list, int after) {
+        ItemsTable table(file);
+        const auto read =
+            table.page(list, list->defaultView().get(), list->rootFolder(), {}, (after + 1) * pageSize, pageSize);
+        if (read.items.size() != pageSize)
+            qFatal("A page came back with %lld items", qint64(read.items.size()));
+    };
+
+    // The first figures on a file that holds the 5,000 items alone.
     SqlStatement query = file.connection().prepare(
         QStringLiteral("SELECT * FROM Items WHERE listRowId = :list ORDER BY order1, serial LIMIT :limit"));
     query.bind(":list", small->rowId).bind(":limit", pageSize);
@@ -136,6 +136,13 @@ std::vector<Figure> run()
         if (bytes == 0)
             qFatal("The bare query read nothing");
     });
+    const double first = medianMilliseconds(15, {}, [&] { cold(small, -1); });
+    const double last = medianMilliseconds(15, {}, [&] { cold(small, smallCount / pageSize - 2); });
+    const double nextSmall = next(small);
+
+    const KelvaneListPtr large = storedList(store, web, QStringLiteral("{LARGE}"), largeCount);
+    const double nextLarge = next(large);
+    const double open = medianMilliseconds(7, {}, [&] { cold(large, -1); });
     SqlStatement scan = file.connection().prepare(QStringLiteral("SELECT * FROM Items WHERE listRowId = :list"));
     scan.bind(":list", large->rowId);
     const double scanFloor = medianMilliseconds(7, {}, [&] {
