@@ -1,6 +1,6 @@
 // How long Kelvane takes from launch to the first drawn frame of the sites screen, on a profile with stored sites,
-// and its peak memory, beside an empty Qt Quick Controls window started the same way. Both run offscreen as child
-// processes of the release build.
+// and its peak memory, beside a Qt Quick Controls window with a tool bar and five rows of text started the same way.
+// Both run offscreen as child processes of the release build.
 
 #include "Benchmark.h"
 
@@ -100,11 +100,11 @@ std::vector<Figure> run()
     };
 
     const Launch floor = medianLaunch(
-        runs, [] { return QStringList(); }, program(QStringLiteral("kelvane-bench-empty-window")));
+        runs, [] { return QStringList(); }, program(QStringLiteral("kelvane-bench-floor-window")));
     const Launch measured = medianLaunch(runs, freshProfile, program(QStringLiteral("kelvane")));
 
-    return {{QStringLiteral("start"), measured.milliseconds, floor.milliseconds, 2.0},
-            {QStringLiteral("start-memory"), measured.megabytes, floor.megabytes, 1.5, QStringLiteral("MB")}};
+    return {{QStringLiteral("start"), measured.milliseconds, floor.milliseconds, 1.4},
+            {QStringLiteral("start-memory"), measured.megabytes, floor.megabytes, 1.3, QStringLiteral("MB")}};
 }
 
 const Registration registration(QStringLiteral("start"), run);

@@ -1,6 +1,7 @@
 // How long a first synchronisation of a generated list takes, beside fetching the same pages with bare requests and
 // writing their rows to a bare encrypted table, a commit a page; and how time and memory grow from 5,000 items to
-// 50,000. The stand-in server runs as a program of its own, so that its memory is not counted here.
+// 50,000. The stand-in server runs as a program of its own, so that its memory is not counted here; it compresses
+// its answers with gzip, as IIS does, for the engine and the bare requests alike.
 
 #include "BenchScope.h"
 #include "Benchmark.h"
@@ -250,14 +251,14 @@ std::vector<Figure> runSync()
         floor.push_back(floorOf(5000));
         measured.push_back(synchronise(5000).milliseconds);
     }
-    return {{QStringLiteral("sync"), median(measured), median(floor), 2.0}};
+    return {{QStringLiteral("sync"), median(measured), median(floor), 1.5}};
 }
 
 std::vector<Figure> runGrowth()
 {
     const double small = synchronise(5000).milliseconds;
     const Run large = synchronise(50000);
-    return {{QStringLiteral("sync-growth"), large.milliseconds, small, 12.0},
+    return {{QStringLiteral("sync-growth"), large.milliseconds, small, 10.5},
             {QStringLiteral("sync-growth-memory"), large.peakMegabytes, 200, 1.0, QStringLiteral("MB")}};
 }
 

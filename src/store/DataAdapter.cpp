@@ -170,6 +170,11 @@ KelvaneListPtr DataAdapter::getList(const KelvaneWebPtr& web, const QString& nam
     return _lists->find(web, name);
 }
 
+KelvaneListPtr DataAdapter::getListSettings(const KelvaneWebPtr& web, const QString& name)
+{
+    return _lists->findSettings(web, name);
+}
+
 void DataAdapter::saveList(KelvaneList& list, IDataAdapterContext*)
 {
     SqlTransaction transaction(connection());

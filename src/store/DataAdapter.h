@@ -97,6 +97,9 @@ public:
     // Lists.
 
     KelvaneListPtr getList(const KelvaneWebPtr& web, const QString& name, IDataAdapterContext* context = nullptr);
+    /// The stored list's row id, order and settings alone, without its definition, or null: enough to write its
+    /// settings back with saveListSettings, at a fraction of getList's cost.
+    KelvaneListPtr getListSettings(const KelvaneWebPtr& web, const QString& name);
     /// A stored list keeps its stored definition unless this one is fully loaded; a new list gets a row id and a
     /// settings row. A list with the name of another stored list takes that one's place.
     void saveList(KelvaneList& list, IDataAdapterContext* context = nullptr);

@@ -26,6 +26,27 @@ std::unique_ptr<httplib::Server> makeServer(const ServerOptions& options)
     return server;
 }
 
+/// IIS compresses answers with gzip or deflate when asked, never with brotli or zstd; the library would pick brotli
+/// at its highest quality for a client that offers it, which costs more than the whole answer is worth. So those
+/// two are struck from what the client accepts before the library reads it to choose.
+httplib::Server::HandlerResponse offerIisEncodings(const httplib::Request& request, httplib::Response&)
+{
+    // The library hands the request it owns and reads it again when it writes the answer.
+    auto& headers = const_cast<httplib::Headers&>(request.headers);
+    for (auto& [name, value] : headers) {
+        if (QByteArray::fromStdString(name).compare("Accept-Encoding", Qt::CaseInsensitive) != 0)
+            continue;
+        QByteArrayList kept;
+        for (const QByteArray& coding : QByteArray::fromStdString(value).split(',')) {
+            const QByteArray token = coding.trimmed().split(';').value(0).trimmed().toLower();
+            if (token != "br" && token != "zstd")
+                kept.append(coding.trimmed());
+        }
+        value = kept.join(", ").toStdString();
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+}
+
 } // namespace
 
 StandinServer::StandinServer(ServerOptions options)
@@ -58,6 +79,7 @@ bool StandinServer::start()
         RequestHandler::handle(*state, request, response);
     };
     _http->Get(".*", handler).Post(".*", handler).Put(".*", handler).Delete(".*", handler);
+    _http->set_pre_routing_handler(offerIisEncodings);
     // Answers go out as they are written; waiting for acknowledgements would slow every exchange on loopback.
     _http->set_tcp_nodelay(true);
     _http->set_keep_alive_max_count(1000);

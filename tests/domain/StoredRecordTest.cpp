@@ -2,6 +2,7 @@
 #include "base/errors/ErrorBase.h"
 #include "domain/storage/Backend.h"
 #include "domain/storage/StoredRecords.h"
+#include "domain/storage/StoredValues.h"
 #include "support/TestScope.h"
 
 #include <QCborArray>
@@ -91,6 +92,8 @@ TEST_F(StoredRecord, MapsKeepTheKindOfEveryValue)
         {u"null"_s, QVariant()},
         {u"empty"_s, u""_s},
         {u"text"_s, u"Émile;#2"_s},
+        {u"long"_s, QString(300, u'é')},
+        {u"longer"_s, QString(70000, u'x')},
         {u"yes"_s, true},
         {u"integer"_s, 42},
         {u"large"_s, qint64(1) << 40},
@@ -103,6 +106,7 @@ TEST_F(StoredRecord, MapsKeepTheKindOfEveryValue)
     });
 
     const AttributesPtr read = roundTrip(map);
+    EXPECT_EQ(StoredRecords::write(map), stored::fromMap(map).toCbor()) << "the bytes of a map written whole";
 
     ASSERT_TRUE(read);
     ASSERT_EQ(read->keys(), map->keys());

@@ -8,18 +8,42 @@ class FaultTest : public StandinFixture
 protected:
     void SetUp() override { startServer(); }
 
-    httplib::Result getItems(int readTimeoutSeconds = 10)
+    httplib::Result getItems(int readTimeoutSeconds = 10, const std::string& acceptEncoding = {})
     {
         httplib::Client http = client();
         http.set_read_timeout(readTimeoutSeconds);
         http.set_basic_auth("anna", "Kelvane-Demo-1");
         const QString body =
             envelope(QStringLiteral("GetListItems"), soapNamespace, QStringLiteral("<listName>Tasks</listName>"));
-        return http.Post("/sites/team/_vti_bin/Lists.asmx",
-                         {{"SOAPAction", (soapNamespace + QStringLiteral("GetListItems")).toStdString()}},
-                         body.toStdString(), "text/xml; charset=utf-8");
+        httplib::Headers headers{{"SOAPAction", (soapNamespace + QStringLiteral("GetListItems")).toStdString()}};
+        if (!acceptEncoding.empty()) {
+            // The body as it came, so that its coding shows.
+            http.set_decompress(false);
+            headers.emplace("Accept-Encoding", acceptEncoding);
+        }
+        return http.Post("/sites/team/_vti_bin/Lists.asmx", headers, body.toStdString(), "text/xml; charset=utf-8");
     }
 };
+
+TEST_F(FaultTest, CompressesAnswersAsIisDoes)
+{
+    // IIS sends gzip when it is offered and never brotli or zstd, whatever else the client offers first.
+    const std::pair<std::string, std::string> cases[] = {
+        {"zstd, br, gzip, deflate", "gzip"},
+        {"br;q=1.0, gzip;q=0.5", "gzip"},
+        {"br, zstd", ""},
+        {"identity", ""},
+    };
+    for (const auto& [offered, expected] : cases) {
+        const httplib::Result reply = getItems(10, offered);
+        ASSERT_TRUE(reply) << offered;
+        EXPECT_EQ(reply->status, 200) << offered;
+        EXPECT_EQ(reply->get_header_value("Content-Encoding"), expected) << offered;
+        if (expected.empty()) {
+            EXPECT_NE(reply->body.find("<z:row"), std::string::npos) << offered;
+        }
+    }
+}
 
 TEST_F(FaultTest, AnswersInsteadOfTheOperation)
 {

@@ -1,5 +1,6 @@
 #include "StoreFixture.h"
 #include "domain/context/DataManagerContext.h"
+#include "store/StoreFile.h"
 
 #include <QSet>
 
@@ -169,6 +170,62 @@ TEST_F(ItemPagesTest, TheSearchTextIsAValueNotSql)
     context.setCurrentPage(4);
     EXPECT_FALSE(store().getItemCollection(list, nullptr, nullptr, {{u"Default"_s, u"nothing"_s}}, context));
     EXPECT_EQ(context.currentPage(), 4) << "a read that finds nothing moves nothing";
+}
+
+TEST_F(ItemPagesTest, PagesFollowEveryChangeOfTheStoredRows)
+{
+    // Pages after the first come from the order that the first read; each change below must show on the next page.
+    auto list = storedList(u"{FRESH}"_s, {u"Num:Number"_s}, {u"1;#Num"_s});
+    list->syncData->rowLimit = 10;
+    const auto item = [&](int id, int number) {
+        return makeItem(list, id, QString::number(number), {{u"ows_Num"_s, QString::number(number)}});
+    };
+    KelvaneItems items;
+    for (int i = 1; i <= 30; ++i)
+        items << item(i, i);
+    store().saveItemCollection(items);
+    auto down = std::make_shared<KelvaneView>();
+    down->name = u"{DOWN}"_s;
+    down->orderBy = QStringList{u"0;#Num"_s};
+    list->views->append(down);
+    const auto page = [&](int after, const KelvaneViewPtr& view = nullptr) {
+        DataManagerContext context;
+        context.setCurrentPage(after);
+        return titles(store().getItemCollection(list, view, nullptr, {}, context));
+    };
+    const auto numbers = [](int from, int to, QList<int> skipped = {}) {
+        QStringList result;
+        for (int n = from; n <= to; ++n)
+            if (!skipped.contains(n))
+                result << QString::number(n);
+        return result;
+    };
+
+    EXPECT_EQ(page(-1), numbers(1, 10));
+    store().saveItemCollection({item(31, 0)});
+    EXPECT_EQ(page(0), numbers(10, 19)) << "a synchronised row that sorts first";
+    store().saveItemCollection({item(5, 40)});
+    EXPECT_EQ(page(1), numbers(21, 30)) << "a row whose new values sort it last";
+    EXPECT_EQ(page(2), QStringList{u"40"_s});
+    store().deleteItemCollection({u"7"_s}, *list);
+    EXPECT_EQ(page(1), numbers(22, 30) << u"40"_s) << "a deleted row";
+    QStringList downwards = numbers(22, 30);
+    std::reverse(downwards.begin(), downwards.end());
+    EXPECT_EQ(page(-1, down), QStringList{u"40"_s} << downwards) << "another view's order";
+    EXPECT_EQ(page(0), numbers(12, 21)) << "the sync view's order again";
+
+    StoreFile other;
+    other.open(std::nullopt);
+    other.connection().prepare(u"DELETE FROM Items WHERE id = '12'"_s).run();
+    EXPECT_EQ(page(0), numbers(13, 22)) << "a row deleted through another connection";
+
+    EXPECT_THROW(store().inTransaction([&] {
+        store().saveItemCollection({item(50, -1)});
+        EXPECT_EQ(page(-1).value(0), u"-1"_s);
+        throw std::runtime_error("undone");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(page(-1).value(0), u"0"_s) << "a row written in a transaction that was rolled back";
 }
 
 } // namespace

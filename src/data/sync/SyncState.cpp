@@ -10,7 +10,7 @@ namespace kelvane {
 void saveSyncState(DataAdapter& adapter, KelvaneList& list, SyncStateFields fields)
 {
     const KelvaneWebPtr web = list.web();
-    const KelvaneListPtr stored = web && list.name ? adapter.getList(web, *list.name) : nullptr;
+    const KelvaneListPtr stored = web && list.name ? adapter.getListSettings(web, *list.name) : nullptr;
     if (!stored)
         return;
 

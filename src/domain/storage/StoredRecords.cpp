@@ -43,11 +43,65 @@ auto readOptionalList(const QByteArray& bytes, Reader read) -> std::optional<dec
     return readList(value, read);
 }
 
+enum class CborMajor : quint8 {
+    Text = 3,
+    Map = 5,
+};
+
+/// The head of a CBOR item in its shortest form, as Qt's own writer makes it.
+void appendHead(QByteArray& bytes, CborMajor major, quint64 value)
+{
+    const auto type = char(quint8(major) << 5);
+    int size = 0;
+    if (value < 24) {
+        bytes.append(char(type | char(value)));
+        return;
+    }
+    if (value <= 0xff) {
+        bytes.append(char(type | 24));
+        size = 1;
+    } else if (value <= 0xffff) {
+        bytes.append(char(type | 25));
+        size = 2;
+    } else if (value <= 0xffffffffULL) {
+        bytes.append(char(type | 26));
+        size = 4;
+    } else {
+        bytes.append(char(type | 27));
+        size = 8;
+    }
+    for (int shift = (size - 1) * 8; shift >= 0; shift -= 8)
+        bytes.append(char((value >> shift) & 0xff));
+}
+
+void appendText(QByteArray& bytes, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    appendHead(bytes, CborMajor::Text, quint64(utf8.size()));
+    bytes.append(utf8);
+}
+
 } // namespace
 
 QByteArray StoredRecords::write(const AttributesPtr& attributes)
 {
-    return bytesOf(fromMap(attributes));
+    if (!attributes)
+        return bytesOf(QCborValue(nullptr));
+    // The bytes that fromMap's QCborMap would give, written straight into the array: a page of items writes thousands
+    // of maps, and building each as a container first, or writing it through a stream's device, cost more than
+    // storing it.
+    QByteArray bytes;
+    bytes.reserve(attributes->size() * 48);
+    appendHead(bytes, CborMajor::Map, quint64(attributes->size()));
+    for (auto entry = attributes->cbegin(); entry != attributes->cend(); ++entry) {
+        appendText(bytes, entry.key());
+        const QVariant& value = entry.value();
+        if (value.typeId() == QMetaType::QString && !value.isNull())
+            appendText(bytes, *static_cast<const QString*>(value.constData()));
+        else
+            bytes.append(fromVariant(value).toCbor());
+    }
+    return bytes;
 }
 
 QByteArray StoredRecords::write(const SyncListDataPtr& data)

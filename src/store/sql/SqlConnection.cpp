@@ -99,6 +99,7 @@ void SqlConnection::connect(Mode mode, const QByteArray& keyText)
 
 void SqlConnection::close()
 {
+    _prepared.clear();
     sqlite3_close_v2(_connection);
     _connection = nullptr;
 }
@@ -133,6 +134,26 @@ int SqlConnection::changes() const
 bool SqlConnection::inTransaction() const
 {
     return sqlite3_get_autocommit(_connection) == 0;
+}
+
+SqlStatement& SqlConnection::prepared(const QString& sql)
+{
+    std::shared_ptr<SqlStatement>& statement = _prepared[sql];
+    if (!statement)
+        statement = std::make_shared<SqlStatement>(_connection, sql);
+    else
+        statement->clear();
+    return *statement;
+}
+
+SqlConnection::Version SqlConnection::version()
+{
+    SqlStatement& dataVersion = prepared(u"PRAGMA data_version"_s);
+    const Version version{.ownChanges = sqlite3_total_changes(_connection),
+                          .otherCommits = dataVersion.next() ? dataVersion.integer(0) : -1};
+    // A statement left on its row would hold the file's read lock.
+    dataVersion.reset();
+    return version;
 }
 
 void SqlConnection::rekey(const QByteArray& key)

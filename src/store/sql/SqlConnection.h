@@ -3,6 +3,7 @@
 #include "store/sql/SqlStatement.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -39,6 +40,10 @@ public:
 
     /// A statement to bind values to and run.
     SqlStatement prepare(const QString& sql) { return {_connection, sql}; }
+    /// The statement for the SQL, prepared once for the connection's life and handed out ready to run, with no values
+    /// bound. For statements that each caller runs to their end or resets: one still being stepped must not be asked
+    /// for again, and one left on a row holds the file's read lock.
+    SqlStatement& prepared(const QString& sql);
     /// Runs SQL that takes no values.
     void execute(const QString& sql);
 
@@ -46,6 +51,17 @@ public:
     /// The rows that the last statement inserted, changed or deleted.
     int changes() const;
     bool inTransaction() const;
+
+    /// Marks the state of the file's rows as this connection sees them outside a transaction: it moves with every
+    /// row that this connection inserts, changes or deletes, and with every commit of another connection. Rows read
+    /// at equal marks are the same. Inside a transaction it says nothing of what a rollback restores.
+    struct Version
+    {
+        qint64 ownChanges = -1;
+        qint64 otherCommits = -1;
+        bool operator==(const Version&) const = default;
+    };
+    Version version();
 
     /// Encrypts the whole file anew with another 16-byte key. It either succeeds whole or throws and leaves the old
     /// key, with the connection still open on it.
@@ -65,6 +81,8 @@ private:
     sqlite3* _connection = nullptr;
     /// Open savepoints, which name the next one.
     int _savepoints = 0;
+    /// Finalised before the connection closes.
+    QHash<QString, std::shared_ptr<SqlStatement>> _prepared;
 };
 
 } // namespace kelvane

@@ -119,6 +119,12 @@ void SqlStatement::reset()
     _started = false;
 }
 
+void SqlStatement::clear()
+{
+    reset();
+    sqlite3_clear_bindings(_statement);
+}
+
 bool SqlStatement::isNull(int column) const
 {
     return sqlite3_column_type(_statement, column) == SQLITE_NULL;

@@ -41,6 +41,8 @@ public:
     void run();
     /// Makes the statement ready to run again; the bound values stay.
     void reset();
+    /// Makes the statement ready to run again with no values bound.
+    void clear();
 
     bool isNull(int column) const;
     QString text(int column) const;

@@ -68,7 +68,7 @@ void ItemUpdatesTable::save(const KelvaneItem& item, const AttributesPtr& attrib
 
 KelvaneItems ItemUpdatesTable::ofList(const KelvaneListPtr& list)
 {
-    auto select = _file.connection().prepare(
+    auto& select = _file.connection().prepared(
         selectEntries + u"WHERE u.iu_listName = :listName ORDER BY u.iu_date, u.iu_updateCommand, u.rowid"_s);
     select.bind(":listName", list->name);
     KelvaneItems items;

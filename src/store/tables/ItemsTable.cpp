@@ -39,7 +39,7 @@ void ItemsTable::insert(const KelvaneItems& items)
     const KelvaneListPtr list = items.first()->list();
     auto& connection = _file.connection();
     SqlTransaction transaction(connection);
-    auto insert = connection.prepare(
+    auto& insert = connection.prepared(
         u"INSERT INTO Items (title, id, uniqueId, attributes, listRowId, attachments, key1, key2, key3, key4, key5, "
         "order1, order2, order3, order4, order5, folder, isFolder, pendingDownloads) VALUES (:title, :id, "
         ":uniqueId, :attributes, :listRowId, :attachments, :key1, :key2, :key3, :key4, :key5, :order1, :order2, "
@@ -106,18 +106,37 @@ ItemsTable::Page ItemsTable::page(const KelvaneListPtr& list, const KelvaneView*
     if (!search.isEmpty())
         conditions += u" AND title LIKE :search"_s;
 
-    // The order is found on the row ids alone; only the page's rows are then read whole. One row more than the page
-    // tells whether another page follows.
-    auto order = connection.prepare(u"SELECT serial FROM Items WHERE "_s + conditions + u" ORDER BY "_s
-                                    + ItemSortKeys::orderBy(*list, view) + u" LIMIT :limit OFFSET :offset"_s);
-    order.bind(":listRowId", list->rowId).bind(":limit", limit + 1).bind(":offset", offset);
-    if (!folder.isEmpty())
-        order.bind(":folder", folder);
-    if (!search.isEmpty())
-        order.bind(":search", u'%' + search + u'%');
-    QList<qint64> serials;
-    while (order.next())
-        serials.append(order.integer(0));
+    // The order is found on the row ids alone and kept for the next page; only the page's rows are then read whole.
+    // Inside a transaction nothing is kept: a rollback need not move the file's mark.
+    const QString query =
+        u"SELECT serial FROM Items WHERE "_s + conditions + u" ORDER BY "_s + ItemSortKeys::orderBy(*list, view);
+    const bool keep = !connection.inTransaction();
+    const SqlConnection::Version version = keep ? connection.version() : SqlConnection::Version();
+    if (!keep || !_sorted || _sorted->version != version || _sorted->query != query || _sorted->listRowId != list->rowId
+        || _sorted->folder != folder || _sorted->search != search) {
+        _sorted.reset();
+        auto order = connection.prepare(query);
+        order.bind(":listRowId", list->rowId);
+        if (!folder.isEmpty())
+            order.bind(":folder", folder);
+        if (!search.isEmpty())
+            order.bind(":search", u'%' + search + u'%');
+        SortedRows sorted{.query = query,
+                          .listRowId = list->rowId,
+                          .folder = folder,
+                          .search = search,
+                          .version = version,
+                          .serials = {}};
+        while (order.next())
+            sorted.serials.append(order.integer(0));
+        _sorted = std::move(sorted);
+    }
+    const QList<qint64>& all = _sorted->serials;
+    const qsizetype first = std::clamp<qsizetype>(offset, 0, all.size());
+    // One row more than the page tells whether another page follows.
+    QList<qint64> serials = all.mid(first, limit + 1);
+    if (!keep)
+        _sorted.reset();
 
     Page page;
     page.more = serials.size() > limit;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/records/KelvaneItem.h"
+#include "store/sql/SqlConnection.h"
 
 #include <QMap>
 #include <QStringList>
@@ -41,7 +42,21 @@ public:
     void replacePendingDownload(int fromState, int toState);
 
 private:
+    /// The row ids of the last list read in order, so that paging through a big list sorts it once. They hold while
+    /// the file's rows are as they were when read: any write of the store, a commit of another connection, and
+    /// another list, view, folder or search drop them.
+    struct SortedRows
+    {
+        QString query;
+        qint64 listRowId = 0;
+        QString folder;
+        QString search;
+        SqlConnection::Version version;
+        QList<qint64> serials;
+    };
+
     StoreFile& _file;
+    std::optional<SortedRows> _sorted;
 };
 
 } // namespace kelvane

@@ -45,6 +45,26 @@ KelvaneListPtr ListsTable::find(const KelvaneWebPtr& web, const QString& name)
     return select.next() ? listOf(select, web) : nullptr;
 }
 
+KelvaneListPtr ListsTable::findSettings(const KelvaneWebPtr& web, const QString& name)
+{
+    auto& select = _file.connection().prepared(u"SELECT l.serial, s.[order], s.syncData FROM Lists l LEFT JOIN "
+                                               "ListSettings s ON l.serial = s.listRowId "
+                                               "WHERE l.name = :name AND l.webRowId = :webRowId"_s);
+    select.bind(":name", name).bind(":webRowId", web ? web->rowId : 0);
+    if (!select.next())
+        return nullptr;
+    auto list = std::make_shared<KelvaneList>(std::make_shared<Attributes>(), web);
+    list->rowId = int(select.integer(0));
+    list->webRowId = web ? web->rowId : 0;
+    list->order = int(select.integer(1));
+    const QByteArray syncData = select.isNull(2) ? QByteArray() : select.blob(2);
+    // Left on its row, the statement would hold the file's read lock.
+    select.reset();
+    if (auto stored = syncData.isNull() ? nullptr : StoredRecords::read<SyncListDataPtr>(syncData))
+        list->syncData = std::move(stored);
+    return list;
+}
+
 std::optional<QList<KelvaneListPtr>> ListsTable::ofWeb(const KelvaneWebPtr& web, bool backgroundOnly)
 {
     auto select = _file.connection().prepare(
@@ -100,8 +120,8 @@ void ListsTable::saveSettings(const KelvaneList& list)
     auto& connection = _file.connection();
     const SyncListData& sync = *list.syncData;
     connection
-        .prepare(u"INSERT OR REPLACE INTO ListSettings (listRowId, [order], syncMode, syncDate, syncKey, syncData) "
-                 "VALUES (:listRowId, :order, :syncMode, :syncDate, :syncKey, :syncData)"_s)
+        .prepared(u"INSERT OR REPLACE INTO ListSettings (listRowId, [order], syncMode, syncDate, syncKey, syncData) "
+                  "VALUES (:listRowId, :order, :syncMode, :syncDate, :syncKey, :syncData)"_s)
         .bind(":listRowId", list.rowId)
         .bind(":order", list.order)
         .bind(":syncMode", static_cast<int>(sync.syncMode))

@@ -19,6 +19,8 @@ public:
     {}
 
     KelvaneListPtr find(const KelvaneWebPtr& web, const QString& name);
+    /// The list's row id, order and settings, its definition left unread.
+    KelvaneListPtr findSettings(const KelvaneWebPtr& web, const QString& name);
     /// By order, then title; with `backgroundOnly` the lists kept in the background alone.
     std::optional<QList<KelvaneListPtr>> ofWeb(const KelvaneWebPtr& web, bool backgroundOnly);
     void save(KelvaneList& list);

@@ -73,9 +73,10 @@ ItemPage ItemSelection::select(const QueryOptions& options, pugi::xml_node where
     const QString below = folder + u'/';
 
     ItemPage page;
-    for (const auto& [id, item] : _list.items) {
-        if (id <= after)
-            continue;
+    // A page begins at its position as an index seek would, so that paging through a large list costs the server
+    // no more for the last page than for the first.
+    for (auto entry = _list.items.upper_bound(after); entry != _list.items.end(); ++entry) {
+        const ItemRecord& item = entry->second;
         const bool direct = item.dirPath.compare(folder, Qt::CaseInsensitive) == 0;
         const bool deeper = direct || item.dirPath.startsWith(below, Qt::CaseInsensitive);
         const bool inScope = options.scope == Scope::Default ? direct
