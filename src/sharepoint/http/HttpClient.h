@@ -14,11 +14,15 @@
 #include <memory>
 #include <optional>
 
+class QFile;
+class QIODevice;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QAuthenticator;
 
 namespace kelvane {
+
+class RequestBody;
 
 /// One HTTP request, reported through HttpClientEvents: a POST whose answer comes whole, a GET whose body comes in
 /// chunks, or a PUT of a local file.
@@ -27,7 +31,8 @@ namespace kelvane {
 /// It ends in exactly one COMPLETE or IO_ERROR, or in nothing after a cancel, and then deletes itself.
 ///
 /// Credentials go only to the host they were set for: the Basic header over https when no domain is given, and
-/// otherwise the answer to that host's challenge, once per request. A cookie associated with the request's host is
+/// otherwise the answer to that host's challenge, once per request. A host that refused the Basic header gets the
+/// answer to its challenge from then on. The domain is never sent. A cookie associated with the request's host is
 /// sent instead of the stored cookies, and redirects are then not followed. Only a post follows redirects: a GET or PUT
 /// ends in the redirect's own status. Redirects to another host carry neither credentials nor the forced cookie; one
 /// from https to http is not followed. Certificates are always verified.
@@ -52,8 +57,8 @@ public:
     bool credentialsSet() const { return _credentials.has_value(); }
 
     /// Sends the request at most once: when its connection closes before the answer, it ends in IO_ERROR instead of
-    /// going out again, since the server may have applied it. Not so where the server may challenge the request
-    /// (credentials without the Basic header sent up front): Qt cannot answer the challenge without sending it again.
+    /// going out again, since the server may have applied it. Where the server challenges the sign-in, a HEAD of
+    /// the same address signs the connection in first, so that the request itself is never challenged.
     void sendOnce() { _sendOnce = true; }
 
     /// The last status the server answered with; -1 until it answered.
@@ -63,8 +68,9 @@ public:
     void post(const QString& url, const QByteArray& body, const Headers& headers = {});
     /// A GET whose chunks, joined in order, are the body. Cancelling the handle closes the connection.
     AsyncOperationPtr stream(const QString& url);
-    /// A PUT of the whole file as "application/octet-stream". Throws ErrorBase, having sent nothing, when the file
-    /// cannot be read. COMPLETE carries the answer's text.
+    /// A PUT of the whole file as "application/octet-stream", read from the disk as it goes. Throws ErrorBase, having
+    /// sent nothing, when the file cannot be opened. Where the server challenges the sign-in, a HEAD of the same
+    /// address signs the connection in first, so that the body goes once. COMPLETE carries the answer's text.
     AsyncOperationPtr upload(const QString& path, const QString& url);
 
 private:
@@ -80,8 +86,13 @@ private:
 
     AsyncOperationPtr handle();
     void send(const QUrl& url);
+    QString accountFor(const QUrl& url) const;
     QNetworkAccessManager& managerFor(const QUrl& url) const;
     bool mayAuthenticate(const QUrl& url) const;
+    bool basicGoesAhead(const QUrl& url) const;
+    bool bodyGoesOnce() const;
+    std::unique_ptr<QIODevice> takeBody();
+    void sendAgain(const QUrl& url);
     bool followsRedirects() const;
     bool followRedirect();
     void onMetaData();
@@ -97,6 +108,9 @@ private:
     std::optional<Credentials> _credentials;
     QByteArray _method;
     QByteArray _body;
+    QString _path;
+    std::unique_ptr<QFile> _file;
+    QPointer<RequestBody> _bodyDevice;
     Headers _headers;
     QUrl _origin;
     std::optional<QString> _forcedCookie;
@@ -106,11 +120,17 @@ private:
     int _status = -1;
     int _hops = 0;
     int _sends = 0;
+    int _handshakeSends = 0;
+    int _signIns = 0;
     qint64 _bytesSent = 0;
     qint64 _bytesLoaded = 0;
     bool _sendOnce = false;
     bool _basicSent = false;
     bool _challengeAnswered = false;
+    bool _challenged = false;
+    bool _signingIn = false;
+    bool _signedIn = false;
+    bool _signInRefused = false;
     bool _timedOut = false;
     bool _resentTooOften = false;
     bool _done = false;

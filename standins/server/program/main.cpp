@@ -71,6 +71,9 @@ int main(int argc, char** argv)
                                     QStringLiteral("mode"), QStringLiteral("windows"));
     const QCommandLineOption noBasic(QStringLiteral("no-basic"),
                                      QStringLiteral("With windows sign-in, offer NTLM only."));
+    const QCommandLineOption refuseNtlmOpening(
+        QStringLiteral("refuse-ntlm-opening"),
+        QStringLiteral("Answer NTLM's opening message with another bare challenge, as some servers do."));
     const QCommandLineOption domain(QStringLiteral("domain"), QStringLiteral("The Windows domain of the accounts."),
                                     QStringLiteral("name"), QStringLiteral("TEAM"));
     const QCommandLineOption https(QStringLiteral("https"),
@@ -95,13 +98,14 @@ int main(int argc, char** argv)
                                           QStringLiteral("Scheme, host and port that absolute addresses in answers "
                                                          "use, instead of the request's Host."),
                                           QStringLiteral("url"));
-    parser.addOptions({port, account, reader, signIn, noBasic, domain, https, cert, key, writeCert, noDemo, generated,
-                       sessionSeconds, publicOrigin});
+    parser.addOptions({port, account, reader, signIn, noBasic, refuseNtlmOpening, domain, https, cert, key, writeCert,
+                       noDemo, generated, sessionSeconds, publicOrigin});
     parser.process(application);
 
     ServerOptions options;
     options.port = quint16(parser.value(port).toUInt());
     options.basic = !parser.isSet(noBasic);
+    options.refuseNtlmOpening = parser.isSet(refuseNtlmOpening);
     options.domain = parser.value(domain);
     options.sessionSeconds = parser.value(sessionSeconds).toInt();
     options.publicOrigin = parser.value(publicOrigin);
