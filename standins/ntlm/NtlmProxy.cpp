@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 namespace kelvane::standin {
 namespace {
@@ -25,6 +26,13 @@ quint16 freePort()
 {
     QTcpServer probe;
     return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+bool accepts(quint16 port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    return socket.waitForConnected(1000);
 }
 
 bool write(const QString& path, const QByteArray& content)
@@ -68,6 +76,12 @@ QString NtlmProxy::httpOrigin() const
 QString NtlmProxy::httpsOrigin() const
 {
     return _httpsPort ? QStringLiteral("https://127.0.0.1:%1").arg(_httpsPort) : QString();
+}
+
+QString NtlmProxy::log() const
+{
+    QFile file(_folder.filePath(QStringLiteral("cache.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
 }
 
 QString NtlmProxy::configuration() const
@@ -150,6 +164,19 @@ bool NtlmProxy::start()
             return false;
         }
         output += _squid->readAll();
+    }
+    // Squid says so a little before its ports take connections.
+    for (const quint16 port : {_httpPort, _httpsPort}) {
+        if (port == 0)
+            continue;
+        while (!accepts(port)) {
+            if (_squid->state() == QProcess::NotRunning || deadline.hasExpired()) {
+                _error = QStringLiteral("squid took no connection: ") + log().right(2000);
+                stop();
+                return false;
+            }
+            _squid->waitForReadyRead(20);
+        }
     }
     return true;
 }

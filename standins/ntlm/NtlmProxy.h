@@ -42,6 +42,8 @@ public:
     /// Empty without a certificate.
     QString httpsOrigin() const;
     QString error() const { return _error; }
+    /// Squid's own log, for a test that failed.
+    QString log() const;
 
 private:
     QString configuration() const;

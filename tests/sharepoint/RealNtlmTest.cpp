@@ -79,7 +79,7 @@ TEST_F(RealNtlm, OffersNegotiateBeforeNtlmAndNoBasic)
     const QUrl origin(_proxy->httpOrigin());
     httplib::Client client(origin.host().toStdString(), origin.port());
     const auto answer = client.Get("/sites/team");
-    ASSERT_TRUE(answer);
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error()) << _proxy->log().toStdString();
     EXPECT_EQ(answer->status, 401);
     std::vector<std::string> offered;
     for (auto [at, end] = answer->headers.equal_range("WWW-Authenticate"); at != end; ++at)

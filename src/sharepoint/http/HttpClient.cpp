@@ -240,8 +240,8 @@ void HttpClient::send(const QUrl& url)
             return;
         }
         // Qt sends a body again when its connection closed before any answer came, and to answer a challenge with
-        // credentials it kept. A write may have been applied by then, and a document's body is large.
-        auto* body = new RequestBody(std::move(source), bodyGoesOnce() ? 0 : RequestBody::unlimited);
+        // credentials it kept. A write may have been applied by then; a document put again only replaces itself.
+        auto* body = new RequestBody(std::move(source), _sendOnce ? 0 : RequestBody::unlimited);
         request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
         _reply = manager.sendCustomRequest(request, _method, body);
         body->setParent(_reply);
@@ -300,7 +300,7 @@ void HttpClient::onAuthenticationRequired(QNetworkReply* reply, QAuthenticator* 
         return;
     _challengeAnswered = true;
     _handshakeSends = 0;
-    // The domain is never sent; a user typed as DOMAIN\\user goes as typed.
+    // The domain is never sent; a user typed with a domain before a backslash goes as typed.
     authenticator->setUser(_credentials->user);
     authenticator->setPassword(_credentials->password);
 }
@@ -384,7 +384,8 @@ void HttpClient::onFinished()
     }
     const QNetworkReply::NetworkError error = _reply->error();
     const bool answered = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() && isAnswered(error);
-    // Qt answered the server's 401s itself, unseen, until it was stopped.
+    // Qt answered the server's 401s itself, unseen, until it was stopped; or the request was challenged again after
+    // its connection signed in.
     if (_signInRefused || (_challenged && _signIns >= maximumSignIns)) {
         _status = 401;
         finish(HttpClientEvent::complete(_status, answered ? QString::fromUtf8(_reply->readAll()) : QString()));
