@@ -111,7 +111,7 @@ AsyncOperationPtr HttpClient::stream(const QString& url)
 AsyncOperationPtr HttpClient::upload(const QString& path, const QString& url)
 {
     _file = std::make_unique<QFile>(path);
-    if (!_file->open(QIODevice::ReadOnly) || _file->isSequential())
+    if (!_file->open(QIODevice::ReadOnly | QIODevice::Unbuffered) || _file->isSequential())
         throw ErrorBase(ErrorCodeEnum::UnknownProblem, _file->errorString());
     _path = path;
     _kind = Kind::Upload;
@@ -172,7 +172,7 @@ std::unique_ptr<QIODevice> HttpClient::takeBody()
     // The file opened by upload goes first; a request sent again opens it again.
     if (!_file) {
         _file = std::make_unique<QFile>(_path);
-        _file->open(QIODevice::ReadOnly);
+        _file->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     return std::move(_file);
 }
