@@ -36,6 +36,9 @@ class RequestBody;
 /// sent instead of the stored cookies, and redirects are then not followed. Only a post follows redirects: a GET or PUT
 /// ends in the redirect's own status. Redirects to another host carry neither credentials nor the forced cookie; one
 /// from https to http is not followed. Certificates are always verified.
+///
+/// A server that answers the NTLM handshake with 401 again and again has refused the sign-in: the request ends in
+/// COMPLETE with status 401.
 class HttpClient : public EventDispatcher
 {
     Q_OBJECT

@@ -69,8 +69,9 @@ int main(int argc, char** argv)
                                                    "Authentication service) or claims (a FedAuth cookie from the "
                                                    "sign-in page)."),
                                     QStringLiteral("mode"), QStringLiteral("windows"));
-    const QCommandLineOption noBasic(QStringLiteral("no-basic"),
-                                     QStringLiteral("With windows sign-in, offer NTLM only."));
+    const QCommandLineOption noBasic(
+        QStringLiteral("no-basic"),
+        QStringLiteral("With windows sign-in, offer Negotiate and NTLM only, as IIS does by default."));
     const QCommandLineOption refuseNtlmOpening(
         QStringLiteral("refuse-ntlm-opening"),
         QStringLiteral("Answer NTLM's opening message with another bare challenge, as some servers do."));
