@@ -22,26 +22,37 @@ class RealNtlm : public TransportFixture
 protected:
     static inline const QString password = QStringLiteral("Windows-Sign-In-7");
 
+    /// One squid for the suite: each test's run has connections, and so sign-ins, of its own.
+    static void SetUpTestSuite()
+    {
+        if (!NtlmProxy::missingPrograms().isEmpty())
+            return;
+        _certificate = standin::SelfSignedCertificate::generate();
+        _page = std::make_unique<PageServer>();
+        _proxy = std::make_unique<NtlmProxy>(NtlmProxy::Options{.password = password,
+                                                                .pagePort = _page->port(),
+                                                                .certificatePem = _certificate.certificatePem,
+                                                                .privateKeyPem = _certificate.privateKeyPem});
+        if (!_proxy->start())
+            _startError = _proxy->error();
+    }
+
+    static void TearDownTestSuite()
+    {
+        _proxy.reset();
+        _page.reset();
+    }
+
     void SetUp() override
     {
         const QStringList missing = NtlmProxy::missingPrograms();
         if (!missing.isEmpty())
             GTEST_SKIP() << "not installed (scripts/setup installs them): " << missing.join(u", ").toStdString();
-        const auto certificate = standin::SelfSignedCertificate::generate();
+        ASSERT_TRUE(_startError.isEmpty()) << _startError.toStdString();
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.addCaCertificates(QSslCertificate::fromData(certificate.certificatePem));
+        configuration.addCaCertificates(QSslCertificate::fromData(_certificate.certificatePem));
         HttpSessions::instance().setSslConfiguration(configuration);
-        _proxy = std::make_unique<NtlmProxy>(NtlmProxy::Options{.password = password,
-                                                                .pagePort = _page.port(),
-                                                                .certificatePem = certificate.certificatePem,
-                                                                .privateKeyPem = certificate.privateKeyPem});
-        ASSERT_TRUE(_proxy->start()) << _proxy->error().toStdString();
-    }
-
-    void TearDown() override
-    {
-        TransportFixture::TearDown();
-        _proxy.reset();
+        _page->clear();
     }
 
     struct Account
@@ -65,13 +76,15 @@ protected:
         return outcome;
     }
 
-    qsizetype pageReceived(const QString& method) const
+    static qsizetype pageReceived(const QString& method)
     {
-        return std::ranges::count(_page.received(), method, &PageServer::Received::method);
+        return std::ranges::count(_page->received(), method, &PageServer::Received::method);
     }
 
-    PageServer _page;
-    std::unique_ptr<NtlmProxy> _proxy;
+    static inline standin::SelfSignedCertificate _certificate;
+    static inline std::unique_ptr<PageServer> _page;
+    static inline std::unique_ptr<NtlmProxy> _proxy;
+    static inline QString _startError;
 };
 
 TEST_F(RealNtlm, OffersNegotiateBeforeNtlmAndNoBasic)
@@ -109,7 +122,7 @@ TEST_F(RealNtlm, SignsInWithAndWithoutADomainAndAsTypedAndRefusesAWrongPassword)
         {"https, a wrong password", true, {QStringLiteral("bert"), QStringLiteral("guess"), {}}, 401},
     };
     for (const Case& test : cases) {
-        _page.clear();
+        _page->clear();
         const auto outcome = post(test.https ? _proxy->httpsOrigin() : _proxy->httpOrigin(), test.account);
         EXPECT_EQ(outcome->types, std::vector{HttpClientEvent::COMPLETE}) << test.name;
         EXPECT_EQ(outcome->status, test.status) << test.name;
@@ -123,7 +136,7 @@ TEST_F(RealNtlm, AWriteAndAnUploadReachThePageOnce)
         for (const auto& account : {Account{QStringLiteral("anna"), password, QStringLiteral("TEAM")},
                                     Account{QStringLiteral("carl"), password, {}}}) {
             const std::string name = (origin + u' ' + account.user).toStdString();
-            _page.clear();
+            _page->clear();
             EXPECT_EQ(post(origin, account, true)->status, 200) << name;
 
             const QByteArray content(3 * 1024 * 1024, 'u');
@@ -139,7 +152,7 @@ TEST_F(RealNtlm, AWriteAndAnUploadReachThePageOnce)
             EXPECT_EQ(uploaded->status, 200) << name;
 
             std::vector<PageServer::Received> bodies;
-            for (const auto& received : _page.received())
+            for (const auto& received : _page->received())
                 if (received.bodyBytes > 0)
                     bodies.push_back(received);
             ASSERT_EQ(bodies.size(), 2u) << name;
