@@ -1,10 +1,12 @@
 #include "TransportFixture.h"
 #include "domain/context/DataManagerContext.h"
 #include "domain/settings/GlobalSettingsManager.h"
+#include "sharepoint/http/HttpSessions.h"
 #include "sharepoint/soap/SharePointService.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSslCertificate>
 
 #include <sstream>
 
@@ -328,21 +330,35 @@ TEST_P(LostAnswer, AWriteWhoseAnswerIsLostIsAppliedOnceAndReportedFailed)
     EXPECT_EQ(tasksTitled(QStringLiteral("Campaign item")), 1);
 }
 
-// A write on a connection that another request signed in, and one that signs in first, each reach the server once.
+// A write on a connection that another request signed in, and one that no request did, each reach the server once.
 TEST_P(LostAnswer, WritesAfterASignInReachTheServerOnce)
 {
-    for (const char* title : {"First", "Second"}) {
-        const KelvaneListPtr list = tasks();
-        ASSERT_TRUE(list);
+    const KelvaneListPtr list = tasks();
+    ASSERT_TRUE(list);
+    for (const char* title : {"After reads", "On a new connection"}) {
+        if (title[0] == 'O') {
+            // A new run of the program: no connection of it is signed in yet.
+            scope.restart();
+            if (server->isHttps()) {
+                QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+                configuration.addCaCertificates(QSslCertificate::fromData(server->options().certificatePem));
+                HttpSessions::instance().setSslConfiguration(configuration);
+            }
+        }
         auto item = std::make_shared<KelvaneItem>(std::make_shared<Attributes>(), list);
         item->contentTypeId = list->contentTypes->first()->ID;
         awaitDone([&](auto success, auto error) {
             service().addItem(item, {{QStringLiteral("ows_Title"), QString::fromLatin1(title)}}, success, error);
         });
         EXPECT_EQ(tasksTitled(QString::fromLatin1(title)), 1) << title;
-        for (const auto& request : requests(QStringLiteral("UpdateListItems")))
-            EXPECT_NE(request.status, 401) << "a write was challenged, so Qt would have sent it again";
     }
+    // Only the Basic header that goes ahead over https may be refused, and then nothing of the write was applied;
+    // a write challenged without it would have been sent again by Qt to answer.
+    for (const auto& request : requests(QStringLiteral("UpdateListItems")))
+        if (request.status == 401) {
+            EXPECT_TRUE(request.header(QStringLiteral("Authorization")).startsWith(u"Basic "))
+                << "a write was challenged";
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWindowsSignIn, LostAnswer,
