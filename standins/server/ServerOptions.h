@@ -23,8 +23,12 @@ struct ServerOptions
     /// 0 takes a free port.
     quint16 port = 0;
     SignInMode signIn = SignInMode::Windows;
-    /// Whether Windows sign-in also offers and accepts Basic.
+    /// Whether Windows sign-in also offers and accepts Basic. Without it, a Basic header is answered with the
+    /// challenge of Negotiate and NTLM, as IIS does where only Windows authentication is on.
     bool basic = true;
+    /// Whether NTLM's opening message is refused with another bare challenge, as some servers refuse the short one
+    /// that curl and Qt send.
+    bool refuseNtlmOpening = false;
     QString domain = QStringLiteral("TEAM");
     std::vector<Account> accounts;
     /// PEM texts; HTTPS when both are given.

@@ -87,6 +87,12 @@ bool StandinServer::start()
     _http->set_read_timeout(30);
     _http->set_write_timeout(30);
 
+    // httplib's default lets a second server listen on a port already in use and share its connections. The address
+    // may still be reused at once, so that a server started again finds its port free.
+    _http->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     // A server started again keeps its port, so that clients find it where it was.
     const quint16 wanted = _state->port != 0 ? _state->port : _state->options.port;
     const int port = wanted == 0 ? _http->bind_to_any_port("127.0.0.1")

@@ -68,10 +68,6 @@ TEST_P(RequestFaults, OnceLiftedTheStoreComesToEqualTheServerAndNothingQueuedIsL
         SCOPED_TRACE(::testing::Message() << GetParam().name << " at request " << failing << " of " << requests << ", "
                                           << request.method.toStdString() << ' ' << request.operation.toStdString());
         World world;
-        // Known and open: over a sign-in that the server challenges, the network library sends a request again when
-        // its connection closes before the answer, as it must to answer the challenge; a new item whose answer is
-        // lost is then made twice within the one send.
-        world.scenario.allowRepeatedNew = kind == FaultKind::LoseAnswer && request.body.contains("Cmd=\"New\"");
         ASSERT_TRUE(world.scenario.prepare()) << world.scenario.problems().join(u' ').toStdString();
         standin::FaultRule rule = GetParam().rule;
         rule.skip = failing - 1;

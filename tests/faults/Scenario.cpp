@@ -494,7 +494,7 @@ QStringList Scenario::unsentChanges()
                 const auto copies = std::ranges::count_if(list.items, [&](const auto& entry) {
                     return entry.second.values.value(u"Title"_s) == change.title;
                 });
-                if (copies != 1 && !(allowRepeatedNew && copies > 1))
+                if (copies != 1)
                     found << u"the new item \"%1\" is on the server %2 times"_s.arg(change.title).arg(copies);
                 break;
             }

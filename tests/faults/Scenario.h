@@ -93,9 +93,6 @@ public:
     /// Called with each queued change as soon as the data manager reports it.
     std::function<void(const QueuedChange&)> onQueued;
 
-    /// Lets a new item reach the server more than once, where that is known to happen.
-    bool allowRepeatedNew = false;
-
 private:
     void listen();
     KelvaneListPtr storedList(const QString& title);

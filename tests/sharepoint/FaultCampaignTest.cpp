@@ -1,10 +1,12 @@
 #include "TransportFixture.h"
 #include "domain/context/DataManagerContext.h"
 #include "domain/settings/GlobalSettingsManager.h"
+#include "sharepoint/http/HttpSessions.h"
 #include "sharepoint/soap/SharePointService.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSslCertificate>
 
 #include <sstream>
 
@@ -78,13 +80,15 @@ std::string nameOfCase(const ::testing::TestParamInfo<std::tuple<Fault, Call>>& 
     return name.str();
 }
 
-/// Anna's site over https, with a short idle time-out and an empty target folder.
+/// Anna's site, over https unless a case says otherwise, with a short idle time-out and an empty target folder.
 class FaultFixture : public TransportFixture
 {
 protected:
+    virtual SignIn signIn() const { return SignIn::BasicOverHttps; }
+
     void SetUp() override
     {
-        _site = startSignedIn(SignIn::BasicOverHttps);
+        _site = startSignedIn(signIn());
         ASSERT_TRUE(_site);
         auto settings = GlobalSettingsManager::getInstance().getGlobalSettings();
         settings.maxTimeOut = idleSeconds;
@@ -306,11 +310,16 @@ TEST_F(Cancelling, ATransferCancelledMidwayReportsNothingAndLeavesTheTargetAsItW
     EXPECT_EQ(filesLeft(), QStringList{QStringLiteral("large.bin")});
 }
 
-using LostAnswer = FaultFixture;
+/// Each way of signing in by Windows credentials: the Basic header up front, and the challenges of NTLM.
+class LostAnswer : public FaultFixture, public ::testing::WithParamInterface<SignIn>
+{
+protected:
+    SignIn signIn() const override { return GetParam(); }
+};
 
-// Qt sends a request again, body and all, when its connection closes before any answer arrived: a write whose
-// answer was lost would be applied twice and reported as done.
-TEST_F(LostAnswer, AWriteWhoseAnswerIsLostIsAppliedOnceAndReportedFailed)
+// Qt sends a request again, body and all, when its connection closes before any answer arrived, and to answer a
+// challenge: a write whose answer was lost would be applied twice and reported as done.
+TEST_P(LostAnswer, AWriteWhoseAnswerIsLostIsAppliedOnceAndReportedFailed)
 {
     const auto outcome = start(Call::Write, {.kind = FaultKind::LoseAnswer});
     ASSERT_TRUE(outcome);
@@ -320,6 +329,41 @@ TEST_F(LostAnswer, AWriteWhoseAnswerIsLostIsAppliedOnceAndReportedFailed)
     EXPECT_TRUE(outcome->error) << "reported as done";
     EXPECT_EQ(tasksTitled(QStringLiteral("Campaign item")), 1);
 }
+
+// A write on a connection that another request signed in, and one that no request did, each reach the server once.
+TEST_P(LostAnswer, WritesAfterASignInReachTheServerOnce)
+{
+    const KelvaneListPtr list = tasks();
+    ASSERT_TRUE(list);
+    for (const char* title : {"After reads", "On a new connection"}) {
+        if (title[0] == 'O') {
+            // A new run of the program: no connection of it is signed in yet.
+            scope.restart();
+            if (server->isHttps()) {
+                QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+                configuration.addCaCertificates(QSslCertificate::fromData(server->options().certificatePem));
+                HttpSessions::instance().setSslConfiguration(configuration);
+            }
+        }
+        auto item = std::make_shared<KelvaneItem>(std::make_shared<Attributes>(), list);
+        item->contentTypeId = list->contentTypes->first()->ID;
+        awaitDone([&](auto success, auto error) {
+            service().addItem(item, {{QStringLiteral("ows_Title"), QString::fromLatin1(title)}}, success, error);
+        });
+        EXPECT_EQ(tasksTitled(QString::fromLatin1(title)), 1) << title;
+    }
+    // Only the Basic header that goes ahead over https may be refused, and then nothing of the write was applied;
+    // a write challenged without it would have been sent again by Qt to answer.
+    for (const auto& request : requests(QStringLiteral("UpdateListItems")))
+        if (request.status == 401) {
+            EXPECT_TRUE(request.header(QStringLiteral("Authorization")).startsWith(u"Basic "))
+                << "a write was challenged";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWindowsSignIn, LostAnswer,
+                         ::testing::Values(SignIn::BasicOverHttps, SignIn::NtlmOverHttp, SignIn::NtlmOverHttps),
+                         [](const auto& info) { return nameOf(info.param); });
 
 } // namespace
 } // namespace kelvane

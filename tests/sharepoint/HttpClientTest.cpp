@@ -97,9 +97,9 @@ TEST_F(HttpClientTest, AWrongPasswordEndsIn401WithoutRetrying)
     auto outcome = postGetWeb(std::pair{anna, QStringLiteral("wrong")});
     EXPECT_EQ(outcome->types, std::vector{HttpClientEvent::COMPLETE});
     EXPECT_EQ(outcome->status, 401);
-    // Qt may open an NTLM handshake without credentials after the refusal; the password goes once.
+    // The refused Basic header, and the one answer to the challenge with its NTLM handshake.
     const auto sent = requests(QStringLiteral("GetWeb"));
-    EXPECT_LE(sent.size(), 2u);
+    EXPECT_LE(sent.size(), 3u);
     const auto withPassword = std::ranges::count_if(sent, [](const auto& request) {
         return request.header(QStringLiteral("Authorization")) == QStringLiteral("Basic YW5uYTp3cm9uZw==");
     });
@@ -110,6 +110,72 @@ TEST_F(HttpClientTest, AWrongPasswordEndsIn401WithoutRetrying)
     EXPECT_EQ(outcome->status, 401);
     // The opening request, and one answer to the challenge with its handshake.
     EXPECT_LE(requests(QStringLiteral("GetWeb")).size(), 3u);
+}
+
+TEST_F(HttpClientTest, ARefusedBasicHeaderIsFollowedByTheAnswerToTheChallenge)
+{
+    auto serverOptions = options();
+    serverOptions.basic = false;
+    startServer(serverOptions, true);
+    const QString basic =
+        QStringLiteral("Basic ") + QString::fromLatin1((anna + u':' + annasPassword).toUtf8().toBase64());
+
+    EXPECT_EQ(postGetWeb(annasCredentials())->status, 200);
+    auto sent = requests(QStringLiteral("GetWeb"));
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent.front().header(QStringLiteral("Authorization")), basic);
+    EXPECT_EQ(sent.front().status, 401);
+    EXPECT_EQ(sent.back().status, 200);
+    EXPECT_EQ(sent.back().login, anna);
+
+    // The site refused the header once: the next request answers the challenge without sending it again.
+    server->record().clear();
+    EXPECT_EQ(postGetWeb(annasCredentials())->status, 200);
+    for (const auto& request : requests(QStringLiteral("GetWeb")))
+        EXPECT_NE(request.header(QStringLiteral("Authorization")), basic);
+
+    // A wrong password: the refused header, one answer to the challenge, and the server's 401.
+    server->record().clear();
+    const auto refused = postGetWeb(std::pair{anna, QStringLiteral("wrong")});
+    EXPECT_EQ(refused->types, std::vector{HttpClientEvent::COMPLETE});
+    EXPECT_EQ(refused->status, 401);
+    EXPECT_LE(requests(QStringLiteral("GetWeb")).size(), 3u);
+}
+
+TEST_F(HttpClientTest, TheDomainIsNeverSentAndAUserTypedWithADomainGoesAsTyped)
+{
+    auto serverOptions = options();
+    serverOptions.basic = false;
+    startServer(serverOptions);
+    struct Case
+    {
+        QString user;
+        std::optional<QString> domain;
+        int status;
+    };
+    // The server's domain is TEAM: a domain that went out with the user would decide the sign-in.
+    for (const Case& test : {Case{anna, QStringLiteral("ELSEWHERE"), 200}, Case{u"TEAM\\anna"_qs, {}, 200},
+                             Case{u"ELSEWHERE\\anna"_qs, QStringLiteral("TEAM"), 401}}) {
+        const auto outcome = postGetWeb(std::pair{test.user, annasPassword}, test.domain);
+        EXPECT_EQ(outcome->status, test.status) << test.user.toStdString();
+    }
+}
+
+TEST_F(HttpClientTest, ARefusedNtlmOpeningMessageEndsInTheServers401)
+{
+    auto serverOptions = options();
+    serverOptions.basic = false;
+    serverOptions.refuseNtlmOpening = true;
+    startServer(serverOptions);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        server->record().clear();
+        const auto outcome = postGetWeb(annasCredentials(), QStringLiteral("TEAM"));
+        EXPECT_EQ(outcome->types, std::vector{HttpClientEvent::COMPLETE}) << attempt;
+        EXPECT_EQ(outcome->status, 401) << attempt;
+        // The opening request and the handshake opened again as if its connection had closed, and one more that
+        // Qt's network thread may send before the stop reaches it; no endless loop.
+        EXPECT_LE(requests(QStringLiteral("GetWeb")).size(), 7u) << attempt;
+    }
 }
 
 TEST_F(HttpClientTest, AnotherAccountOrPasswordTakesEffectOnTheNextRequest)

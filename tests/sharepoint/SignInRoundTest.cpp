@@ -115,6 +115,15 @@ protected:
                     EXPECT_EQ(request.login, anna) << what;
                 }
                 break;
+            case SignIn::NtlmOverHttps:
+                // The first request's Basic header is refused; from then on the challenge is answered.
+                EXPECT_TRUE(authorization.isEmpty() || authorization.startsWith(u"NTLM ")
+                            || (authorization == basic && &request == &all.front()))
+                    << what << " " << authorization.left(10).toStdString();
+                if (request.status < 300) {
+                    EXPECT_EQ(request.login, anna) << what;
+                }
+                break;
             case SignIn::Forms:
                 EXPECT_EQ(authorization, QString()) << what;
                 // The Login of a session that ended carries the old cookie.
@@ -372,7 +381,8 @@ TEST_P(SignInRound, MovesDocumentsChecksThemOutAndInApprovesAndDiscusses)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWayOfSigningIn, SignInRound,
-                         ::testing::Values(SignIn::BasicOverHttps, SignIn::NtlmOverHttp, SignIn::Forms, SignIn::Claims),
+                         ::testing::Values(SignIn::BasicOverHttps, SignIn::NtlmOverHttp, SignIn::NtlmOverHttps,
+                                           SignIn::Forms, SignIn::Claims),
                          [](const auto& info) { return nameOf(info.param); });
 
 } // namespace

@@ -83,7 +83,10 @@ TEST_F(SoapCoreTest, FailedAnswersBecomeErrorsWithTheirCodes)
         ASSERT_TRUE(outcome->error) << test.name;
         // When the cut answer came on a reused connection, Qt sends the request again on a new one, whose sign-in
         // meets the one challenge answer a request gets already spent: the call then fails with the server's 401.
-        if (test.fault.kind == FaultKind::CutBody && outcome->error->errorID == 401) {
+        // A connection dropped after every sign-in cannot be told from a server that refuses the handshake, since
+        // Qt shows neither the server's 401s nor its new connections: that too ends in a 401.
+        if ((test.fault.kind == FaultKind::CutBody || test.fault.kind == FaultKind::Drop)
+            && outcome->error->errorID == 401) {
             EXPECT_EQ(outcome->error->message, QStringLiteral("Server returned status 401")) << test.name;
             continue;
         }

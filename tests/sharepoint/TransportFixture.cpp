@@ -31,6 +31,8 @@ std::string nameOf(SignIn signIn)
         return "BasicOverHttps";
     case SignIn::NtlmOverHttp:
         return "NtlmOverHttp";
+    case SignIn::NtlmOverHttps:
+        return "NtlmOverHttps";
     case SignIn::Forms:
         return "Forms";
     case SignIn::Claims:
@@ -66,6 +68,12 @@ KelvaneSitePtr TransportFixture::startSignedIn(SignIn signIn, standin::demo::Dem
         windows.basic = false;
         startServer(windows, false, demo);
         return site(WindowsBase, anna, annasPassword, windows.domain);
+    }
+    case SignIn::NtlmOverHttps: {
+        auto windows = options();
+        windows.basic = false;
+        startServer(windows, true, demo);
+        return site(WindowsBase);
     }
     case SignIn::Forms:
         startServer(options(standin::SignInMode::Forms), false, demo);

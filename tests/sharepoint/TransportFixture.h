@@ -44,6 +44,9 @@ enum class SignIn {
     BasicOverHttps,
     /// Windows sign-in over http, where the server offers only NTLM and the site names a domain.
     NtlmOverHttp,
+    /// Windows sign-in over https where the server offers only Negotiate and NTLM, as IIS does by default: the Basic
+    /// header that goes first is refused, and the challenge is answered.
+    NtlmOverHttps,
     /// The Authentication service's Login, whose session cookie the cookie store keeps.
     Forms,
     /// A FedAuth cookie from a web sign-in, forced on every request to the site's host.

@@ -99,6 +99,67 @@ TEST_F(SignInTest, WindowsSitesChallengeAndTakeBasic)
     EXPECT_EQ(server->record().all().back().status, 401);
 }
 
+TEST_F(SignInTest, WindowsSitesWithoutBasicAnswerItWithTheirChallenge)
+{
+    auto options = defaultOptions();
+    options.basic = false;
+    startServer(options);
+    httplib::Headers headers = soapHeaders(QStringLiteral("GetWeb"));
+    headers.emplace("Authorization", "Basic " + QByteArray("anna:Kelvane-Demo-1").toBase64().toStdString());
+    const auto refused = client().Post("/sites/team/_vti_bin/Webs.asmx", headers, getWeb(), "text/xml");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 401);
+    std::vector<std::string> offered;
+    for (auto [at, end] = refused->headers.equal_range("WWW-Authenticate"); at != end; ++at)
+        offered.push_back(at->second);
+    EXPECT_EQ(offered, (std::vector<std::string>{"Negotiate", "NTLM"}));
+}
+
+TEST_F(SignInTest, AServerCanRefuseNtlmsOpeningMessageWithABareChallenge)
+{
+    // The 32-byte opening message without a version, as Qt and curl send it.
+    QByteArray opening("NTLMSSP\0", 8);
+    opening += QByteArray::fromHex("01000000"
+                                   "07820800"
+                                   "0000000000000000"
+                                   "0000000000000000");
+    ASSERT_EQ(opening.size(), 32);
+    for (const bool refuse : {false, true}) {
+        auto options = defaultOptions();
+        options.refuseNtlmOpening = refuse;
+        startServer(options);
+        httplib::Headers headers = soapHeaders(QStringLiteral("GetWeb"));
+        headers.emplace("Authorization", "NTLM " + opening.toBase64().toStdString());
+        const auto answer = client().Post("/sites/team/_vti_bin/Webs.asmx", headers, getWeb(), "text/xml");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 401);
+        std::vector<std::string> offered;
+        for (auto [at, end] = answer->headers.equal_range("WWW-Authenticate"); at != end; ++at)
+            offered.push_back(at->second);
+        if (refuse) {
+            EXPECT_EQ(offered, (std::vector<std::string>{"Negotiate", "NTLM", "Basic realm=\"127.0.0.1\""}));
+        } else {
+            ASSERT_EQ(offered.size(), 1u);
+            EXPECT_TRUE(offered.front().starts_with("NTLM TlRMTVNTUAAC")) << offered.front();
+        }
+        server.reset();
+    }
+}
+
+TEST_F(SignInTest, AServerDoesNotStartOnAPortInUse)
+{
+    startServer();
+    auto options = defaultOptions();
+    options.port = server->port();
+    StandinServer second(options);
+    EXPECT_FALSE(second.start());
+    // The first one still answers alone.
+    const auto answer = client().Get("/sites/team/_vti_bin/Webs.asmx");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 401);
+    EXPECT_EQ(server->record().size(), 1);
+}
+
 TEST_F(SignInTest, WindowsSitesTakeNtlmFromQt)
 {
     startServer();

@@ -7,6 +7,7 @@
 #include "sharepoint/http/RequestBody.h"
 
 #include <QAuthenticator>
+#include <QBuffer>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -21,6 +22,15 @@ constexpr qint64 streamReadBuffer = qint64(1024) * 1024;
 constexpr int maximumRedirects = 10;
 /// The opening request, an NTLM handshake, and Qt's resends after a closed connection fit well within this.
 constexpr int maximumSends = 6;
+/// After the client answered a challenge: the NTLM opening message and the answer to the server's challenge, twice
+/// when the connection closed before the answer. Qt shows neither the server's 401s nor a new connection, so more
+/// sends without an answer mean that the server refuses the handshake.
+constexpr int handshakeSends = 4;
+/// Where Qt answered from credentials it kept, unseen: the opening request besides.
+constexpr int unseenHandshakeSends = handshakeSends + 1;
+/// A body that goes once signs its connection in first; a second sign-in covers a request that went on another
+/// connection than the one signed in.
+constexpr int maximumSignIns = 2;
 
 QString hostOf(const QUrl& url)
 {
@@ -100,14 +110,10 @@ AsyncOperationPtr HttpClient::stream(const QString& url)
 
 AsyncOperationPtr HttpClient::upload(const QString& path, const QString& url)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ErrorBase(ErrorCodeEnum::UnknownProblem, file.errorString());
-    _body = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ErrorBase(ErrorCodeEnum::UnknownProblem, file.errorString());
-    file.close();
-
+    _file = std::make_unique<QFile>(path);
+    if (!_file->open(QIODevice::ReadOnly | QIODevice::Unbuffered) || _file->isSequential())
+        throw ErrorBase(ErrorCodeEnum::UnknownProblem, _file->errorString());
+    _path = path;
     _kind = Kind::Upload;
     _method = "PUT";
     _headers.emplaceBack("Content-Type", "application/octet-stream");
@@ -133,12 +139,44 @@ bool HttpClient::mayAuthenticate(const QUrl& url) const
         && url.scheme().compare(_origin.scheme(), Qt::CaseInsensitive) == 0;
 }
 
+QString HttpClient::accountFor(const QUrl& url) const
+{
+    if (!mayAuthenticate(url))
+        return {};
+    return _credentials->domain + u'\n' + _credentials->user + u'\n' + _credentials->password;
+}
+
 QNetworkAccessManager& HttpClient::managerFor(const QUrl& url) const
 {
-    QString account;
-    if (mayAuthenticate(url))
-        account = _credentials->domain + u'\n' + _credentials->user + u'\n' + _credentials->password;
-    return HttpSessions::instance().manager(hostOf(url), account);
+    return HttpSessions::instance().manager(hostOf(url), accountFor(url));
+}
+
+bool HttpClient::basicGoesAhead(const QUrl& url) const
+{
+    return mayAuthenticate(url) && _credentials->domain.isEmpty()
+        && url.scheme().compare(u"https", Qt::CaseInsensitive) == 0
+        && !HttpSessions::instance().refusesBasic(hostOf(url), accountFor(url));
+}
+
+bool HttpClient::bodyGoesOnce() const
+{
+    return _kind == Kind::Upload || (_kind == Kind::Post && _sendOnce);
+}
+
+std::unique_ptr<QIODevice> HttpClient::takeBody()
+{
+    if (_kind != Kind::Upload) {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(_body);
+        buffer->open(QIODevice::ReadOnly);
+        return buffer;
+    }
+    // The file opened by upload goes first; a request sent again opens it again.
+    if (!_file) {
+        _file = std::make_unique<QFile>(_path);
+        _file->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    return std::move(_file);
 }
 
 void HttpClient::send(const QUrl& url)
@@ -158,18 +196,25 @@ void HttpClient::send(const QUrl& url)
     if (_kind == Kind::Stream)
         request.setRawHeader("Accept-Encoding", "identity");
 
+    // A body that goes once cannot answer a challenge, since Qt answers by sending it again: a small request
+    // without one signs the connection in first, and the body follows on the connection signed in.
+    _signingIn = bodyGoesOnce() && mayAuthenticate(url) && !basicGoesAhead(url) && !_signedIn;
+    if (_signingIn)
+        ++_signIns;
     _basicSent = false;
     _challengeAnswered = false;
+    _challenged = false;
     _sends = 0;
+    _handshakeSends = 0;
     _bytesSent = 0;
-    if (mayAuthenticate(url) && _credentials->domain.isEmpty()
-        && url.scheme().compare(u"https", Qt::CaseInsensitive) == 0) {
+    if (basicGoesAhead(url)) {
         const QByteArray pair = (_credentials->user + u':' + _credentials->password).toUtf8();
         request.setRawHeader("Authorization", "Basic " + pair.toBase64());
         _basicSent = true;
     }
-    for (const auto& [name, value] : std::as_const(_headers))
-        request.setRawHeader(name, value);
+    if (!_signingIn)
+        for (const auto& [name, value] : std::as_const(_headers))
+            request.setRawHeader(name, value);
 
     // The forced cookie belongs to the host it was associated with; a redirect is never followed with it.
     if (_forcedCookie) {
@@ -186,17 +231,23 @@ void HttpClient::send(const QUrl& url)
         connect(&manager, &QNetworkAccessManager::authenticationRequired, this, &HttpClient::onAuthenticationRequired);
 
     // A GET goes as one, not as a custom verb: only then does Qt hold the body back while the reader is behind.
-    if (_method == "GET") {
+    if (_signingIn) {
+        _reply = manager.head(request);
+    } else if (_method == "GET") {
         _reply = manager.get(request);
     } else {
-        // Qt sends a request again, unseen, to answer a server's challenge, with credentials it may have kept. A
-        // request sent once therefore goes out again only where a challenge may come: with credentials and without
-        // the Basic header sent up front.
-        const bool challengeable = mayAuthenticate(url) && !_basicSent;
-        auto* body = new RequestBody(_body, !_sendOnce || challengeable ? RequestBody::unlimited : 0);
+        std::unique_ptr<QIODevice> source = takeBody();
+        if (!source->isOpen()) {
+            finish(HttpClientEvent::ioError(_status, source->errorString()));
+            return;
+        }
+        // Qt sends a body again when its connection closed before any answer came, and to answer a challenge with
+        // credentials it kept. A write may have been applied by then; a document put again only replaces itself.
+        auto* body = new RequestBody(std::move(source), _sendOnce ? 0 : RequestBody::unlimited);
         request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
         _reply = manager.sendCustomRequest(request, _method, body);
         body->setParent(_reply);
+        _bodyDevice = body;
     }
     // Without a limit the network thread reads a fast server's body into memory faster than it is written away.
     if (_kind == Kind::Stream)
@@ -210,15 +261,23 @@ void HttpClient::send(const QUrl& url)
             armIdleAlarm();
         }
     });
-    // Qt answers a challenge with cached credentials and sends again when a connection closes before the
-    // answer; a server that closes every connection after the sign-in would keep it sending for ever.
+    // Qt sends again when a connection closes before the answer; a server that closes every connection after the
+    // sign-in would keep it sending for ever. Qt also opens the NTLM handshake again and again when the server
+    // answers its opening message with a bare 401: that is a refused sign-in.
     const auto countSend = [this] {
         if (++_sends > maximumSends && !_done) {
             _resentTooOften = true;
             _reply->abort();
         }
     };
-    connect(_reply, &QNetworkReply::requestSent, this, countSend);
+    connect(_reply, &QNetworkReply::requestSent, this, [this, countSend] {
+        if (++_handshakeSends > (_challengeAnswered ? handshakeSends : unseenHandshakeSends) && !_done) {
+            _signInRefused = true;
+            _reply->abort();
+            return;
+        }
+        countSend();
+    });
     connect(_reply, &QNetworkReply::socketStartedConnecting, this, countSend);
     connect(_reply, &QNetworkReply::finished, this, &HttpClient::onFinished);
     armIdleAlarm();
@@ -227,13 +286,25 @@ void HttpClient::send(const QUrl& url)
 void HttpClient::onAuthenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator)
 {
     // Leaving the authenticator empty makes Qt end the request with the server's 401.
-    if (reply != _reply || _basicSent || _challengeAnswered || !mayAuthenticate(reply->url()))
+    if (reply != _reply || !mayAuthenticate(reply->url()))
+        return;
+    // IIS refuses the Basic header where only Windows sign-in is on; the site's challenge is answered instead.
+    if (_basicSent)
+        HttpSessions::instance().setRefusesBasic(hostOf(reply->url()), accountFor(reply->url()));
+    // The server took nothing of a challenged request: the connection signs in and the body goes again.
+    if (bodyGoesOnce() && !_signingIn) {
+        _challenged = true;
+        if (_bodyDevice)
+            _bodyDevice->refuseRepeats();
+        return;
+    }
+    if (_challengeAnswered)
         return;
     _challengeAnswered = true;
-    const auto& credentials = *_credentials;
-    authenticator->setUser(credentials.domain.isEmpty() ? credentials.user
-                                                        : credentials.domain + u'\\' + credentials.user);
-    authenticator->setPassword(credentials.password);
+    _handshakeSends = 0;
+    // The domain is never sent; a user typed with a domain before a backslash goes as typed.
+    authenticator->setUser(_credentials->user);
+    authenticator->setPassword(_credentials->password);
 }
 
 void HttpClient::onMetaData()
@@ -289,10 +360,15 @@ bool HttpClient::followRedirect()
             [](const auto& header) { return header.first.compare("Content-Type", Qt::CaseInsensitive) == 0; });
     }
     ++_hops;
+    sendAgain(target);
+    return true;
+}
+
+void HttpClient::sendAgain(const QUrl& url)
+{
     _reply->disconnect(this);
     _reply->deleteLater();
-    send(target);
-    return true;
+    send(url);
 }
 
 void HttpClient::onFinished()
@@ -310,6 +386,18 @@ void HttpClient::onFinished()
     }
     const QNetworkReply::NetworkError error = _reply->error();
     const bool answered = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() && isAnswered(error);
+    // Qt answered the server's 401s itself, unseen, until it was stopped; or the request was challenged again after
+    // its connection signed in.
+    if (_signInRefused || (_challenged && _signIns >= maximumSignIns)) {
+        _status = 401;
+        finish(HttpClientEvent::complete(_status, answered ? QString::fromUtf8(_reply->readAll()) : QString()));
+        return;
+    }
+    if (_challenged || (_signingIn && answered && _status != 401)) {
+        _signedIn = !_challenged;
+        sendAgain(_reply->url());
+        return;
+    }
     if (answered && followRedirect())
         return;
     if (error == QNetworkReply::ContentReSendError) {

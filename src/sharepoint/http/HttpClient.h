@@ -14,11 +14,15 @@
 #include <memory>
 #include <optional>
 
+class QFile;
+class QIODevice;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QAuthenticator;
 
 namespace kelvane {
+
+class RequestBody;
 
 /// One HTTP request, reported through HttpClientEvents: a POST whose answer comes whole, a GET whose body comes in
 /// chunks, or a PUT of a local file.
@@ -27,11 +31,15 @@ namespace kelvane {
 /// It ends in exactly one COMPLETE or IO_ERROR, or in nothing after a cancel, and then deletes itself.
 ///
 /// Credentials go only to the host they were set for, in the scheme of the request's own address: the Basic header
-/// over https when no domain is given, and otherwise the answer to that host's challenge, once per request. A cookie
+/// over https when no domain is given, and otherwise the answer to that host's challenge, once per request. A host
+/// that refused the Basic header gets the answer to its challenge from then on. The domain is never sent. A cookie
 /// associated with the request's origin is sent instead of the stored cookies, and redirects are then not followed.
 /// Stored cookies go only to the origin that set them. Only a post follows redirects: a GET or PUT ends in the
-/// redirect's own status. Redirects to another scheme or host carry no credentials; one from https to http is not
-/// followed. Certificates are always verified.
+/// redirect's own status. Redirects to another scheme or host carry neither credentials nor the forced cookie; one
+/// from https to http is not followed. Certificates are always verified.
+///
+/// A server that answers the NTLM handshake with 401 again and again has refused the sign-in: the request ends in
+/// COMPLETE with status 401.
 class HttpClient : public EventDispatcher
 {
     Q_OBJECT
@@ -54,8 +62,8 @@ public:
     bool credentialsSet() const { return _credentials.has_value(); }
 
     /// Sends the request at most once: when its connection closes before the answer, it ends in IO_ERROR instead of
-    /// going out again, since the server may have applied it. Not so where the server may challenge the request
-    /// (credentials without the Basic header sent up front): Qt cannot answer the challenge without sending it again.
+    /// going out again, since the server may have applied it. Where the server challenges the sign-in, a HEAD of
+    /// the same address signs the connection in first, so that the request itself is never challenged.
     void sendOnce() { _sendOnce = true; }
 
     /// A redirect ends the request in its own status instead of being followed: for a body that carries credentials,
@@ -69,8 +77,9 @@ public:
     void post(const QString& url, const QByteArray& body, const Headers& headers = {});
     /// A GET whose chunks, joined in order, are the body. Cancelling the handle closes the connection.
     AsyncOperationPtr stream(const QString& url);
-    /// A PUT of the whole file as "application/octet-stream". Throws ErrorBase, having sent nothing, when the file
-    /// cannot be read. COMPLETE carries the answer's text.
+    /// A PUT of the whole file as "application/octet-stream", read from the disk as it goes. Throws ErrorBase, having
+    /// sent nothing, when the file cannot be opened. Where the server challenges the sign-in, a HEAD of the same
+    /// address signs the connection in first, so that the body goes once. COMPLETE carries the answer's text.
     AsyncOperationPtr upload(const QString& path, const QString& url);
 
 private:
@@ -86,8 +95,13 @@ private:
 
     AsyncOperationPtr handle();
     void send(const QUrl& url);
+    QString accountFor(const QUrl& url) const;
     QNetworkAccessManager& managerFor(const QUrl& url) const;
     bool mayAuthenticate(const QUrl& url) const;
+    bool basicGoesAhead(const QUrl& url) const;
+    bool bodyGoesOnce() const;
+    std::unique_ptr<QIODevice> takeBody();
+    void sendAgain(const QUrl& url);
     bool followsRedirects() const;
     bool followRedirect();
     void onMetaData();
@@ -103,6 +117,9 @@ private:
     std::optional<Credentials> _credentials;
     QByteArray _method;
     QByteArray _body;
+    QString _path;
+    std::unique_ptr<QFile> _file;
+    QPointer<RequestBody> _bodyDevice;
     Headers _headers;
     QUrl _origin;
     std::optional<QString> _forcedCookie;
@@ -112,12 +129,18 @@ private:
     int _status = -1;
     int _hops = 0;
     int _sends = 0;
+    int _handshakeSends = 0;
+    int _signIns = 0;
     qint64 _bytesSent = 0;
     qint64 _bytesLoaded = 0;
     bool _sendOnce = false;
     bool _refusesRedirects = false;
     bool _basicSent = false;
     bool _challengeAnswered = false;
+    bool _challenged = false;
+    bool _signingIn = false;
+    bool _signedIn = false;
+    bool _signInRefused = false;
     bool _timedOut = false;
     bool _resentTooOften = false;
     bool _done = false;

@@ -52,12 +52,26 @@ std::optional<QString> HttpSessions::cookie(const QString& url) const
     return *found;
 }
 
-QNetworkAccessManager& HttpSessions::manager(const QString& host, const QString& account)
+QString HttpSessions::accountKey(const QString& host, const QString& account)
 {
     // The account enters the key only as a digest, so that no password sits in the table's keys.
-    const QString key = host.toLower() + u'\n'
+    return host.toLower() + u'\n'
         + QString::fromLatin1(QCryptographicHash::hash(account.toUtf8(), QCryptographicHash::Sha256).toHex());
-    auto& manager = _managers[key];
+}
+
+bool HttpSessions::refusesBasic(const QString& host, const QString& account) const
+{
+    return _basicRefused.contains(accountKey(host, account));
+}
+
+void HttpSessions::setRefusesBasic(const QString& host, const QString& account)
+{
+    _basicRefused.insert(accountKey(host, account));
+}
+
+QNetworkAccessManager& HttpSessions::manager(const QString& host, const QString& account)
+{
+    auto& manager = _managers[accountKey(host, account)];
     if (!manager) {
         manager = std::make_shared<QNetworkAccessManager>();
         manager->setCookieJar(_jar.get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QSslConfiguration>
 #include <QString>
 
@@ -39,6 +40,10 @@ public:
     /// The manager for requests to this host with this account; an empty account for requests without one.
     QNetworkAccessManager& manager(const QString& host, const QString& account);
 
+    /// Whether the host refused this account's Basic header, so that its sign-in goes by the host's challenge.
+    bool refusesBasic(const QString& host, const QString& account) const;
+    void setRefusesBasic(const QString& host, const QString& account);
+
     /// What every request verifies certificates with; the system's by default.
     const QSslConfiguration& sslConfiguration() const { return _ssl; }
     void setSslConfiguration(const QSslConfiguration& configuration) { _ssl = configuration; }
@@ -47,9 +52,12 @@ private:
     friend class ApplicationScope;
     HttpSessions();
 
+    static QString accountKey(const QString& host, const QString& account);
+
     QHash<QString, QString> _cookies;
     std::unique_ptr<OriginCookieJar> _jar;
     QHash<QString, std::shared_ptr<QNetworkAccessManager>> _managers;
+    QSet<QString> _basicRefused;
     QSslConfiguration _ssl = QSslConfiguration::defaultConfiguration();
 };
 

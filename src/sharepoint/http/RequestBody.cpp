@@ -1,37 +1,42 @@
 #include "sharepoint/http/RequestBody.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace kelvane {
 
-RequestBody::RequestBody(QByteArray bytes, int repeats, QObject* parent)
+RequestBody::RequestBody(std::unique_ptr<QIODevice> source, int repeats, QObject* parent)
     : QIODevice(parent)
-    , _bytes(std::move(bytes))
+    , _source(std::move(source))
+    , _size(_source->size())
     , _repeats(repeats)
 {
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
+RequestBody::~RequestBody() = default;
+
 bool RequestBody::seek(qint64 position)
 {
+    if (position < pos() && _refused)
+        return false;
     if (position < pos() && _readWhole) {
-        if (_repeats == 0) {
-            _repeatRefused = true;
+        if (_repeats == 0)
             return false;
-        }
         if (_repeats != unlimited)
             --_repeats;
         _readWhole = false;
     }
+    if (!_source->seek(position))
+        return false;
     return QIODevice::seek(position);
 }
 
 qint64 RequestBody::readData(char* data, qint64 maxSize)
 {
-    const qint64 count = std::clamp<qint64>(_bytes.size() - pos(), 0, maxSize);
-    std::memcpy(data, _bytes.constData() + pos(), static_cast<size_t>(count));
-    if (pos() + count >= _bytes.size())
+    const qint64 count = _source->read(data, std::min(maxSize, _size - pos()));
+    if (count < 0) {
+        setErrorString(_source->errorString());
+        return -1;
+    }
+    if (pos() + count >= _size)
         _readWhole = true;
     return count;
 }

@@ -166,6 +166,11 @@ std::optional<Account> Authenticator::ntlm(const QString& scheme, const QByteArr
 {
     const std::lock_guard lock(_mutex);
     const int type = NtlmVerifier::messageType(token);
+    if (type == 1 && _options.refuseNtlmOpening) {
+        _connections.remove(key);
+        challenge(response);
+        return std::nullopt;
+    }
     if (type == 1) {
         QByteArray serverChallenge(8, Qt::Uninitialized);
         QRandomGenerator::system()->generate(serverChallenge.begin(), serverChallenge.end());

@@ -69,8 +69,12 @@ int main(int argc, char** argv)
                                                    "Authentication service) or claims (a FedAuth cookie from the "
                                                    "sign-in page)."),
                                     QStringLiteral("mode"), QStringLiteral("windows"));
-    const QCommandLineOption noBasic(QStringLiteral("no-basic"),
-                                     QStringLiteral("With windows sign-in, offer NTLM only."));
+    const QCommandLineOption noBasic(
+        QStringLiteral("no-basic"),
+        QStringLiteral("With windows sign-in, offer Negotiate and NTLM only, as IIS does by default."));
+    const QCommandLineOption refuseNtlmOpening(
+        QStringLiteral("refuse-ntlm-opening"),
+        QStringLiteral("Answer NTLM's opening message with another bare challenge, as some servers do."));
     const QCommandLineOption domain(QStringLiteral("domain"), QStringLiteral("The Windows domain of the accounts."),
                                     QStringLiteral("name"), QStringLiteral("TEAM"));
     const QCommandLineOption https(QStringLiteral("https"),
@@ -98,14 +102,15 @@ int main(int argc, char** argv)
     const QCommandLineOption expandedPeople(QStringLiteral("expanded-people"),
                                             QStringLiteral("Give people in rows as 2013 and Online servers do: the "
                                                            "name, then login, e-mail, SIP address and title."));
-    parser.addOptions({port, account, reader, signIn, noBasic, domain, https, cert, key, writeCert, noDemo, generated,
-                       sessionSeconds, publicOrigin});
+    parser.addOptions({port, account, reader, signIn, noBasic, refuseNtlmOpening, domain, https, cert, key, writeCert,
+                       noDemo, generated, sessionSeconds, publicOrigin});
     parser.addOption(expandedPeople);
     parser.process(application);
 
     ServerOptions options;
     options.port = quint16(parser.value(port).toUInt());
     options.basic = !parser.isSet(noBasic);
+    options.refuseNtlmOpening = parser.isSet(refuseNtlmOpening);
     options.domain = parser.value(domain);
     options.sessionSeconds = parser.value(sessionSeconds).toInt();
     options.publicOrigin = parser.value(publicOrigin);

@@ -1,0 +1,167 @@
+// The Windows sign-in against an NTLM server that we did not write: squid with Samba's ntlm_auth, in front of a page.
+
+#include "TransportFixture.h"
+#include "ntlm/NtlmProxy.h"
+#include "ntlm/PageServer.h"
+#include "server/tls/SelfSignedCertificate.h"
+#include "sharepoint/http/HttpSessions.h"
+
+#include <QFile>
+#include <QSslCertificate>
+
+#include <httplib.h>
+
+namespace kelvane {
+namespace {
+
+using standin::NtlmProxy;
+using standin::PageServer;
+
+class RealNtlm : public TransportFixture
+{
+protected:
+    static inline const QString password = QStringLiteral("Windows-Sign-In-7");
+
+    /// One squid for the suite: each test's run has connections, and so sign-ins, of its own.
+    static void SetUpTestSuite()
+    {
+        if (!NtlmProxy::missingPrograms().isEmpty())
+            return;
+        _certificate = standin::SelfSignedCertificate::generate();
+        _page = std::make_unique<PageServer>();
+        _proxy = std::make_unique<NtlmProxy>(NtlmProxy::Options{.password = password,
+                                                                .pagePort = _page->port(),
+                                                                .certificatePem = _certificate.certificatePem,
+                                                                .privateKeyPem = _certificate.privateKeyPem});
+        if (!_proxy->start())
+            _startError = _proxy->error();
+    }
+
+    static void TearDownTestSuite()
+    {
+        _proxy.reset();
+        _page.reset();
+    }
+
+    void SetUp() override
+    {
+        const QStringList missing = NtlmProxy::missingPrograms();
+        if (!missing.isEmpty())
+            GTEST_SKIP() << "not installed (scripts/setup installs them): " << missing.join(u", ").toStdString();
+        ASSERT_TRUE(_startError.isEmpty()) << _startError.toStdString();
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.addCaCertificates(QSslCertificate::fromData(_certificate.certificatePem));
+        HttpSessions::instance().setSslConfiguration(configuration);
+        _page->clear();
+    }
+
+    struct Account
+    {
+        QString user;
+        QString password;
+        std::optional<QString> domain;
+    };
+
+    /// Starts one request with the account's credentials for the origin's host; sendOnce marks it as a write.
+    std::shared_ptr<HttpOutcome> post(const QString& origin, const Account& account, bool sendOnce = false)
+    {
+        auto* client = new HttpClient;
+        client->setCredentials(HttpSessions::hostKey(origin), account.domain, account.user, account.password);
+        if (sendOnce)
+            client->sendOnce();
+        auto outcome = listen(*client);
+        client->post(origin + QStringLiteral("/sites/team/_vti_bin/Lists.asmx"), "<envelope/>",
+                     {{"SOAPAction", "http://schemas.microsoft.com/sharepoint/soap/UpdateListItems"}});
+        EXPECT_TRUE(waitUntil([&] { return outcome->ended(); }));
+        return outcome;
+    }
+
+    static qsizetype pageReceived(const QString& method)
+    {
+        return std::ranges::count(_page->received(), method, &PageServer::Received::method);
+    }
+
+    static inline standin::SelfSignedCertificate _certificate;
+    static inline std::unique_ptr<PageServer> _page;
+    static inline std::unique_ptr<NtlmProxy> _proxy;
+    static inline QString _startError;
+};
+
+TEST_F(RealNtlm, OffersNegotiateBeforeNtlmAndNoBasic)
+{
+    const QUrl origin(_proxy->httpOrigin());
+    httplib::Client client(origin.host().toStdString(), origin.port());
+    const auto answer = client.Get("/sites/team");
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error()) << _proxy->log().toStdString();
+    EXPECT_EQ(answer->status, 401);
+    std::vector<std::string> offered;
+    for (auto [at, end] = answer->headers.equal_range("WWW-Authenticate"); at != end; ++at)
+        offered.push_back(at->second);
+    EXPECT_EQ(offered, (std::vector<std::string>{"Negotiate", "NTLM"}));
+}
+
+TEST_F(RealNtlm, SignsInWithAndWithoutADomainAndAsTypedAndRefusesAWrongPassword)
+{
+    struct Case
+    {
+        const char* name;
+        bool https;
+        Account account;
+        int status;
+    };
+    const Case cases[] = {
+        {"no domain", false, {QStringLiteral("anna"), password, {}}, 200},
+        {"a domain", false, {QStringLiteral("anna"), password, QStringLiteral("TEAM")}, 200},
+        {"typed with a domain", false, {QStringLiteral("TEAM\\anna"), password, {}}, 200},
+        {"a wrong password", false, {QStringLiteral("anna"), QStringLiteral("guess"), {}}, 401},
+        {"a wrong password and a domain", false, {QStringLiteral("anna"), QStringLiteral("guess"), u"TEAM"_qs}, 401},
+        // Over https the refused Basic header goes first; the challenge is answered.
+        {"https, no domain", true, {QStringLiteral("bert"), password, {}}, 200},
+        {"https, a domain", true, {QStringLiteral("bert"), password, QStringLiteral("TEAM")}, 200},
+        {"https, typed with a domain", true, {QStringLiteral("TEAM\\bert"), password, {}}, 200},
+        {"https, a wrong password", true, {QStringLiteral("bert"), QStringLiteral("guess"), {}}, 401},
+    };
+    for (const Case& test : cases) {
+        _page->clear();
+        const auto outcome = post(test.https ? _proxy->httpsOrigin() : _proxy->httpOrigin(), test.account);
+        EXPECT_EQ(outcome->types, std::vector{HttpClientEvent::COMPLETE}) << test.name;
+        EXPECT_EQ(outcome->status, test.status) << test.name;
+        EXPECT_EQ(pageReceived(QStringLiteral("POST")), test.status == 200 ? 1 : 0) << test.name;
+    }
+}
+
+TEST_F(RealNtlm, AWriteAndAnUploadReachThePageOnce)
+{
+    for (const QString& origin : {_proxy->httpOrigin(), _proxy->httpsOrigin()}) {
+        for (const auto& account : {Account{QStringLiteral("anna"), password, QStringLiteral("TEAM")},
+                                    Account{QStringLiteral("carl"), password, {}}}) {
+            const std::string name = (origin + u' ' + account.user).toStdString();
+            _page->clear();
+            EXPECT_EQ(post(origin, account, true)->status, 200) << name;
+
+            const QByteArray content(3 * 1024 * 1024, 'u');
+            QFile file(scope.path(QStringLiteral("upload.bin")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            file.close();
+            auto* client = new HttpClient;
+            client->setCredentials(HttpSessions::hostKey(origin), account.domain, account.user, account.password);
+            const auto uploaded = listen(*client);
+            client->upload(file.fileName(), origin + QStringLiteral("/sites/team/Shared%20Documents/upload.bin"));
+            ASSERT_TRUE(waitUntil([&] { return uploaded->ended(); })) << name;
+            EXPECT_EQ(uploaded->status, 200) << name;
+
+            std::vector<PageServer::Received> bodies;
+            for (const auto& received : _page->received())
+                if (received.bodyBytes > 0)
+                    bodies.push_back(received);
+            ASSERT_EQ(bodies.size(), 2u) << name;
+            EXPECT_EQ(bodies[0].method, u"POST") << name;
+            EXPECT_EQ(bodies[1].method, u"PUT") << name;
+            EXPECT_EQ(bodies[1].bodyBytes, content.size()) << name;
+        }
+    }
+}
+
+} // namespace
+} // namespace kelvane
