@@ -390,7 +390,7 @@ void HttpClient::onFinished()
     // its connection signed in.
     if (_signInRefused || (_challenged && _signIns >= maximumSignIns)) {
         _status = 401;
-        finish(HttpClientEvent::complete(_status, answered ? QString::fromUtf8(_reply->readAll()) : QString()));
+        finish(HttpClientEvent::complete(_status, answered ? _reply->readAll() : QByteArray()));
         return;
     }
     if (_challenged || (_signingIn && answered && _status != 401)) {
