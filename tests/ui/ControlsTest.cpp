@@ -117,6 +117,26 @@ TEST_F(Controls, LoadAndDrawWithoutWarnings)
     }
 }
 
+// A value with line breaks stays on its one line and does not reach into the rows beside it.
+TEST_F(Controls, AReadOnlyRowKeepsAValueOnOneLine)
+{
+    QQuickItem* root = load(R"(
+        Column {
+            width: 360
+            ReadOnlyFieldCellRenderer { width: 360; fieldName: "Notes"; fieldValue: "first\nsecond\r\nthird" }
+            ReadOnlyFieldCellRenderer { width: 360; fieldName: "Title"; fieldValue: "Next row" }
+        })");
+    ASSERT_TRUE(root);
+    shoot(u"read-only-rows"_qs);
+    QQuickItem* value = findBelow(root, QLatin1String("fieldValue"));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->property("lineCount").toInt(), 1);
+    EXPECT_EQ(value->property("text").toString(), u"first second third"_qs);
+    const QQuickItem* row = value->parentItem();
+    EXPECT_GE(value->y(), 0);
+    EXPECT_LE(value->y() + value->height(), row->height()) << "the value ends inside its row";
+}
+
 // Every control of the module, inner ones included, can be found by its object name and read out by its name.
 TEST_F(Controls, NameEveryControlForTestsAndAssistiveTechnology)
 {
