@@ -22,9 +22,13 @@ Rectangle {
     objectName: "gridVisualization"
     color: Theme.window
     onWidthChanged: view.viewWidth = width
-    Component.onCompleted: {
-        view.viewWidth = width;
-        view.stageWidth = Window.window ? Window.window.width : width;
+    Component.onCompleted: view.viewWidth = width
+
+    // The long-press menu is centred on the view's middle by the stage's width, which a turn of the device changes.
+    Binding {
+        target: grid.view
+        property: "stageWidth"
+        value: grid.Window.window ? grid.Window.window.width : grid.width
     }
 
     Label {
