@@ -2,6 +2,7 @@
 #include "presenters/items/ItemsPresenter.h"
 #include "shell/AppController.h"
 #include "support/ProgramDriver.h"
+#include "support/Waiting.h"
 #include "ui/windows/MainViewCommons.h"
 
 #include <QQuickItem>
@@ -45,11 +46,12 @@ protected:
     {
         QQuickItem* lists = driver.waitFor(u"webChildren"_qs);
         ASSERT_TRUE(lists);
-        const QVariantList rows = lists->property("model").toList();
+        const QVariantList rows = journeys::modelRows(lists);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             if (rows.at(i).toMap().value(u"label"_qs) == title) {
                 QMetaObject::invokeMethod(lists, "positionViewAtIndex", Q_ARG(int, int(i)), Q_ARG(int, 1));
-                QTest::qWait(20);
+                QMetaObject::invokeMethod(lists, "forceLayout");
+                drainEvents();
                 return;
             }
         }
@@ -121,6 +123,23 @@ TEST_P(ItemsJourney, EveryListInTableAndGrid)
         openList(driver, title);
         ASSERT_TRUE(driver.waitFor(u"tableVisualization"_qs));
         EXPECT_TRUE(driver.find(u"tableRow_0"_qs) || driver.find(u"noItems"_qs));
+        if (title == u"Shared Documents") {
+            // A document's row has its modification line at the top right on a tablet and none on a phone.
+            QQuickItem* modified = driver.find(u"createdDisplay"_qs);
+            EXPECT_EQ(modified != nullptr, tablet());
+            int checked = 0;
+            for (int i = 0; i < 6; ++i) {
+                const QString row = u"tableRow_"_qs + QString::number(i);
+                QQuickItem* shown = driver.find(row);
+                const QString created =
+                    shown ? shown->property("cell").toMap().value(u"created"_qs).toString() : QString();
+                if (shown && shown->property("kind").toString() == u"common" && !created.isEmpty()) {
+                    ++checked;
+                    EXPECT_EQ(driver.texts(row).contains(created), tablet()) << created.toStdString();
+                }
+            }
+            EXPECT_GT(checked, 0);
+        }
         const QString name = QString(title).remove(u' ').remove(u'(').remove(u')');
         driver.shoot(shotName("table-") + name);
         ASSERT_TRUE(driver.tap(u"visualizationsButton"_qs));

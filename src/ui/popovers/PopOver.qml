@@ -91,14 +91,6 @@ Popup {
         destroy();
     }
 
-    // Rows that arrive after the pop-over opened change the content's height.
-    Connections {
-        target: popOver.popOverContent
-        ignoreUnknownSignals: true
-        function onHeightChanged() { if (popOver.opened) popOver.place(); }
-        function onWidthChanged() { if (popOver.opened && popOver.tabletSkin) popOver.place(); }
-    }
-
     Connections {
         target: popOver.parent
         ignoreUnknownSignals: true

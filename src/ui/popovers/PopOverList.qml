@@ -74,18 +74,24 @@ Item {
             rowsView.forceLayout();
             rowsView.contentY = keptY;
         }
-        if (!_everFilled)
+        const first = !_everFilled;
+        if (first)
             showStoredFillIn();
         _everFilled = true;
-        if (fixedHeight)
+        // The height follows the first rows only: search results and later pages scroll inside it.
+        if (first && fixedHeight)
             height = computedHeight();
     }
 
+    // r rows of 55 and s for the search box: r x 55 + s while that is at most 220, otherwise 220 + s; the fill-in
+    // box adds 65.
     function computedHeight() {
         if (!_everFilled)
             return 0;
         const s = searchEnabled ? searchHeight + 2 * searchMargin : 0;
-        let h = Math.min(_rows.length, maxItemsUnfixed) * rowHeight + s;
+        let h = _rows.length * rowHeight + s;
+        if (h > maxItemsUnfixed * rowHeight)
+            h = maxItemsUnfixed * rowHeight + s;
         if (fillInValue && !searchEnabled)
             h += searchHeight + 2 * searchMargin;
         return h;
