@@ -253,6 +253,30 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
     EXPECT_THAT(driver.warnings(), testing::IsEmpty());
 }
 
+// A library document shows its properties under the properties header, in display and in edit mode.
+TEST_P(ItemsJourney, ADocumentShowsItsProperties)
+{
+    ProgramDriver driver(GetParam().display);
+    startAtList(driver, u"Shared Documents"_qs);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString row = journeys::tableRowShowing(driver, u"Welcome.txt"_qs);
+    ASSERT_FALSE(row.isEmpty());
+    longPress(driver, row);
+    ASSERT_TRUE(driver.tapText(u"Show details"_qs));
+    ASSERT_TRUE(driver.waitFor(u"showItemView"_qs));
+    const QStringList shown = driver.texts(u"fieldsListReadOnly"_qs);
+    ASSERT_TRUE(shown.contains(u"Properties"_qs));
+    const qsizetype properties = shown.indexOf(u"Properties"_qs);
+    EXPECT_EQ(shown.mid(properties + 1, 1), QStringList{u"Title"_qs}) << "the section holds the document's title";
+
+    ASSERT_TRUE(driver.tap(u"edit"_qs));
+    ASSERT_TRUE(driver.tapText(u"Edit"_qs));
+    ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
+    const QStringList editing = driver.texts(u"fieldsListEdit"_qs);
+    EXPECT_TRUE(editing.contains(u"Properties"_qs));
+    EXPECT_TRUE(editing.contains(u"Title"_qs)) << editing.join(u" | "_qs).toStdString();
+}
+
 // A list kept offline, synchronised by its refresh, opens from the store once the server is gone.
 TEST_P(ItemsJourney, AListKeptOfflineOpensWithTheServerStopped)
 {
