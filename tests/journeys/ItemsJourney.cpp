@@ -83,15 +83,15 @@ protected:
         const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         QTest::mousePress(&driver.window(), Qt::LeftButton, {}, centre);
         driver.clock().advance(1500ms);
-        QTest::qWait(20);
+        drainEvents();
         QTest::mouseRelease(&driver.window(), Qt::LeftButton, {}, centre);
-        QTest::qWait(20);
+        drainEvents();
     }
 
     /// A picture once the bottom bar's title has slid into place.
     void shoot(ProgramDriver& driver, const char* step) const
     {
-        QTest::qWait(2 * 250);
+        EXPECT_TRUE(driver.settle());
         driver.shoot(shotName(step));
     }
 };
@@ -200,6 +200,7 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
     ASSERT_TRUE(driver.waitGone(u"addMenu"_qs));
     ASSERT_TRUE(driver.tap(u"viewsButton"_qs));
     ASSERT_TRUE(driver.waitFor(u"viewsPicker"_qs));
+    ASSERT_TRUE(driver.waitForText(u"popOverRow_0"_qs, u"All Items"_qs));
     EXPECT_THAT(driver.texts(u"popOverRow_0"_qs), testing::ElementsAre(u"All Items"_qs, u"\u2713"_qs))
         << "the view in use is ticked";
     int byAssignee = -1;
@@ -211,7 +212,7 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
     shoot(driver, "02-views-picker");
     ASSERT_TRUE(driver.tap(u"popOverRow_"_qs + QString::number(byAssignee)));
     ASSERT_TRUE(driver.waitFor(u"tableRow_0"_qs));
-    EXPECT_THAT(driver.texts(u"viewsButton"_qs), testing::Contains(u"By Assignee"_qs));
+    EXPECT_TRUE(driver.waitForText(u"viewsButton"_qs, u"By Assignee"_qs));
     ASSERT_TRUE(driver.tap(u"visualizationsButton"_qs));
     ASSERT_TRUE(driver.tap(u"popOverRow_0"_qs));
     ASSERT_TRUE(driver.waitFor(u"gridHeader"_qs));
@@ -222,7 +223,7 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
     ASSERT_TRUE(driver.waitFor(u"gridVisualization"_qs));
     EXPECT_EQ(controller.itemsDepth(), 2);
     EXPECT_THAT(driver.texts(u"gridRows"_qs), testing::Contains(u"Write the sprint notes"_qs));
-    EXPECT_THAT(driver.texts(u"viewsButton"_qs), testing::Contains(u"By Assignee"_qs));
+    EXPECT_TRUE(driver.waitForText(u"viewsButton"_qs, u"By Assignee"_qs));
     shoot(driver, "04-folder");
     driver.back();
     ASSERT_TRUE(driver.waitFor(u"gridRow_0"_qs));
@@ -251,6 +252,30 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
     EXPECT_EQ(controller.itemsDepth(), 1);
 
     EXPECT_THAT(driver.warnings(), testing::IsEmpty());
+}
+
+// After a turn of the tablet the grid's long-press menu opens inside the turned screen.
+TEST_P(ItemsJourney, TheGridMenuFollowsATurn)
+{
+    if (!tablet())
+        GTEST_SKIP() << "the grid centres its menu by the stage on a tablet";
+    ProgramDriver driver(GetParam().display);
+    startAtList(driver, u"Tasks"_qs);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(driver.tap(u"visualizationsButton"_qs));
+    ASSERT_TRUE(driver.tap(u"popOverRow_0"_qs));
+    ASSERT_TRUE(driver.waitFor(u"gridRow_1"_qs));
+    driver.rotate();
+    if (GetParam().display.width > GetParam().display.height && driver.find(u"navigatorPopOver"_qs))
+        QTest::mouseClick(&driver.window(), Qt::LeftButton, {},
+                          QPoint(driver.window().width() - 5, driver.window().height() - 5));
+    longPress(driver, u"gridCell_1_0"_qs);
+    QQuickItem* menu = driver.waitFor(u"popOverEditOptions"_qs);
+    ASSERT_TRUE(menu);
+    const QRectF shown = menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height()));
+    EXPECT_GE(shown.left(), 0);
+    EXPECT_LE(shown.right(), driver.window().width()) << "the menu stays on the turned screen";
+    shoot(driver, "09-grid-menu-turned");
 }
 
 // A library document shows its properties under the properties header, in display and in edit mode.

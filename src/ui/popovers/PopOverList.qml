@@ -278,61 +278,16 @@ Item {
         Accessible.role: Accessible.List
         ScrollIndicator.vertical: ScrollIndicator {}
 
-        delegate: ItemDelegate {
-            id: row
-
+        delegate: SelectionListRenderer {
             required property var modelData
             required property int index
-            readonly property bool chosen: list.selectedOptions, list.isChosen(modelData, index)
 
             objectName: "popOverRow_" + index
             width: ListView.view.width
             height: list.rowHeight
-            enabled: !modelData.isHeader
-            Accessible.role: Accessible.ListItem
-            Accessible.name: modelData.label
-            Accessible.selected: chosen
+            rowData: modelData
+            chosen: list.selectedOptions, list.isChosen(modelData, index)
             onClicked: list.tapped(modelData, index)
-
-            background: Rectangle {
-                color: row.modelData.isHeader ? Theme.sectionHeader : row.down || row.hovered ? Theme.pressedControl : "transparent"
-                Rectangle {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    height: Theme.lineWidth
-                    color: Theme.divider
-                }
-            }
-
-            // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
-            contentItem: Item { // qmllint disable deferred-property-id
-                Label {
-                    anchors.left: parent.left
-                    anchors.right: tick.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: row.modelData.label
-                    font.pixelSize: row.modelData.isHeader ? Theme.fontSmall : Theme.fontBody
-                    font.weight: row.chosen || row.modelData.isHeader ? Font.DemiBold : Font.Normal
-                    color: row.modelData.isMore ? Theme.accent : row.modelData.isHeader ? Theme.textSecondary : Theme.text
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                }
-
-                Label {
-                    id: tick
-
-                    objectName: "tick"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 30
-                    horizontalAlignment: Text.AlignHCenter
-                    text: row.chosen ? "\u2713" : ""
-                    font.pixelSize: Theme.fontTitle
-                    font.weight: Font.Bold
-                    color: Theme.accent
-                }
-            }
         }
     }
 }
