@@ -195,6 +195,10 @@ TEST_F(FieldEditors, DatesArePickedInThePopOver)
 
     tap(inPage("dateFace"));
     ASSERT_TRUE(inPage("datePopOver"));
+    // The date pop-over brings its bar: its title between Clear on the left and Today on the right.
+    EXPECT_EQ(text("popOverTitle"), u"Due"_qs);
+    EXPECT_EQ(inPage("datePopOverClear")->parentItem(), inPage("popOverNavigation"));
+    EXPECT_EQ(inPage("datePopOverToday")->parentItem(), inPage("popOverAction"));
     EXPECT_EQ(text("dayBox") + u' ' + text("monthBox") + u' ' + text("yearBox") + u' ' + text("hourBox") + u' '
                   + text("minuteBox"),
               u"5 12 2010 23 45"_qs);

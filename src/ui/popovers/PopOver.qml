@@ -27,6 +27,9 @@ Popup {
     // Where the arrow's base starts on the balloon's edge.
     property int arrowBase: 0
 
+    // The content's bar, when it brings one.
+    readonly property INavigableContent navigableContent: popOverContent as INavigableContent
+
     function setPopOverContent(content, bar) {
         navigationBar = bar === undefined ? true : bar;
         popOverContent = content;
@@ -35,6 +38,21 @@ Popup {
         content.y = navigationBar ? navigationContentHeight + sideMargin : 0;
         if (content.viewDispose)
             content.viewDispose.connect(hidePopOver);
+        layoutContent();
+    }
+
+    // The content's left and right controls go into the bar's two containers.
+    function layoutContent() {
+        const navigable = navigableContent;
+        if (!navigable)
+            return;
+        for (const [control, container] of [[navigable.navigationContent, navigationContentContainer],
+                                            [navigable.actionContent, actionContentContainer]]) {
+            if (!control)
+                continue;
+            control.parent = container;
+            control.anchors.fill = container;
+        }
     }
 
     function show(root) {
@@ -111,5 +129,45 @@ Popup {
 
         implicitWidth: popOver.popOverContent ? popOver.popOverContent.width : 0
         implicitHeight: popOver.popOverContent ? popOver.popOverContent.height : 0
+
+        // The bar of an INavigableContent, over the band that the content keeps free: the left container a
+        // quarter of the width, the title 40 % in the middle, the right container as wide as the left.
+        Item {
+            id: navigationContentContainer
+
+            objectName: "popOverNavigation"
+            z: 1
+            visible: popOver.navigableContent !== null
+            width: holder.width * 0.25
+            height: popOver.navigationContentHeight
+        }
+
+        Label {
+            objectName: "popOverTitle"
+            z: 1
+            visible: popOver.navigableContent !== null
+            width: holder.width * 0.4
+            x: holder.width / 2 - width / 2
+            height: popOver.navigationContentHeight
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: popOver.navigableContent ? popOver.navigableContent.title : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.DemiBold
+            color: Theme.text
+        }
+
+        Item {
+            id: actionContentContainer
+
+            objectName: "popOverAction"
+            z: 1
+            visible: popOver.navigableContent !== null
+            width: navigationContentContainer.width
+            height: popOver.navigationContentHeight
+            x: holder.width - width
+        }
     }
 }
