@@ -264,12 +264,13 @@ TEST_P(ItemsJourney, TheGridMenuFollowsATurn)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(driver.tap(u"visualizationsButton"_qs));
     ASSERT_TRUE(driver.tap(u"popOverRow_0"_qs));
-    ASSERT_TRUE(driver.waitFor(u"gridRow_1"_qs));
+    ASSERT_TRUE(driver.waitFor(u"gridVisualization"_qs));
+    ASSERT_TRUE(driver.waitFor(u"gridCell_0_0"_qs));
     driver.rotate();
     if (GetParam().display.width > GetParam().display.height && driver.find(u"navigatorPopOver"_qs))
         QTest::mouseClick(&driver.window(), Qt::LeftButton, {},
                           QPoint(driver.window().width() - 5, driver.window().height() - 5));
-    longPress(driver, u"gridCell_1_0"_qs);
+    longPress(driver, u"gridCell_0_0"_qs);
     QQuickItem* menu = driver.waitFor(u"popOverEditOptions"_qs);
     ASSERT_TRUE(menu);
     const QRectF shown = menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height()));
