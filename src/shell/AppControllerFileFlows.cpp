@@ -2,6 +2,7 @@
 
 #include "base/texts/LocaleResourceBundleLocator.h"
 #include "domain/enums/Enum.h"
+#include "domain/util/Utilities.h"
 #include "presenters/files/AttachmentViewPresenter.h"
 #include "presenters/files/LocalFilesListPresenter.h"
 #include "presenters/files/SharedFiles.h"
@@ -59,7 +60,7 @@ void AppController::onAttachmentClicked(const KelvaneItemPtr& item, const std::o
         }
         if (list && list->isLinkLibrary()) {
             const QString link = item->getFieldValue(u"ows_URL"_qs).toString();
-            showAttachment(link.left(link.indexOf(u',')), title, AttachmentTypeEnum::URL, nullptr);
+            showAttachment(Utilities::splitUrlValue(link).url, title, AttachmentTypeEnum::URL, nullptr);
             return;
         }
         if (!list || list->templateId() == 0)

@@ -63,6 +63,18 @@ TEST_P(FirstStartJourney, FromFirstStartToTheSitesAgain)
     ASSERT_TRUE(driver.waitFor(u"webRow_Projects"_qs));
     EXPECT_TRUE(driver.find(u"listRow_Shared Documents"_qs));
     driver.shoot(shotName("06-team-site"));
+    if (GetParam().display.width > 600 && GetParam().display.width < GetParam().display.height) {
+        // The navigator pane keeps its docked size of 30 % of the landscape width, framed by 10 px on each side,
+        // below and to the right of the navigator button, shifted by 10 and 45.
+        const QQuickItem* balloon = driver.find(u"navigatorPopOver"_qs);
+        const QQuickItem* button = driver.find(u"navigatorButton"_qs);
+        ASSERT_TRUE(balloon && button);
+        const QRectF anchor = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        EXPECT_EQ(balloon->width(), 307 + 20);
+        EXPECT_EQ(balloon->height(), 768 + 20);
+        EXPECT_EQ(balloon->x(), std::trunc(anchor.x() + anchor.width() / 2) + 10);
+        EXPECT_EQ(balloon->y(), std::trunc(anchor.bottom() + 30) + 45);
+    }
 
     ASSERT_TRUE(driver.tap(u"webRow_Projects"_qs));
     ASSERT_TRUE(driver.waitFor(u"webRow_Apollo Launch"_qs));

@@ -2,6 +2,7 @@
 #include "presenters/items/ItemsPresenter.h"
 #include "shell/AppController.h"
 #include "support/ProgramDriver.h"
+#include "support/Waiting.h"
 #include "ui/windows/MainViewCommons.h"
 
 #include <QQuickItem>
@@ -45,11 +46,12 @@ protected:
     {
         QQuickItem* lists = driver.waitFor(u"webChildren"_qs);
         ASSERT_TRUE(lists);
-        const QVariantList rows = lists->property("model").toList();
+        const QVariantList rows = journeys::modelRows(lists);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             if (rows.at(i).toMap().value(u"label"_qs) == title) {
                 QMetaObject::invokeMethod(lists, "positionViewAtIndex", Q_ARG(int, int(i)), Q_ARG(int, 1));
-                QTest::qWait(20);
+                QMetaObject::invokeMethod(lists, "forceLayout");
+                drainEvents();
                 return;
             }
         }
@@ -81,15 +83,15 @@ protected:
         const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         QTest::mousePress(&driver.window(), Qt::LeftButton, {}, centre);
         driver.clock().advance(1500ms);
-        QTest::qWait(20);
+        drainEvents();
         QTest::mouseRelease(&driver.window(), Qt::LeftButton, {}, centre);
-        QTest::qWait(20);
+        drainEvents();
     }
 
     /// A picture once the bottom bar's title has slid into place.
     void shoot(ProgramDriver& driver, const char* step) const
     {
-        QTest::qWait(2 * 250);
+        EXPECT_TRUE(driver.settle());
         driver.shoot(shotName(step));
     }
 };
@@ -121,6 +123,23 @@ TEST_P(ItemsJourney, EveryListInTableAndGrid)
         openList(driver, title);
         ASSERT_TRUE(driver.waitFor(u"tableVisualization"_qs));
         EXPECT_TRUE(driver.find(u"tableRow_0"_qs) || driver.find(u"noItems"_qs));
+        if (title == u"Shared Documents") {
+            // A document's row has its modification line at the top right on a tablet and none on a phone.
+            QQuickItem* modified = driver.find(u"createdDisplay"_qs);
+            EXPECT_EQ(modified != nullptr, tablet());
+            int checked = 0;
+            for (int i = 0; i < 6; ++i) {
+                const QString row = u"tableRow_"_qs + QString::number(i);
+                QQuickItem* shown = driver.find(row);
+                const QString created =
+                    shown ? shown->property("cell").toMap().value(u"created"_qs).toString() : QString();
+                if (shown && shown->property("kind").toString() == u"common" && !created.isEmpty()) {
+                    ++checked;
+                    EXPECT_EQ(driver.texts(row).contains(created), tablet()) << created.toStdString();
+                }
+            }
+            EXPECT_GT(checked, 0);
+        }
         const QString name = QString(title).remove(u' ').remove(u'(').remove(u')');
         driver.shoot(shotName("table-") + name);
         ASSERT_TRUE(driver.tap(u"visualizationsButton"_qs));
@@ -181,6 +200,7 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
     ASSERT_TRUE(driver.waitGone(u"addMenu"_qs));
     ASSERT_TRUE(driver.tap(u"viewsButton"_qs));
     ASSERT_TRUE(driver.waitFor(u"viewsPicker"_qs));
+    ASSERT_TRUE(driver.waitForText(u"popOverRow_0"_qs, u"All Items"_qs));
     EXPECT_THAT(driver.texts(u"popOverRow_0"_qs), testing::ElementsAre(u"All Items"_qs, u"\u2713"_qs))
         << "the view in use is ticked";
     int byAssignee = -1;
@@ -192,7 +212,7 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
     shoot(driver, "02-views-picker");
     ASSERT_TRUE(driver.tap(u"popOverRow_"_qs + QString::number(byAssignee)));
     ASSERT_TRUE(driver.waitFor(u"tableRow_0"_qs));
-    EXPECT_THAT(driver.texts(u"viewsButton"_qs), testing::Contains(u"By Assignee"_qs));
+    EXPECT_TRUE(driver.waitForText(u"viewsButton"_qs, u"By Assignee"_qs));
     ASSERT_TRUE(driver.tap(u"visualizationsButton"_qs));
     ASSERT_TRUE(driver.tap(u"popOverRow_0"_qs));
     ASSERT_TRUE(driver.waitFor(u"gridHeader"_qs));
@@ -203,7 +223,7 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
     ASSERT_TRUE(driver.waitFor(u"gridVisualization"_qs));
     EXPECT_EQ(controller.itemsDepth(), 2);
     EXPECT_THAT(driver.texts(u"gridRows"_qs), testing::Contains(u"Write the sprint notes"_qs));
-    EXPECT_THAT(driver.texts(u"viewsButton"_qs), testing::Contains(u"By Assignee"_qs));
+    EXPECT_TRUE(driver.waitForText(u"viewsButton"_qs, u"By Assignee"_qs));
     shoot(driver, "04-folder");
     driver.back();
     ASSERT_TRUE(driver.waitFor(u"gridRow_0"_qs));
@@ -232,6 +252,55 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
     EXPECT_EQ(controller.itemsDepth(), 1);
 
     EXPECT_THAT(driver.warnings(), testing::IsEmpty());
+}
+
+// After a turn of the tablet the grid's long-press menu opens inside the turned screen.
+TEST_P(ItemsJourney, TheGridMenuFollowsATurn)
+{
+    if (!tablet())
+        GTEST_SKIP() << "the grid centres its menu by the stage on a tablet";
+    ProgramDriver driver(GetParam().display);
+    startAtList(driver, u"Tasks"_qs);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(driver.tap(u"visualizationsButton"_qs));
+    ASSERT_TRUE(driver.tap(u"popOverRow_0"_qs));
+    ASSERT_TRUE(driver.waitFor(u"gridVisualization"_qs));
+    ASSERT_TRUE(driver.waitFor(u"gridCell_0_0"_qs));
+    driver.rotate();
+    if (GetParam().display.width > GetParam().display.height && driver.find(u"navigatorPopOver"_qs))
+        QTest::mouseClick(&driver.window(), Qt::LeftButton, {},
+                          QPoint(driver.window().width() - 5, driver.window().height() - 5));
+    longPress(driver, u"gridCell_0_0"_qs);
+    QQuickItem* menu = driver.waitFor(u"popOverEditOptions"_qs);
+    ASSERT_TRUE(menu);
+    const QRectF shown = menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height()));
+    EXPECT_GE(shown.left(), 0);
+    EXPECT_LE(shown.right(), driver.window().width()) << "the menu stays on the turned screen";
+    shoot(driver, "09-grid-menu-turned");
+}
+
+// A library document shows its properties under the properties header, in display and in edit mode.
+TEST_P(ItemsJourney, ADocumentShowsItsProperties)
+{
+    ProgramDriver driver(GetParam().display);
+    startAtList(driver, u"Shared Documents"_qs);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString row = journeys::tableRowShowing(driver, u"Welcome.txt"_qs);
+    ASSERT_FALSE(row.isEmpty());
+    longPress(driver, row);
+    ASSERT_TRUE(driver.tapText(u"Show details"_qs));
+    ASSERT_TRUE(driver.waitFor(u"showItemView"_qs));
+    const QStringList shown = driver.texts(u"fieldsListReadOnly"_qs);
+    ASSERT_TRUE(shown.contains(u"Properties"_qs));
+    const qsizetype properties = shown.indexOf(u"Properties"_qs);
+    EXPECT_EQ(shown.mid(properties + 1, 1), QStringList{u"Title"_qs}) << "the section holds the document's title";
+
+    ASSERT_TRUE(driver.tap(u"edit"_qs));
+    ASSERT_TRUE(driver.tapText(u"Edit"_qs));
+    ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
+    const QStringList editing = driver.texts(u"fieldsListEdit"_qs);
+    EXPECT_TRUE(editing.contains(u"Properties"_qs));
+    EXPECT_TRUE(editing.contains(u"Title"_qs)) << editing.join(u" | "_qs).toStdString();
 }
 
 // A list kept offline, synchronised by its refresh, opens from the store once the server is gone.

@@ -2,8 +2,10 @@
 
 #include "presenters/items/ItemsPresenter.h"
 #include "shell/AppController.h"
+#include "support/Waiting.h"
 #include "ui/windows/MainViewCommons.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -35,16 +37,31 @@ void openTeamSite(ProgramDriver& driver)
     ASSERT_TRUE(driver.waitFor(u"listRow_Tasks"_qs));
 }
 
+QVariantList modelRows(const QQuickItem* list)
+{
+    const QVariant model = list->property("model");
+    const auto* items = model.value<QAbstractItemModel*>();
+    if (!items)
+        return model.toList();
+    const int role = items->roleNames().key("modelData", Qt::DisplayRole);
+    QVariantList rows;
+    for (int i = 0; i < items->rowCount(); ++i)
+        rows.append(items->data(items->index(i, 0), role));
+    return rows;
+}
+
 void openList(ProgramDriver& driver, const QString& title)
 {
     QQuickItem* lists = driver.waitFor(u"webChildren"_qs);
     ASSERT_TRUE(lists);
-    const QVariantList rows = lists->property("model").toList();
+    const QVariantList rows = modelRows(lists);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (rows.at(i).toMap().value(u"label"_qs) == title)
             QMetaObject::invokeMethod(lists, "positionViewAtIndex", Q_ARG(int, int(i)), Q_ARG(int, 1));
     }
-    QTest::qWait(20);
+    // The rows brought into view are made at the next layout of the list.
+    QMetaObject::invokeMethod(lists, "forceLayout");
+    drainEvents();
     ASSERT_TRUE(driver.tap(u"listRow_"_qs + title)) << title.toStdString();
     ASSERT_TRUE(driver.waitFor(u"itemsView"_qs));
 }

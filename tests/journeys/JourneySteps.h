@@ -3,6 +3,9 @@
 #include "support/ProgramDriver.h"
 
 #include <QString>
+#include <QVariantList>
+
+class QQuickItem;
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,8 @@ void openTeamSite(ProgramDriver& driver);
 
 /// Scrolls the lists screen to the list's row and taps it, and waits for its items.
 void openList(ProgramDriver& driver, const QString& title);
+/// The rows of a list view's model, whether a list of maps or an item model that hands out each row as `modelData`.
+QVariantList modelRows(const QQuickItem* list);
 
 /// Keeps the list on screen offline and synchronises it by its refresh, until its first row shows again.
 void keepShownListOffline(ProgramDriver& driver);

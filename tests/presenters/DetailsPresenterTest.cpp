@@ -99,7 +99,7 @@ TEST_F(DetailsPresenterTest, RowsFollowTheContentTypesFieldsAndTheirTypes)
                                        {u"ows_Label"_qs, u"string;#abc"_qs},
                                        {u"ows_Notes"_qs, u"<div>x</div>"_qs},
                                        {u"ows_Markup"_qs, u"<div>x</div>"_qs},
-                                       {u"ows_Home"_qs, u"http://example.test/, Example"_qs}});
+                                       {u"ows_Home"_qs, u"http://example.test/a,b, Example"_qs}});
     const QList<FieldsViewCellData> rows = ShowItemViewPresenter::displayRows(*shown);
     QStringList names;
     for (const FieldsViewCellData& row : rows)
@@ -117,8 +117,8 @@ TEST_F(DetailsPresenterTest, RowsFollowTheContentTypesFieldsAndTheirTypes)
     auto details = presenter(shown);
     details->onFieldClicked(rows.at(6));
     ASSERT_EQ(events.size(), 1U);
-    EXPECT_EQ(events.back().payload().url, u"http://example.test/"_qs);
-    EXPECT_EQ(events.back().payload().title, u" Example"_qs) << "the description keeps its blank";
+    EXPECT_EQ(events.back().payload().url, u"http://example.test/a,b"_qs) << "a comma inside the address stays in it";
+    EXPECT_EQ(events.back().payload().title, u"Example"_qs);
     details->onFieldClicked(rows.at(4));
     EXPECT_EQ(events.back().type(), AppEvent::HTML_CONTENT_SELECTED);
     details->onFieldClicked(rows.at(3));

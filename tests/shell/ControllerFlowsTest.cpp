@@ -48,6 +48,9 @@ TEST_F(ControllerFlowsTest, LinksAndWikiPagesGoToTheViewerAsTheyAre)
     ASSERT_TRUE(viewer()) << "a link opens in the viewer, even with an anchor";
     EXPECT_EQ(viewer()->kind, &AttachmentTypeEnum::URL);
     EXPECT_EQ(viewer()->url, u"https://example.test/a?b=1"_qs);
+    controller.onAttachmentClicked(
+        itemOf(ListTemplateLinks, {{u"ows_URL"_qs, u"http://host/first,second, Comma link"_qs}}), std::nullopt);
+    EXPECT_EQ(viewer()->url, u"http://host/first,second"_qs) << "a comma inside the address stays in it";
 
     controller.onAttachmentClicked(itemOf(ListTemplateWikiPageLibrary, {{u"ows_WikiField"_qs, u"<p>Wiki</p>"_qs}}),
                                    std::nullopt);

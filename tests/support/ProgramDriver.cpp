@@ -124,7 +124,7 @@ QQuickItem* ProgramDriver::find(const QString& objectName)
 
 bool ProgramDriver::moving() const
 {
-    // Stack transitions and frame slides are animations; they run on Qt's own timer.
+    // Stack transitions, frame slides and title slides are animations; they run on Qt's own timer.
     bool running = false;
     const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
         if (running)
@@ -133,6 +133,9 @@ bool ProgramDriver::moving() const
         if (isA(item, "QQuickStackView") && busy.toBool())
             running = true;
         if (item->objectName() == u"modalView" && item->property("sliding").toBool())
+            running = true;
+        // The bottom bar's title slides into place after each navigation.
+        if (item->objectName() == u"titleTransition")
             running = true;
         for (QQuickItem* child : item->childItems())
             visit(child);
@@ -169,6 +172,15 @@ QQuickItem* ProgramDriver::waitFor(const QString& objectName)
         return nullptr;
     }
     return item;
+}
+
+bool ProgramDriver::waitForText(const QString& objectName, const QString& text)
+{
+    if (settle() && waitUntil([&] { return texts(objectName).contains(text); }))
+        return true;
+    ADD_FAILURE() << objectName.toStdString() << " does not show " << text.toStdString() << ", only "
+                  << texts(objectName).join(u" | "_qs).toStdString();
+    return false;
 }
 
 bool ProgramDriver::waitGone(const QString& objectName)

@@ -81,6 +81,8 @@ public:
 
     /// The texts of the labels under a control, in the order drawn.
     QStringList texts(const QString& objectName);
+    /// Waits until a label under the control shows the text, as a person waits for a caption to change.
+    [[nodiscard]] bool waitForText(const QString& objectName, const QString& text);
     const QStringList& warnings() const { return _warnings; }
 
 private:

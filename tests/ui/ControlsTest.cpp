@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QQmlContext>
+#include <QTest>
 
 namespace kelvane {
 namespace {
@@ -115,6 +116,66 @@ TEST_F(Controls, LoadAndDrawWithoutWarnings)
         const QImage picture = shoot(QString::fromLatin1(sample.name));
         EXPECT_EQ(picture.size(), QSize(360, 640));
     }
+}
+
+// A value with line breaks stays on its one line and does not reach into the rows beside it.
+TEST_F(Controls, AReadOnlyRowKeepsAValueOnOneLine)
+{
+    QQuickItem* root = load(R"(
+        Column {
+            width: 360
+            ReadOnlyFieldCellRenderer { width: 360; fieldName: "Notes"; fieldValue: "first\nsecond\r\nthird" }
+            ReadOnlyFieldCellRenderer { width: 360; fieldName: "Title"; fieldValue: "Next row" }
+        })");
+    ASSERT_TRUE(root);
+    shoot(u"read-only-rows"_qs);
+    QQuickItem* value = findBelow(root, QLatin1String("fieldValue"));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->property("lineCount").toInt(), 1);
+    EXPECT_EQ(value->property("text").toString(), u"first second third"_qs);
+    const QQuickItem* row = value->parentItem();
+    EXPECT_GE(value->y(), 0);
+    EXPECT_LE(value->y() + value->height(), row->height()) << "the value ends inside its row";
+}
+
+// The grid's header follows the pointer, and its skin greys the whole grid while disabled.
+TEST_F(Controls, TheGridHeaderAndSkinShowTheirStates)
+{
+    QQuickItem* root = load(R"(
+        CustomDataGridSkin {
+            width: 360; height: 200
+            CustomGridHeaderRenderer { objectName: "header"; width: 120; height: 30; text: "Title" }
+        })");
+    ASSERT_TRUE(root);
+    QQuickItem* header = find("header");
+    ASSERT_TRUE(header);
+    QTest::mouseMove(&view, QPoint(300, 180));
+    EXPECT_EQ(header->property("state").toString(), u"normal"_qs);
+    const QPoint centre = header->mapToScene(QPointF(60, 15)).toPoint();
+    QTest::mouseMove(&view, centre);
+    EXPECT_EQ(header->property("state").toString(), u"hovered"_qs);
+    QTest::mousePress(&view, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(header->property("state").toString(), u"down"_qs);
+    EXPECT_TRUE(findBelow(header, QLatin1String("gridHeaderHighlight"))->isVisible());
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, centre);
+    EXPECT_FALSE(findBelow(header, QLatin1String("gridHeaderHighlight"))->isVisible());
+    EXPECT_EQ(findBelow(header, QLatin1String("sortIndicator"))->property("item").value<QObject*>(), nullptr)
+        << "the grid never sorts";
+    header->setProperty("sortIndicatorVisible", true);
+    EXPECT_NE(findBelow(header, QLatin1String("sortIndicator"))->property("item").value<QObject*>(), nullptr);
+
+    EXPECT_EQ(root->opacity(), 1.0);
+    root->setEnabled(false);
+    EXPECT_EQ(root->property("state").toString(), u"disabled"_qs);
+    EXPECT_EQ(root->opacity(), 0.5);
+    QVariant colour;
+    QMetaObject::invokeMethod(root, "rowColor", Q_RETURN_ARG(QVariant, colour), Q_ARG(QVariant, 4));
+    QVariant first;
+    QMetaObject::invokeMethod(root, "rowColor", Q_RETURN_ARG(QVariant, first), Q_ARG(QVariant, 0));
+    EXPECT_EQ(colour, first) << "rows 0 and 4 share the first of two colours";
+    root->setProperty("alternatingRowColors", QVariantList{});
+    QMetaObject::invokeMethod(root, "rowColor", Q_RETURN_ARG(QVariant, colour), Q_ARG(QVariant, 3));
+    EXPECT_EQ(colour.toString().toUpper(), u"#FFFFFF"_qs);
 }
 
 // Every control of the module, inner ones included, can be found by its object name and read out by its name.

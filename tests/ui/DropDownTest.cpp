@@ -151,9 +151,13 @@ TEST_F(DropDown, AsksItsOwnerForTheRowsOfAnOpening)
     EXPECT_FALSE(calls().contains(u"selectedOptions 2"_qs)) << "the owner's rows come with setData";
 
     run(u"root.calls = []; dropDown.setData([{label: 'P'}, {label: 'Q'}], true, true)"_qs);
-    EXPECT_EQ(calls(), QStringList({u"selectedOptions 2"_qs, u"setData PQ true true"_qs, u"fixedHeight false"_qs}));
+    EXPECT_EQ(calls(),
+              QStringList({u"selectedOptions 2"_qs, u"setData PQ true true"_qs, u"fixedHeight false"_qs,
+                           u"content false"_qs, u"show"_qs}))
+        << "the pop-over opens with the first rows, so that it takes its size from them";
     run(u"root.calls = []; dropDown.setData([{label: 'R'}], false)"_qs);
     EXPECT_TRUE(calls().contains(u"setData R false false"_qs));
+    EXPECT_FALSE(calls().contains(u"show"_qs)) << "later rows go into the pop-over already shown";
 
     // The "More Items" row calls whatever the drop-down holds when it is tapped.
     run(u"dropDown.moreItemsCallBack = function() { root.more = root.more.concat(['late']) };"

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 #include "base/async/EventDispatcher.h"
+#include "base/texts/LocaleResourceBundleLocator.h"
 #include "data/DataManager.h"
 #include "presenters/base/AppEvent.h"
 #include "presenters/details/ShowItemViewPresenter.h"
@@ -22,6 +23,9 @@ protected:
     {
         bus.addEventListener<AppEvent>(AppEvent::URL_SELECTED, &bus, [this](const AppEvent& event) {
             selected << event.payload().url + u'|' + event.payload().title;
+        });
+        bus.addEventListener<AppEvent>(AppEvent::URGENT_ALERT, &bus, [this](const AppEvent& event) {
+            alerts << event.payload().title + u'|' + event.payload().message;
         });
         row.setPresenter(&presenter);
     }
@@ -48,6 +52,7 @@ protected:
     ShowItemViewPresenter presenter{bus, screen, dataManager, nullptr, nullptr, item, nullptr, true};
     FieldEditor row;
     QStringList selected;
+    QStringList alerts;
 };
 
 TEST_F(FieldEditorRow, TheLinkButtonsActOnlyOnAnAddress)
@@ -68,6 +73,19 @@ TEST_F(FieldEditorRow, TheLinkButtonsActOnlyOnAnAddress)
     EXPECT_EQ(selected, QStringList{u"http://host/pictures/cat.png|cat.png"_qs})
         << "without a description the file name is the title";
     EXPECT_EQ(attributeText(item->attributes, u"ows_Picture"_qs), u"http://host/pictures/cat.png, "_qs);
+}
+
+TEST_F(FieldEditorRow, ALinkThatMayNotLeaveTheProgramGivesAnAlert)
+{
+    row.prepareField(field(u"Link"_qs, u"URL"_qs));
+    show();
+    tap(find("urlInput"));
+    typeInto(u"file:///etc/passwd"_qs);
+    tap(find("openLinkButton"));
+    ASSERT_EQ(alerts.size(), 1) << "the refusal is told, not swallowed";
+    EXPECT_EQ(alerts.first(),
+              localized(u"unsafeAddress.title"_qs) + u'|'
+                  + localized(u"unsafeAddress.message"_qs, {u"file:///etc/passwd"_qs}));
 }
 
 TEST_F(FieldEditorRow, ATypedNumberIsStoredAndAVisitStoresNothing)

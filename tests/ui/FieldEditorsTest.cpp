@@ -140,9 +140,15 @@ TEST_F(FieldEditors, LinksGetAWebSchemeOnlyWhenTyped)
     EXPECT_EQ(text("urlInput"), u"http://www.team.example"_qs);
 
     EXPECT_EQ(UrlFieldEditor::completedAddress(u"HtTpS://secure"_qs), u"HtTpS://secure"_qs);
-    EXPECT_EQ(UrlFieldEditor::completedAddress(u"ftp://files"_qs), u"http://ftp://files"_qs);
+    EXPECT_EQ(UrlFieldEditor::completedAddress(u"ftp://files/x"_qs), u"ftp://files/x"_qs) << "one scheme only";
+    EXPECT_EQ(UrlFieldEditor::completedAddress(u"mailto:team@example.org"_qs), u"mailto:team@example.org"_qs);
+    EXPECT_EQ(UrlFieldEditor::completedAddress(u"intranet:8080/x"_qs), u"http://intranet:8080/x"_qs);
     EXPECT_EQ(UrlFieldEditor::completedAddress(u" a b"_qs), u"http://a b"_qs);
     EXPECT_EQ(UrlFieldEditor::completedAddress(QString()), QString());
+
+    editor.setValue(u"http://host/first,second, Comma link"_qs);
+    EXPECT_EQ(editor.getUrl(), u"http://host/first,second"_qs) << "a comma inside the address stays in it";
+    EXPECT_EQ(editor.getTitle(), u"Comma link"_qs);
 }
 
 TEST_F(FieldEditors, YesNoAndNotes)
@@ -189,6 +195,10 @@ TEST_F(FieldEditors, DatesArePickedInThePopOver)
 
     tap(inPage("dateFace"));
     ASSERT_TRUE(inPage("datePopOver"));
+    // The date pop-over brings its bar: its title between Clear on the left and Today on the right.
+    EXPECT_EQ(text("popOverTitle"), u"Due"_qs);
+    EXPECT_EQ(inPage("datePopOverClear")->parentItem(), inPage("popOverNavigation"));
+    EXPECT_EQ(inPage("datePopOverToday")->parentItem(), inPage("popOverAction"));
     EXPECT_EQ(text("dayBox") + u' ' + text("monthBox") + u' ' + text("yearBox") + u' ' + text("hourBox") + u' '
                   + text("minuteBox"),
               u"5 12 2010 23 45"_qs);

@@ -122,8 +122,11 @@ TEST_F(LookupEditor, PagesThroughALookupListAndSearchesIt)
     ASSERT_TRUE(waitForRows(51));
     EXPECT_EQ(label(rows().first()), u"Generated item 1"_qs);
     EXPECT_EQ(label(rows().last()), u"More Items"_qs);
+    // The pop-over opens with the first page and takes its size from it, once.
+    EXPECT_EQ(inPage("popOverList")->height(), 220 + 65);
     tapLastRow();
     ASSERT_TRUE(waitForRows(101));
+    EXPECT_EQ(inPage("popOverList")->height(), 220 + 65);
     const qreal scrolled = inPage("popOverRows")->property("contentY").toReal();
     tapLastRow();
     ASSERT_TRUE(waitForRows(120));

@@ -122,6 +122,48 @@ TEST_F(PopOverContents, DropDownOpensAChoiceListInAPopOverByDefault)
     EXPECT_EQ(root->property("text").toString(), u"Forms"_qs);
 }
 
+// The list's height by its rows: r x 55 + s while that is at most 220, otherwise 220 + s, with s the search box's 65;
+// the fill-in box adds 65. Later rows change it no more.
+TEST_F(PopOverContents, AChoiceListTakesItsHeightFromItsFirstRows)
+{
+    struct Case
+    {
+        const char* name;
+        int rows;
+        bool search;
+        bool fillIn;
+        int height;
+    };
+    const Case cases[] = {
+        {"three rows with search", 3, true, false, 285},
+        {"two rows with search", 2, true, false, 175},
+        {"an empty page with search", 0, true, false, 65},
+        {"four rows", 4, false, false, 220},
+        {"ten rows", 10, false, false, 220},
+        {"ten rows with fill-in", 10, false, true, 285},
+        {"three rows with fill-in", 3, false, true, 230},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QQuickItem* list = load(QByteArray("PopOverList { searchEnabled: ") + (c.search ? "true" : "false")
+                                + "; fillInValue: " + (c.fillIn ? "true" : "false") + " }");
+        ASSERT_TRUE(list);
+        QVariantList rows;
+        for (int i = 0; i < c.rows; ++i)
+            rows.append(QVariantMap{{u"label"_qs, u"Row %1"_qs.arg(i)}, {u"value"_qs, i}});
+        QMetaObject::invokeMethod(list, "setData", Q_ARG(QVariant, rows), Q_ARG(QVariant, false),
+                                  Q_ARG(QVariant, false));
+        EXPECT_EQ(list->height(), c.height);
+        QMetaObject::invokeMethod(list, "setData", Q_ARG(QVariant, rows + rows), Q_ARG(QVariant, true),
+                                  Q_ARG(QVariant, true));
+        EXPECT_EQ(list->height(), c.height) << "a later page scrolls inside the height of the first";
+    }
+    QQuickItem* never = load("PopOverList { Component.onCompleted: fixedHeight = false }");
+    ASSERT_TRUE(never);
+    never->setProperty("fixedHeight", true);
+    EXPECT_EQ(never->height(), 0) << "a list never given rows";
+}
+
 // A balloon of 270 x 173 (a content of 250 x 153) on a tablet root of 960 x 800, by where its anchor lies.
 TEST_F(PopOverContents, TheTabletBalloonTakesTheSideThatHasRoom)
 {

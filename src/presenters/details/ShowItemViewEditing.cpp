@@ -173,6 +173,12 @@ void ShowItemViewPresenter::onViewPictureButtonClicked(const QString& title, con
     dispatch(AppEvent::urlSelected(url, title.isEmpty() ? url.mid(url.lastIndexOf(u'/') + 1) : title));
 }
 
+void ShowItemViewPresenter::onLinkRefused(const QString& url)
+{
+    dispatch(
+        AppEvent::urgentAlert(localized(u"unsafeAddress.title"_qs), localized(u"unsafeAddress.message"_qs, {url})));
+}
+
 std::optional<QString> ShowItemViewPresenter::validationProblem() const
 {
     const KelvaneListPtr list = _item->list();

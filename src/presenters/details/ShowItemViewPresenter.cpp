@@ -142,8 +142,8 @@ void ShowItemViewPresenter::onFieldClicked(const FieldsViewCellData& row)
             row.field ? attributeText(_item->attributes, row.field->attributeName) : std::nullopt;
         if (!raw)
             return;
-        const QStringList pieces = raw->split(u',');
-        dispatch(AppEvent::urlSelected(pieces.first(), pieces.size() >= 2 ? pieces.at(1) : pieces.first()));
+        const Utilities::UrlValue link = Utilities::splitUrlValue(*raw);
+        dispatch(AppEvent::urlSelected(link.url, link.description.value_or(link.url)));
     } else if (row.fieldType == &FieldFormatTypeEnum::HTML_CONTENT) {
         dispatch(AppEvent::htmlContentSelected(row.fieldValue, row.fieldName));
     } else if (row.fieldType == &FieldFormatTypeEnum::NORMAL) {

@@ -62,6 +62,8 @@ public:
     void prepareField(const KelvaneFieldPtr& field, IEditableFieldView& row);
     void onUpdateValueRequested(const KelvaneFieldPtr& field, IEditableFieldView& row, const QVariant& value);
     void onViewPictureButtonClicked(const QString& title, const QString& url);
+    /// The open-link button met an address that may not leave the program: the user is told so.
+    void onLinkRefused(const QString& url);
     /// The item screen's switch from its display to its edit form, for the option menu's edit entry.
     void toogleEditView(const KelvaneItemPtr& copy);
 

@@ -56,6 +56,8 @@ FocusScope {
     property bool _keepCaption: false
     property bool _completed: false
     property var _list: null
+    // The pop-over of an opening whose choices the owner has not handed in yet.
+    property var _waitingPopOver: null
 
     function joinedLabels(chosen) {
         const labels = [];
@@ -71,12 +73,23 @@ FocusScope {
         _list.selectedOptions = selectedOptions;
         _list.setData(rows, append, moreItems === undefined ? false : moreItems);
         _list.fixedHeight = fixedPopOverHeight;
+        // The pop-over takes its size once: it opens with the first page, and later pages scroll inside it.
+        if (_waitingPopOver) {
+            const popOver = _waitingPopOver;
+            _waitingPopOver = null;
+            popOver.setPopOverContent(_list, false);
+            popOver.show(popOverRoot);
+        }
     }
 
     function open() {
         if (!popOverComponent || !choiceListComponent) {
             console.warn("DropDownPopOver: no pop-over to open");
             return;
+        }
+        if (_waitingPopOver) {
+            _waitingPopOver.destroy();
+            _waitingPopOver = null;
         }
         const popOver = popOverComponent.createObject(popOverRoot);
         // Inside the pop-over's own item: a Popup is no item to hold it.
@@ -101,12 +114,14 @@ FocusScope {
             list.selectedOptions = selectedOptions;
             list.setData(options, false, false);
             list.fixedHeight = fixedPopOverHeight;
+            popOver.buttonClicked = face;
+            popOver.setPopOverContent(list, false);
+            popOver.show(popOverRoot);
         } else {
+            popOver.buttonClicked = face;
+            _waitingPopOver = popOver;
             showPopOver();
         }
-        popOver.buttonClicked = face;
-        popOver.setPopOverContent(list, false);
-        popOver.show(popOverRoot);
     }
 
     onSelectedOptionsChanged: if (_completed && !_keepCaption) text = joinedLabels(selectedOptions)

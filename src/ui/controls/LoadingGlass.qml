@@ -61,6 +61,16 @@ Item {
             implicitHeight: 56
             palette.dark: "#FFFFFF"
             Accessible.name: "Busy"
+
+            // The white glow about the ring: a picture, not a shader effect, so that every renderer draws it.
+            Image {
+                objectName: "activityGlow"
+                z: -1
+                anchors.centerIn: parent
+                width: 72
+                height: 72
+                source: Icons.busyGlow
+            }
         }
     }
 }

@@ -37,4 +37,10 @@ void ModalFrame::removed()
     QTimer::singleShot(0, this, &QObject::deleteLater);
 }
 
+void ModalFrame::slideInEnded()
+{
+    if (!_settings.disableAnimations && !_closing)
+        Q_EMIT animationFinished(ANIMATION_FINISHED);
+}
+
 } // namespace kelvane

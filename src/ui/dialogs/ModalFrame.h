@@ -56,9 +56,19 @@ public:
     Q_INVOKABLE void closeView();
     /// The layout has taken the frame off the screen.
     Q_INVOKABLE void removed();
+    /// The layout's slide-in has ended: the frame announces `ANIMATION_FINISHED`. A frame without animations
+    /// announces nothing.
+    Q_INVOKABLE void slideInEnded();
+
+    /// The type of the event that announces the end of the slide-in.
+    static inline const QString ANIMATION_FINISHED = QStringLiteral("anim_finish");
+    /// The duration of each slide, in milliseconds.
+    static constexpr int ANIMATION_TIME = 550;
 
 Q_SIGNALS:
     void closingChanged();
+    /// Told to the content's listeners with the type `ANIMATION_FINISHED`.
+    void animationFinished(const QString& type);
 
 private:
     Settings _settings;

@@ -37,6 +37,17 @@ FocusScope {
         }
     }
 
+    // A soft dark shadow on every side of the panel, 10 px of blur without offset, drawn from a border image.
+    BorderImage {
+        objectName: "modalShadow"
+        x: panel.x - 16
+        y: panel.y - 16
+        width: panel.width + 32
+        height: panel.height + 32
+        border { left: 24; top: 24; right: 24; bottom: 24 }
+        source: Icons.softShadow
+    }
+
     Rectangle {
         id: panel
 
@@ -91,6 +102,7 @@ FocusScope {
         to: modal.visibleTop
         duration: Theme.durationModalSlide
         easing.type: Easing.OutCubic
+        onFinished: modal.frame.slideInEnded()
     }
 
     NumberAnimation {

@@ -2,6 +2,7 @@
 
 #include "base/async/Callback.h"
 #include "presenters/details/ShowItemViewPresenter.h"
+#include "shell/files/SystemLinks.h"
 #include "ui/controls/SystemHandler.h"
 #include "ui/editors/ChoicesFieldEditor.h"
 #include "ui/editors/DateFieldEditor.h"
@@ -156,8 +157,15 @@ IFieldValueEditor* FieldEditor::createPeopleAndGroupsFieldEditor(const std::opti
 void FieldEditor::openLinkTapped()
 {
     const auto* link = qobject_cast<UrlFieldEditor*>(_editor.get());
-    if (link && !link->getUrl().isEmpty())
-        SystemHandler::open(QUrl(link->getUrl()));
+    if (!link || link->getUrl().isEmpty())
+        return;
+    const QUrl address(link->getUrl());
+    if (!SystemLinks::mayOpenExternally(address)) {
+        if (_presenter)
+            _presenter->onLinkRefused(link->getUrl());
+        return;
+    }
+    SystemHandler::open(address);
 }
 
 void FieldEditor::viewPictureTapped()

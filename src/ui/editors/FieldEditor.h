@@ -42,7 +42,8 @@ public:
     bool linkButtons() const { return _linkButtons; }
     bool pictureButton() const { return _pictureButton; }
 
-    /// The open-link button: the address, when there is one, goes to the system's handler.
+    /// The open-link button: the address, when there is one, goes to the system's handler; one that may not leave
+    /// the program gives an alert instead.
     Q_INVOKABLE void openLinkTapped();
     /// The view-picture button: the address and its description go to the presenter.
     Q_INVOKABLE void viewPictureTapped();

@@ -1,5 +1,9 @@
 #include "ui/editors/UrlFieldEditor.h"
 
+#include "domain/util/Utilities.h"
+
+#include <QRegularExpression>
+
 namespace kelvane {
 
 QString UrlFieldEditor::completedAddress(QString address)
@@ -7,8 +11,10 @@ QString UrlFieldEditor::completedAddress(QString address)
     const qsizetype blank = address.indexOf(u' ');
     if (blank >= 0)
         address.remove(blank, 1);
-    if (!address.isEmpty() && !address.startsWith(u"http://"_qs, Qt::CaseInsensitive)
-        && !address.startsWith(u"https://"_qs, Qt::CaseInsensitive))
+    // An address that names its own scheme keeps it: "ftp://host" must not become "http://ftp://host". A port
+    // after a host name ("intranet:8080") is no scheme.
+    static const QRegularExpression scheme(u"^[A-Za-z][A-Za-z0-9+.-]*:(?!\\d)"_qs);
+    if (!address.isEmpty() && !scheme.match(address).hasMatch())
         address.prepend(u"http://"_qs);
     return address;
 }
@@ -46,10 +52,9 @@ void UrlFieldEditor::setValue(const QVariant& value)
     if (value.canConvert<KelvaneURL>() && value.typeId() == qMetaTypeId<KelvaneURL>()) {
         link = value.value<KelvaneURL>();
     } else if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString();
-        const qsizetype comma = text.lastIndexOf(u',');
-        link.url = comma < 0 ? text : text.left(comma);
-        link.title = comma < 0 ? QString() : text.mid(comma + 1).trimmed();
+        const Utilities::UrlValue stored = Utilities::splitUrlValue(value.toString());
+        link.url = stored.url;
+        link.title = stored.description.value_or(QString());
     }
     // While the user types, the value handed back is what was reported: the input keeps what is typed.
     if (!_typedUrl)

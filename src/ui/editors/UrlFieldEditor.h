@@ -5,8 +5,8 @@
 
 namespace kelvane {
 
-/// A link: its address and its description. An address that the user typed without "http://" or "https://" in
-/// front gets "http://"; an address that the user left alone is reported as it came.
+/// A link: its address and its description. An address that the user typed without a scheme in front
+/// ("ftp:", "mailto:") gets "http://"; an address that the user left alone is reported as it came.
 class UrlFieldEditor : public kelvane::FieldValueEditor
 {
     Q_OBJECT
@@ -26,11 +26,11 @@ public:
     /// The address input lost the focus: it shows the address as reported.
     Q_INVOKABLE void urlFocusLost();
 
-    /// The first blank goes; "http://" comes in front of an address that begins with neither web scheme.
+    /// The first blank goes; "http://" comes in front of an address that does not begin with a scheme.
     static QString completedAddress(QString address);
 
     bool isPassThrough() const override { return false; }
-    /// A KelvaneURL, or the stored text: the address before its last ",", the description after it.
+    /// A KelvaneURL, or the stored text, cut as `Utilities::splitUrlValue` cuts it.
     void setValue(const QVariant& value) override;
 
 private:

@@ -17,6 +17,8 @@ Rectangle {
     // The title area and the shift that its transition moves it by.
     readonly property Item titleGroup: titleRow
     readonly property Translate titleShift: titleShiftTransform
+    // Where the navigation controls stand, for a pop-over that points at them.
+    readonly property Item navigationArea: left
 
     implicitHeight: Theme.barHeight + (bottomEdge ? 0 : Theme.spacingTiny)
     color: Theme.surface

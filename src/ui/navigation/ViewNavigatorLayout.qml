@@ -12,6 +12,8 @@ Item {
     // The bar's height, for placing the synchronisation notice just above it.
     readonly property real bottomBarHeight: bottomBar.visible ? bottomBar.height : 0
     readonly property ViewEntry active: navigator.activeEntry
+    // The top bar's navigation controls: the navigator pop-over points at them.
+    readonly property Item topBarNavigation: topBar.navigationArea
 
     property int _mode: ViewNavigator.Slide
 

@@ -3,15 +3,15 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Kelvane.Ui
 
-// The date pop-over's content: Clear, the title and Today over a band at the top, then boxes for the day, the month,
-// the year and, unless the date stands alone, the hour and the minute. A full box moves the focus to the next one.
-Item {
+// The date pop-over's content: Clear, the title and Today in the pop-over's bar over a band at the top, then boxes for
+// the day, the month, the year and, unless the date stands alone, the hour and the minute. A full box moves the focus
+// to the next one.
+INavigableContent {
     id: content
 
     readonly property int bandHeight: 45
     readonly property int horizontalMargin: 10
     property bool dateOnly: true
-    property string title: ""
     // The editor that turns the boxes into a moment.
     property var editor: null
     // The user typed into a box, or took Today or Clear.
@@ -35,6 +35,8 @@ Item {
     objectName: "datePopOver"
     width: 350
     height: 150
+    navigationContent: clear
+    actionContent: today
 
     Item {
         id: band
@@ -46,8 +48,6 @@ Item {
             id: clear
 
             objectName: "datePopOverClear"
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
             flat: true
             text: Texts.text("datePopOver.clear")
             font.pixelSize: Theme.fontBody
@@ -59,25 +59,10 @@ Item {
             }
         }
 
-        Label {
-            anchors.left: clear.right
-            anchors.right: today.left
-            anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: Text.AlignHCenter
-            text: content.title
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.pixelSize: Theme.fontBody
-            font.weight: Font.DemiBold
-            color: Theme.text
-        }
-
         Button {
             id: today
 
             objectName: "datePopOverToday"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
             flat: true
             text: Texts.text("datePopOver.today")
             font.pixelSize: Theme.fontBody

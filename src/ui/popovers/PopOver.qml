@@ -27,6 +27,9 @@ Popup {
     // Where the arrow's base starts on the balloon's edge.
     property int arrowBase: 0
 
+    // The content's bar, when it brings one.
+    readonly property INavigableContent navigableContent: popOverContent as INavigableContent
+
     function setPopOverContent(content, bar) {
         navigationBar = bar === undefined ? true : bar;
         popOverContent = content;
@@ -35,6 +38,21 @@ Popup {
         content.y = navigationBar ? navigationContentHeight + sideMargin : 0;
         if (content.viewDispose)
             content.viewDispose.connect(hidePopOver);
+        layoutContent();
+    }
+
+    // The content's left and right controls go into the bar's two containers.
+    function layoutContent() {
+        const navigable = navigableContent;
+        if (!navigable)
+            return;
+        for (const [control, container] of [[navigable.navigationContent, navigationContentContainer],
+                                            [navigable.actionContent, actionContentContainer]]) {
+            if (!control)
+                continue;
+            control.parent = container;
+            control.anchors.fill = container;
+        }
     }
 
     function show(root) {
@@ -47,63 +65,40 @@ Popup {
         close();
     }
 
+    // The skin of the device places the pop-over: PopOverSkin on a tablet, PopOverPhoneSkin on a phone.
     function place() {
         const root = parent;
         if (!root || !popOverContent)
             return;
-        const w = popOverContent.width + 2 * sideMargin;
-        const h = popOverContent.height + 2 * sideMargin + (navigationBar ? navigationContentHeight + sideMargin : 0);
         if (!tabletSkin) {
             popOverContent.width = root.width - 40;
-            width = root.width - 20;
-            height = popOverContent.height + 2 * 30;
-            x = 10;
-            y = Math.floor(root.height / 2 - height / 2) + offsetY;
+            const panel = PopOverPhoneSkin.place(Qt.size(root.width, root.height), popOverContent.height, offsetY);
+            width = panel.width;
+            height = panel.height;
+            x = panel.x;
+            y = panel.y;
             return;
         }
-        width = w;
-        height = h;
-        const anchor = buttonClicked ? buttonClicked.mapToItem(root, 0, 0) : Qt.point(root.width / 2, root.height / 2);
-        const aw = buttonClicked ? buttonClicked.width : 0;
-        const ah = buttonClicked ? buttonClicked.height : 0;
-        const arrow = 30;
-        // Below needs 40 px more room than above. Nothing is clamped: the fall-backs are taken as they come.
-        const fitsBelow = positionY === "down" && root.height - (anchor.y + ah) > h + arrow + 40;
-        const up = !fitsBelow && anchor.y > h + arrow;
-        finalY = up ? "up" : "down";
-        y = Math.trunc(up ? anchor.y - (h + arrow) : anchor.y + ah + arrow) + offsetY;
-        const mx = Math.trunc(anchor.x + aw / 2);
-        const fitsMiddle = root.width - mx > w / 2 && mx > w / 2;
-        const fitsLeft = mx > w;
-        const fitsRight = root.width - mx > w;
-        let side = "middle";
-        if (customPositionH > 0) {
-            x = customPositionH;
-        } else {
-            let candidate = 0;
-            if (positionX === "middle" && fitsMiddle)
-                candidate = anchor.x + aw / 2 - w / 2;
-            else if (positionX === "left" && fitsLeft)
-                candidate = anchor.x + aw / 2 - w;
-            else if (positionX === "right" && fitsRight)
-                candidate = anchor.x + aw / 2;
-            side = positionX;
-            if (Math.trunc(candidate) <= 0) {
-                side = fitsLeft ? "left" : "right";
-                candidate = anchor.x + aw / 2 - (fitsLeft ? w : 0);
-            }
-            x = Math.trunc(candidate) + offsetX;
-        }
-        // The arrow's base, 30 wide, on the edge that faces the anchor: centred, or 10 from the balloon's end that
-        // lies at the anchor's centre.
-        arrowBase = side === "middle" ? Math.trunc(w / 2 - 15) : (side === "right" ? 10 : w - 40);
+        const w = popOverContent.width + 2 * sideMargin;
+        const h = popOverContent.height + 2 * sideMargin + (navigationBar ? navigationContentHeight + sideMargin : 0);
+        const corner = buttonClicked ? buttonClicked.mapToItem(root, 0, 0) : Qt.point(root.width / 2, root.height / 2);
+        const anchor = Qt.rect(corner.x, corner.y, buttonClicked ? buttonClicked.width : 0,
+                               buttonClicked ? buttonClicked.height : 0);
+        const balloon = PopOverSkin.place(anchor, Qt.size(root.width, root.height), Qt.size(w, h), positionX,
+                                          positionY, customPositionH, offsetX, offsetY);
+        width = balloon.width;
+        height = balloon.height;
+        x = balloon.x;
+        y = balloon.y;
+        finalY = balloon.finalY;
+        arrowBase = balloon.arrowBase;
     }
 
     objectName: "popOver"
     modal: true
     dim: false
     padding: sideMargin
-    topPadding: tabletSkin ? sideMargin : 30
+    topPadding: tabletSkin ? sideMargin : PopOverPhoneSkin.verticalMargin
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     onClosed: {
         if (closeFunction) {
@@ -114,14 +109,6 @@ Popup {
         destroy();
     }
 
-    // Rows that arrive after the pop-over opened change the content's height.
-    Connections {
-        target: popOver.popOverContent
-        ignoreUnknownSignals: true
-        function onHeightChanged() { if (popOver.opened) popOver.place(); }
-        function onWidthChanged() { if (popOver.opened && popOver.tabletSkin) popOver.place(); }
-    }
-
     Connections {
         target: popOver.parent
         ignoreUnknownSignals: true
@@ -129,52 +116,11 @@ Popup {
         function onHeightChanged() { popOver.close(); }
     }
 
-    // Laid out by ids among its parts, so this background is made with the control, not deferred.
-    background: Item { // qmllint disable deferred-property-id
-        Rectangle {
-            anchors.fill: parent
-            radius: popOver.tabletSkin ? Theme.radiusLarge : 25
-            color: Theme.surface
-            border.color: Theme.divider
-        }
-
-        // The arrow: its base lies open in the edge that faces the anchor, its tip 30 px out, at the anchor.
-        Canvas {
-            id: arrow
-
-            readonly property bool down: popOver.finalY === "down"
-
-            objectName: "popOverArrow"
-            visible: popOver.tabletSkin
-            x: popOver.arrowBase
-            y: down ? -30 : parent.height
-            width: 30
-            height: 30
-            onDownChanged: requestPaint()
-            onPaint: {
-                const context = getContext("2d");
-                context.reset();
-                context.beginPath();
-                context.moveTo(0, down ? height : 0);
-                context.lineTo(width / 2, down ? 0.5 : height - 0.5);
-                context.lineTo(width, down ? height : 0);
-                context.fillStyle = Theme.surface;
-                context.strokeStyle = Theme.divider;
-                context.lineWidth = 1;
-                context.fill();
-                context.stroke();
-            }
-        }
-
-        Rectangle {
-            // Covers the frame's line across the arrow's base.
-            visible: popOver.tabletSkin
-            x: popOver.arrowBase + 1
-            y: popOver.finalY === "down" ? 0 : parent.height - 1
-            width: 28
-            height: 1
-            color: Theme.surface
-        }
+    background: PopOverFrame {
+        arrow: popOver.tabletSkin
+        finalY: popOver.finalY
+        arrowBase: popOver.arrowBase
+        radius: popOver.tabletSkin ? Theme.radiusLarge : 25
     }
 
     // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
@@ -183,5 +129,45 @@ Popup {
 
         implicitWidth: popOver.popOverContent ? popOver.popOverContent.width : 0
         implicitHeight: popOver.popOverContent ? popOver.popOverContent.height : 0
+
+        // The bar of an INavigableContent, over the band that the content keeps free: the left container a
+        // quarter of the width, the title 40 % in the middle, the right container as wide as the left.
+        Item {
+            id: navigationContentContainer
+
+            objectName: "popOverNavigation"
+            z: 1
+            visible: popOver.navigableContent !== null
+            width: holder.width * 0.25
+            height: popOver.navigationContentHeight
+        }
+
+        Label {
+            objectName: "popOverTitle"
+            z: 1
+            visible: popOver.navigableContent !== null
+            width: holder.width * 0.4
+            x: holder.width / 2 - width / 2
+            height: popOver.navigationContentHeight
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: popOver.navigableContent ? popOver.navigableContent.title : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.DemiBold
+            color: Theme.text
+        }
+
+        Item {
+            id: actionContentContainer
+
+            objectName: "popOverAction"
+            z: 1
+            visible: popOver.navigableContent !== null
+            width: navigationContentContainer.width
+            height: popOver.navigationContentHeight
+            x: holder.width - width
+        }
     }
 }

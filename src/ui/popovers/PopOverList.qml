@@ -74,18 +74,24 @@ Item {
             rowsView.forceLayout();
             rowsView.contentY = keptY;
         }
-        if (!_everFilled)
+        const first = !_everFilled;
+        if (first)
             showStoredFillIn();
         _everFilled = true;
-        if (fixedHeight)
+        // The height follows the first rows only: search results and later pages scroll inside it.
+        if (first && fixedHeight)
             height = computedHeight();
     }
 
+    // r rows of 55 and s for the search box: r x 55 + s while that is at most 220, otherwise 220 + s; the fill-in
+    // box adds 65.
     function computedHeight() {
         if (!_everFilled)
             return 0;
         const s = searchEnabled ? searchHeight + 2 * searchMargin : 0;
-        let h = Math.min(_rows.length, maxItemsUnfixed) * rowHeight + s;
+        let h = _rows.length * rowHeight + s;
+        if (h > maxItemsUnfixed * rowHeight)
+            h = maxItemsUnfixed * rowHeight + s;
         if (fillInValue && !searchEnabled)
             h += searchHeight + 2 * searchMargin;
         return h;
@@ -272,61 +278,16 @@ Item {
         Accessible.role: Accessible.List
         ScrollIndicator.vertical: ScrollIndicator {}
 
-        delegate: ItemDelegate {
-            id: row
-
+        delegate: SelectionListRenderer {
             required property var modelData
             required property int index
-            readonly property bool chosen: list.selectedOptions, list.isChosen(modelData, index)
 
             objectName: "popOverRow_" + index
             width: ListView.view.width
             height: list.rowHeight
-            enabled: !modelData.isHeader
-            Accessible.role: Accessible.ListItem
-            Accessible.name: modelData.label
-            Accessible.selected: chosen
+            rowData: modelData
+            chosen: list.selectedOptions, list.isChosen(modelData, index)
             onClicked: list.tapped(modelData, index)
-
-            background: Rectangle {
-                color: row.modelData.isHeader ? Theme.sectionHeader : row.down || row.hovered ? Theme.pressedControl : "transparent"
-                Rectangle {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    height: Theme.lineWidth
-                    color: Theme.divider
-                }
-            }
-
-            // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
-            contentItem: Item { // qmllint disable deferred-property-id
-                Label {
-                    anchors.left: parent.left
-                    anchors.right: tick.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: row.modelData.label
-                    font.pixelSize: row.modelData.isHeader ? Theme.fontSmall : Theme.fontBody
-                    font.weight: row.chosen || row.modelData.isHeader ? Font.DemiBold : Font.Normal
-                    color: row.modelData.isMore ? Theme.accent : row.modelData.isHeader ? Theme.textSecondary : Theme.text
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                }
-
-                Label {
-                    id: tick
-
-                    objectName: "tick"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 30
-                    horizontalAlignment: Text.AlignHCenter
-                    text: row.chosen ? "\u2713" : ""
-                    font.pixelSize: Theme.fontTitle
-                    font.weight: Font.Bold
-                    color: Theme.accent
-                }
-            }
         }
     }
 }

@@ -42,34 +42,42 @@ KelvaneListsView::KelvaneListsView(QObject* parent)
                    [] { SystemHandler::open(QUrl(u"mailto:"_qs + SystemHandler::supportAddress())); });
 }
 
-QVariantList KelvaneListsView::rows() const
+namespace {
+
+QVariantMap rowOf(const ListsViewCellData& row)
+{
+    QString icon = Assets::siteIcon().toString();
+    if (const KelvaneListPtr list = row.list())
+        icon = Utils::resolveListImage(*list);
+    return {{u"kind"_qs, row.isSite ? u"web"_qs : u"list"_qs},
+            {u"label"_qs, row.label},
+            {u"description"_qs, row.description},
+            {u"icon"_qs, icon},
+            {u"isFavorite"_qs, row.isFavorite},
+            {u"hasOfflineSupport"_qs, !row.isSite && row.hasOfflineSupport}};
+}
+
+QVariantMap headerOf(const QString& key)
+{
+    return {{u"kind"_qs, u"header"_qs}, {u"label"_qs, localized(key)}};
+}
+
+} // namespace
+
+void KelvaneListsView::showRows()
 {
     QVariantList rows;
-    const auto header = [&rows](const QString& key) {
-        rows.append(QVariantMap{{u"kind"_qs, u"header"_qs}, {u"label"_qs, localized(key)}});
-    };
-    const auto add = [&rows](const ListsViewCellData& row) {
-        QString icon = Assets::siteIcon().toString();
-        if (const KelvaneListPtr list = row.list())
-            icon = Utils::resolveListImage(*list);
-        rows.append(QVariantMap{{u"kind"_qs, row.isSite ? u"web"_qs : u"list"_qs},
-                                {u"label"_qs, row.label},
-                                {u"description"_qs, row.description},
-                                {u"icon"_qs, icon},
-                                {u"isFavorite"_qs, row.isFavorite},
-                                {u"hasOfflineSupport"_qs, !row.isSite && row.hasOfflineSupport}});
-    };
     if (!_webs.isEmpty()) {
-        header(u"subsites"_qs);
+        rows.append(headerOf(u"subsites"_qs));
         for (const ListsViewCellData& row : _webs)
-            add(row);
+            rows.append(rowOf(row));
     }
     if (!_lists.isEmpty()) {
-        header(u"lists"_qs);
+        rows.append(headerOf(u"lists"_qs));
         for (const ListsViewCellData& row : _lists)
-            add(row);
+            rows.append(rowOf(row));
     }
-    return rows;
+    _rows.setRows(rows);
 }
 
 ListsViewCellData* KelvaneListsView::rowAt(int position)
@@ -103,7 +111,7 @@ void KelvaneListsView::favoriteToggled(int position)
         _presenter->onToggleWebFavorite(*row);
     else
         _presenter->onToggleListFavorite(*row);
-    Q_EMIT rowsChanged();
+    _rows.setRow(position, rowOf(*row));
 }
 
 void KelvaneListsView::favoritesBarChosen(int entry)
@@ -122,19 +130,19 @@ void KelvaneListsView::setData(const QList<ListsViewCellData>& webs, const QList
 {
     _webs = webs;
     _lists = lists;
-    Q_EMIT rowsChanged();
+    showRows();
 }
 
 void KelvaneListsView::setFavoritesSkinOn()
 {
     _favoritesSkin = true;
-    Q_EMIT rowsChanged();
+    Q_EMIT favoritesSkinChanged();
 }
 
 void KelvaneListsView::setFavoritesSkinOff()
 {
     _favoritesSkin = false;
-    Q_EMIT rowsChanged();
+    Q_EMIT favoritesSkinChanged();
 }
 
 void KelvaneListsView::setMenuTitle(const QString& title)
@@ -188,10 +196,10 @@ void KelvaneListsView::updateItem(const ListsViewCellData& row)
     const KelvaneListPtr list = row.list();
     if (!list)
         return;
-    for (ListsViewCellData& current : _lists) {
-        if (const KelvaneListPtr shown = current.list(); shown && shown->name == list->name) {
-            current = row;
-            Q_EMIT rowsChanged();
+    for (qsizetype k = 0; k < _lists.size(); ++k) {
+        if (const KelvaneListPtr shown = _lists[k].list(); shown && shown->name == list->name) {
+            _lists[k] = row;
+            _rows.setRow(headerCount() + int(k) + 1, rowOf(row));
             return;
         }
     }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "presenters/lists/IListsView2.h"
+#include "ui/controls/RowListModel.h"
 #include "ui/navigation/ScreenView.h"
-
-#include <QVariantList>
 
 namespace kelvane {
 
@@ -14,16 +13,17 @@ class KelvaneListsView : public kelvane::ScreenView, public IListsView2
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the navigator")
-    /// Each row: kind ("header", "web" or "list"), label, description, icon, isFavorite, hasOfflineSupport.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
-    Q_PROPERTY(bool favoritesSkin READ favoritesSkin NOTIFY rowsChanged)
+    /// Each row: kind ("header", "web" or "list"), label, description, icon, isFavorite, hasOfflineSupport. A star
+    /// or an updated list redraws its own row only.
+    Q_PROPERTY(kelvane::RowListModel* rows READ rows CONSTANT)
+    Q_PROPERTY(bool favoritesSkin READ favoritesSkin NOTIFY favoritesSkinChanged)
     Q_PROPERTY(bool showFavorites READ showFavorites NOTIFY favoritesBarChanged)
     Q_PROPERTY(bool favoritesBarVisible READ favoritesBarVisible NOTIFY favoritesBarChanged)
 
 public:
     explicit KelvaneListsView(QObject* parent = nullptr);
 
-    QVariantList rows() const;
+    RowListModel* rows() { return &_rows; }
     bool favoritesSkin() const { return _favoritesSkin; }
     bool showFavorites() const { return _showFavorites; }
     bool favoritesBarVisible() const { return _favoritesBarVisible; }
@@ -57,7 +57,7 @@ public:
     QList<BarAction*> bottomBarAction() const override { return {_mail}; }
 
 Q_SIGNALS:
-    void rowsChanged();
+    void favoritesSkinChanged();
     void favoritesBarChanged();
 
 protected:
@@ -66,12 +66,15 @@ protected:
 private:
     /// The row at a position of the shown collection, or null for a header.
     ListsViewCellData* rowAt(int position);
+    /// Builds every row of the list anew from the sections.
+    void showRows();
     int headerCount() const { return _webs.isEmpty() ? 0 : int(_webs.size()) + 1; }
 
     ListsViewPresenter2* _presenter = nullptr;
     QString _title;
     QList<ListsViewCellData> _webs;
     QList<ListsViewCellData> _lists;
+    RowListModel _rows;
     bool _favoritesSkin = false;
     bool _showFavorites = false;
     bool _favoritesBarVisible = true;

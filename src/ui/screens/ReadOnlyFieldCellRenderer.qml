@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic
 import Kelvane.Ui
 
 // A read-only field row: the name in the first 30 % of the row and the value after it, each on one line and cut at
-// its column's edge. While pressed or selected a shade covers the row.
+// its column's edge; the line breaks of a value become blanks, so that it stays on its line. While pressed or
+// selected a shade covers the row.
 Item {
     id: row
 
@@ -37,6 +38,8 @@ Item {
         font.pixelSize: Theme.fontSmall
         color: Theme.textSecondary
         textFormat: Text.PlainText
+        wrapMode: Text.NoWrap
+        maximumLineCount: 1
         clip: true
     }
 
@@ -45,10 +48,12 @@ Item {
         x: row.width * 0.3 + 10
         width: row.width * 0.7 - 5 - 10
         anchors.verticalCenter: parent.verticalCenter
-        text: row.fieldValue
+        text: row.fieldValue.replace(/[\r\n\u2028\u2029]+/g, " ")
         font.pixelSize: Theme.fontBody
         color: Theme.text
         textFormat: Text.PlainText
+        wrapMode: Text.NoWrap
+        maximumLineCount: 1
         clip: true
     }
 

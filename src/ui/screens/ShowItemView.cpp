@@ -116,7 +116,9 @@ void ShowItemView::setData(const QList<FieldsViewCellData>& rows, bool attachmen
         _rows.append(QVariantMap{
             {u"kind"_qs, u"summary"_qs}, {u"fieldName"_qs, summary.value(0)}, {u"fieldValue"_qs, summary.value(1)}});
     }
-    header(u"itemsView.propertiesLabel"_qs);
+    // A type without a field to show gets no properties section rather than an empty one.
+    if (!rows.isEmpty())
+        header(u"itemsView.propertiesLabel"_qs);
     _firstFieldRow = int(_rows.size());
     for (const FieldsViewCellData& row : rows) {
         _rows.append(QVariantMap{

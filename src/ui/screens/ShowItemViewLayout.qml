@@ -120,6 +120,8 @@ Rectangle {
             }
             ShowItemHeaderList {
                 width: parent.width
+                // No editable field, no empty properties section.
+                visible: editRows.count > 0
                 label: Texts.text("itemsView.propertiesLabel")
             }
         }

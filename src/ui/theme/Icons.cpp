@@ -49,6 +49,16 @@ QUrl Icons::activityBackround()
     return ImageFactory::activityBackround();
 }
 
+QUrl Icons::softShadow()
+{
+    return Assets::picture(u"softShadow"_qs);
+}
+
+QUrl Icons::busyGlow()
+{
+    return Assets::picture(u"busyGlow"_qs);
+}
+
 QUrl Icons::checkOutIcon2()
 {
     return ImageFactory::checkOutIcon2();

@@ -20,6 +20,9 @@ class Icons : public QObject
     Q_PROPERTY(QUrl list101 READ list101 CONSTANT)
     Q_PROPERTY(QUrl genericItem READ genericItem CONSTANT)
     Q_PROPERTY(QUrl activityBackround READ activityBackround CONSTANT)
+    /// Drawn by border images and pictures, not by shader effects, so that every renderer draws them alike.
+    Q_PROPERTY(QUrl softShadow READ softShadow CONSTANT)
+    Q_PROPERTY(QUrl busyGlow READ busyGlow CONSTANT)
     Q_PROPERTY(QUrl checkOutIcon2 READ checkOutIcon2 CONSTANT)
     Q_PROPERTY(QUrl moreItemsIcon2 READ moreItemsIcon2 CONSTANT)
 
@@ -34,6 +37,8 @@ public:
     static QUrl list101();
     static QUrl genericItem();
     static QUrl activityBackround();
+    static QUrl softShadow();
+    static QUrl busyGlow();
     static QUrl checkOutIcon2();
     static QUrl moreItemsIcon2();
 

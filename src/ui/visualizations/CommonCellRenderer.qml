@@ -81,16 +81,5 @@ CellRendererBase {
             maximumLineCount: row.large ? 4 : 2
             elide: Text.ElideRight
         }
-
-        Label {
-            // On a phone the modification line goes under the texts.
-            width: parent.width
-            visible: !Display.tablet && text !== ""
-            text: row.cell.created || ""
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textSecondary
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-        }
     }
 }

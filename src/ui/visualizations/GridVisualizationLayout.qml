@@ -22,9 +22,13 @@ Rectangle {
     objectName: "gridVisualization"
     color: Theme.window
     onWidthChanged: view.viewWidth = width
-    Component.onCompleted: {
-        view.viewWidth = width;
-        view.stageWidth = Window.window ? Window.window.width : width;
+    Component.onCompleted: view.viewWidth = width
+
+    // The long-press menu is centred on the view's middle by the stage's width, which a turn of the device changes.
+    Binding {
+        target: grid.view
+        property: "stageWidth"
+        value: grid.Window.window ? grid.Window.window.width : grid.width
     }
 
     Label {
@@ -39,137 +43,143 @@ Rectangle {
         font.pixelSize: Theme.fontBody
     }
 
-    Flickable {
-        id: sideways
+    CustomDataGridSkin {
+        id: skin
 
-        objectName: "gridSideways"
         anchors.fill: parent
-        contentWidth: Math.max(width, grid.columnsWidth)
-        contentHeight: height
-        flickableDirection: Flickable.HorizontalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        interactive: grid.view.scrollEnabled && contentWidth > width
-        clip: true
 
-        ScrollIndicator.horizontal: ScrollIndicator {}
+        Flickable {
+            id: sideways
 
-        ListView {
-            id: rows
-
-            objectName: "gridRows"
-            width: sideways.contentWidth
-            height: Math.min(sideways.height, count * grid.rowHeight + grid.headerHeight + 1)
-            clip: true
-            interactive: grid.view.scrollEnabled
+            objectName: "gridSideways"
+            anchors.fill: parent
+            contentWidth: Math.max(width, grid.columnsWidth)
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
-            reuseItems: true
-            cacheBuffer: 200
-            model: grid.view.rows
-            headerPositioning: ListView.OverlayHeader
-            Accessible.role: Accessible.Table
-            Accessible.name: Texts.text("visualizationName.GRID_VISUALIZATION")
+            interactive: grid.view.scrollEnabled && contentWidth > width
+            clip: true
 
-            ScrollIndicator.vertical: ScrollIndicator {}
+            ScrollIndicator.horizontal: ScrollIndicator {}
 
-            // Qt 6.4 cannot make the delegates of a `pragma ComponentBehavior: Bound` file again after a reset of
-            // their model ("Component is not ready"), so this file is unbound, and qmllint of that version reports
-            // the ids that its delegates use as unqualified access: that check is off inside them.
-            // qmllint disable unqualified
-            header: Row {
-                z: 2
+            ListView {
+                id: rows
 
-                Rectangle {
-                    width: grid.rowHeight
-                    height: grid.headerHeight
-                    color: Theme.surfaceSunken
+                objectName: "gridRows"
+                width: sideways.contentWidth
+                height: Math.min(sideways.height, count * grid.rowHeight + grid.headerHeight + 1)
+                clip: true
+                interactive: grid.view.scrollEnabled
+                boundsBehavior: Flickable.StopAtBounds
+                reuseItems: true
+                cacheBuffer: 200
+                model: grid.view.rows
+                headerPositioning: ListView.OverlayHeader
+                Accessible.role: Accessible.Table
+                Accessible.name: Texts.text("visualizationName.GRID_VISUALIZATION")
+
+                ScrollIndicator.vertical: ScrollIndicator {}
+
+                // Qt 6.4 cannot make the delegates of a `pragma ComponentBehavior: Bound` file again after a reset of
+                // their model ("Component is not ready"), so this file is unbound, and qmllint of that version reports
+                // the ids that its delegates use as unqualified access: that check is off inside them.
+                // qmllint disable unqualified
+                header: Row {
+                    z: 2
 
                     Rectangle {
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: Theme.lineWidth
-                        color: Theme.border
-                    }
-                }
-
-                Repeater {
-                    model: grid.view.columnNames
-
-                    delegate: CustomGridHeaderRenderer {
-                        required property int index
-                        required property string modelData
-
-                        width: grid.view.columnWidths[index]
+                        width: grid.rowHeight
                         height: grid.headerHeight
-                        text: modelData
+                        color: Theme.surfaceSunken
+
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: Theme.lineWidth
+                            color: Theme.border
+                        }
                     }
-                }
-            }
-
-            delegate: Rectangle {
-                id: row
-
-                required property int index
-                required property url img
-                required property url checkoutImg
-                required property bool moreItems
-                required property var texts
-
-                objectName: "gridRow_" + index
-                width: rows.width
-                height: grid.rowHeight
-                color: index % 2 === 0 ? Theme.surface : Theme.surfaceSunken
-
-                Rectangle {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    height: Theme.lineWidth
-                    color: Theme.divider
-                }
-
-                IconRenderer {
-                    width: grid.rowHeight
-                    height: grid.rowHeight
-                    img: row.img
-                    checkoutImg: row.checkoutImg
-                }
-
-                Row {
-                    x: grid.rowHeight
 
                     Repeater {
-                        model: grid.view.columnNames.length
+                        model: grid.view.columnNames
 
-                        delegate: CustomGridItemRenderer {
-                            id: cell
-
+                        delegate: CustomGridHeaderRenderer {
                             required property int index
+                            required property string modelData
 
-                            objectName: "gridCell_" + row.index + "_" + index
                             width: grid.view.columnWidths[index]
-                            height: grid.rowHeight
-                            text: row.texts[index] !== undefined ? row.texts[index] : ""
-                            accent: row.moreItems
+                            height: grid.headerHeight
+                            text: modelData
+                        }
+                    }
+                }
 
-                            MouseArea {
-                                anchors.fill: parent
-                                onPressed: mouse => {
-                                    const point = mapToItem(grid, mouse.x, mouse.y);
-                                    grid.view.press(row.index, point.x, point.y);
+                delegate: Rectangle {
+                    id: row
+
+                    required property int index
+                    required property url img
+                    required property url checkoutImg
+                    required property bool moreItems
+                    required property var texts
+
+                    objectName: "gridRow_" + index
+                    width: rows.width
+                    height: grid.rowHeight
+                    color: skin.rowColor(index)
+
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        height: Theme.lineWidth
+                        color: Theme.divider
+                    }
+
+                    IconRenderer {
+                        width: grid.rowHeight
+                        height: grid.rowHeight
+                        img: row.img
+                        checkoutImg: row.checkoutImg
+                    }
+
+                    Row {
+                        x: grid.rowHeight
+
+                        Repeater {
+                            model: grid.view.columnNames.length
+
+                            delegate: CustomGridItemRenderer {
+                                id: cell
+
+                                required property int index
+
+                                objectName: "gridCell_" + row.index + "_" + index
+                                width: grid.view.columnWidths[index]
+                                height: grid.rowHeight
+                                text: row.texts[index] !== undefined ? row.texts[index] : ""
+                                accent: row.moreItems
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onPressed: mouse => {
+                                        const point = mapToItem(grid, mouse.x, mouse.y);
+                                        grid.view.press(row.index, point.x, point.y);
+                                    }
+                                    onPositionChanged: mouse => {
+                                        const point = mapToItem(grid, mouse.x, mouse.y);
+                                        grid.view.move(point.x, point.y);
+                                    }
+                                    onReleased: grid.view.release()
+                                    onCanceled: grid.view.release()
+                                    onClicked: grid.view.tap(row.index)
                                 }
-                                onPositionChanged: mouse => {
-                                    const point = mapToItem(grid, mouse.x, mouse.y);
-                                    grid.view.move(point.x, point.y);
-                                }
-                                onReleased: grid.view.release()
-                                onCanceled: grid.view.release()
-                                onClicked: grid.view.tap(row.index)
                             }
                         }
                     }
                 }
+                // qmllint enable unqualified
             }
-            // qmllint enable unqualified
         }
     }
 

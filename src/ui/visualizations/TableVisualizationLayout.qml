@@ -54,15 +54,12 @@ Rectangle {
             height: loader.item ? (loader.item as Item).implicitHeight : Theme.rowHeight
             objectName: "tableRow_" + index
 
-            Loader {
+            RendererFactory {
                 id: loader
 
                 anchors.fill: parent
-                sourceComponent: holder.kind === "more" ? moreItems
-                               : holder.kind === "details" ? details
-                               : holder.kind === "blog" ? blog
-                               : holder.kind === "folder" ? folder
-                               : holder.kind === "common" ? common : null
+                kind: holder.kind
+                renderers: ({"more": moreItems, "details": details, "blog": blog, "folder": folder, "common": common})
             }
 
             MouseArea {

@@ -274,17 +274,23 @@ IAttachmentsView* MainViewCommons::createAttachmentListDialog()
 
 IGlobalSettingsView* MainViewCommons::createGlobalSettings()
 {
-    return new GlobalSettingsDialog(this);
+    auto* dialog = new GlobalSettingsDialog(this);
+    sizeDialog(dialog, Utils::MODAL_SIZE_MEDIUM, Utils::MODAL_SIZE_MEDIUM);
+    return dialog;
 }
 
 IListDetailsDialog* MainViewCommons::createListSettingsDialog()
 {
-    return new ListSettingsForm(this);
+    auto* dialog = new ListSettingsForm(this);
+    sizeDialog(dialog, Utils::MODAL_SIZE_MEDIUM, Utils::MODAL_SIZE_MEDIUM);
+    return dialog;
 }
 
 IAboutUsView* MainViewCommons::createAboutUsDialog()
 {
-    return new AboutUsDialog(this);
+    auto* dialog = new AboutUsDialog(this);
+    sizeDialog(dialog, Utils::MODAL_SIZE_MEDIUM, Utils::MODAL_SIZE_MEDIUM);
+    return dialog;
 }
 
 IHtmlBrowser* MainViewCommons::createHtmlBrowser()
@@ -296,7 +302,9 @@ IHtmlBrowser* MainViewCommons::createHtmlBrowser()
 
 ILocalFilesListView* MainViewCommons::createSelectLocalFileDialog()
 {
-    return new LocalFilesView(this);
+    auto* dialog = new LocalFilesView(this);
+    sizeDialog(dialog, Utils::MODAL_SIZE_MEDIUM, Utils::MODAL_SIZE_MEDIUM);
+    return dialog;
 }
 
 IOffice365LoginView* MainViewCommons::createOffice365LoginView()

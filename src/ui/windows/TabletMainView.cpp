@@ -66,7 +66,10 @@ void TabletMainView::navigationPopOverDismissed()
 
 ISiteEditorView* TabletMainView::createSiteEditorDialog()
 {
-    return new SiteSettingsDialog(this);
+    auto* dialog = new SiteSettingsDialog(this);
+    dialog->setProperty("dialogWidthKind", Utils::MODAL_SIZE_MEDIUM);
+    dialog->setProperty("dialogHeightKind", Utils::MODAL_SIZE_LARGE);
+    return dialog;
 }
 
 void TabletMainView::showDialog(QObject* view, bool disableAnimations)
@@ -77,13 +80,9 @@ void TabletMainView::showDialog(QObject* view, bool disableAnimations)
     const auto* contained = dynamic_cast<IContainedView*>(view);
     // The frame owns the dialog from now on; it goes when the frame does.
     view->setParent(nullptr);
-    int width = std::max(Utils::getModalViewWidth(stageWidth(), Utils::MODAL_SIZE_MEDIUM), 360);
-    int height = Utils::getModalViewHeight(stageHeight(), Utils::MODAL_SIZE_LARGE) - 40;
-    // A dialog made with size kinds of its own takes them.
-    if (const QVariant kind = view->property("dialogWidthKind"); kind.isValid())
-        width = std::max(Utils::getModalViewWidth(stageWidth(), kind.toString()), 360);
-    if (const QVariant kind = view->property("dialogHeightKind"); kind.isValid())
-        height = std::max(Utils::getModalViewHeight(stageHeight(), kind.toString()), 240);
+    // Each factory gives its dialog its size kinds; a full-screen dialog is sized by its frame.
+    const int width = Utils::getModalViewWidth(stageWidth(), view->property("dialogWidthKind").toString());
+    const int height = Utils::getModalViewHeight(stageHeight(), view->property("dialogHeightKind").toString());
     _dialogStack.append(openFrame({.content = view,
                                    .contentUrl = screen->layoutUrl(),
                                    .title = {},

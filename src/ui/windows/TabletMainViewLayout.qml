@@ -87,15 +87,32 @@ Rectangle {
         }
     }
 
+    // The navigator pane with the size it has when docked in landscape, in a balloon that the tablet's pop-over
+    // skin places at the contents pane's navigation control, shifted by 10 and 45.
     Item {
         id: navigatorPopOver
 
+        readonly property int sideMargin: 10
+        readonly property int paneWidth: Math.trunc(Math.max(root.width, root.height) * 0.3)
+        readonly property int paneHeight: Math.min(root.width, root.height)
+        readonly property popOverPlacement placement: visible ? place() : PopOverSkin.place(Qt.rect(0, 0, 0, 0),
+                                                                          Qt.size(0, 0), Qt.size(0, 0), "middle", "up", -1, 0, 0)
+
+        function place() {
+            const button = contents.topBarNavigation;
+            const corner = button.mapToItem(root, 0, 0);
+            return PopOverSkin.place(Qt.rect(corner.x, corner.y, button.width, button.height),
+                                     Qt.size(root.width, root.height),
+                                     Qt.size(paneWidth + 2 * sideMargin, paneHeight + 2 * sideMargin), "middle", "up",
+                                     -1, 10, 45);
+        }
+
         objectName: "navigatorPopOver"
-        x: Theme.spacingSmall
-        y: Theme.barHeight + Theme.spacingSmall
+        x: placement.x
+        y: placement.y
         z: 41
-        width: Math.min(420, root.width * 0.6)
-        height: root.height - y - Theme.spacingHuge
+        width: placement.width
+        height: placement.height
         visible: root.window.navigationPopOverOpen && !root.landscape
 
         // Presses inside the balloon stay inside it.
@@ -103,41 +120,19 @@ Rectangle {
             anchors.fill: parent
         }
 
-        Rectangle {
+        PopOverFrame {
             objectName: "navigatorPopOverFrame"
             anchors.fill: parent
-            anchors.margins: -1
-            radius: Theme.radiusLarge
-            color: Theme.surface
-            border.color: Theme.border
-        }
-
-        // The arrow points up at the navigator button; its lower half is hidden in the frame.
-        Rectangle {
-            x: Theme.spacingLarge + 2
-            y: -width / 2
-            width: 16
-            height: 16
-            rotation: 45
-            color: Theme.surface
-            border.color: Theme.border
-        }
-
-        Rectangle {
-            x: Theme.spacingLarge - 2
-            y: 0
-            width: 24
-            height: 13
-            color: Theme.surface
+            arrow: true
+            finalY: navigatorPopOver.placement.finalY
+            arrowBase: navigatorPopOver.placement.arrowBase
         }
 
         Item {
             id: popOverHolder
 
             anchors.fill: parent
-            anchors.margins: 1
-            anchors.topMargin: Theme.spacingSmall
-            anchors.bottomMargin: Theme.radius
+            anchors.margins: navigatorPopOver.sideMargin
             clip: true
         }
     }

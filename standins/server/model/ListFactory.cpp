@@ -165,7 +165,9 @@ void ListFactory::addContentTypes(ListModel& list)
                         .description =
                             QStringLiteral("Create a new %1.").arg(QString::fromUtf16(info.contentTypeName).toLower())};
     if (list.templateId != 600)
-        main.fieldNames = {list.isLibrary() ? QStringLiteral("FileLeafRef") : QStringLiteral("Title")};
+        // A library's document type holds its name and its title, as a real server's does.
+        main.fieldNames = list.isLibrary() ? QStringList{QStringLiteral("FileLeafRef"), QStringLiteral("Title")}
+                                           : QStringList{QStringLiteral("Title")};
     list.contentTypes.push_back(main);
     if (list.templateId == 108)
         list.contentTypes.push_back({.id = QStringLiteral("0x0107") + QStringLiteral("00")
