@@ -38,14 +38,21 @@ void KelvaneFieldTypeDateTime::setDefaultValue(KelvaneItem& item, const KelvaneF
         return;
     const QString& text = *field.defaultValue;
     if (text == u"[today]") {
-        if (!item.attributes)
-            item.attributes = std::make_shared<Attributes>();
-        item.setDateFieldValue(field.attributeName, Clock::current().now());
+        // The present moment, or for a day alone today's local date, as if it had been picked.
+        setValue(item, field, Clock::current().now());
     } else if (Utilities::stringToDate(text).isValid()) {
         storeRaw(item, field, text);
     } else {
         storeRaw(item, field, QVariant());
     }
+}
+
+FieldValidation KelvaneFieldTypeDateTime::subTypeValidation(const QVariant& value, const KelvaneField& field) const
+{
+    if (value.typeId() == QMetaType::QDateTime && !value.toDateTime().isValid())
+        return FieldValidation(FieldValidationStateEnum::CUSTOM, field.displayName,
+                               QStringLiteral("validation.date.calendar"), QVariantList());
+    return KelvaneFieldType::subTypeValidation(value, field);
 }
 
 } // namespace kelvane

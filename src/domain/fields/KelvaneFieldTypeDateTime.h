@@ -16,9 +16,14 @@ public:
     QVariant getValue(const KelvaneItem& item, const KelvaneField& field) const override;
     /// Anything but a valid QDateTime clears the value.
     void setValue(KelvaneItem& item, const KelvaneField& field, const QVariant& value) const override;
-    /// "[today]" becomes the present moment; another default is kept as written when it reads as a date, and a
-    /// default that does not leaves the item without a value.
+    /// "[today]" becomes the present moment, or for a day alone today's local date; another default is kept as
+    /// written when it reads as a date, and a default that does not leaves the item without a value.
     void setDefaultValue(KelvaneItem& item, const KelvaneField& field) const override;
+
+protected:
+    /// An invalid QDateTime is a date that the calendar does not have, such as one of the year 0: "CUSTOM" with
+    /// "validation.date.calendar".
+    FieldValidation subTypeValidation(const QVariant& value, const KelvaneField& field) const override;
 };
 
 } // namespace kelvane

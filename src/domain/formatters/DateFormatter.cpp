@@ -27,10 +27,12 @@ std::optional<QString> DateFormatter::formatValue(const KelvaneField& field, con
         return QString();
     if (*value == u"[today]")
         return localized(QStringLiteral("Today"));
-    const QDateTime moment = Utilities::stringToDate(*value);
+    // A day alone is read as that day here, as the edit form reads it, not as the moment of its UTC midnight.
+    const bool dateOnly = field.format == u"DateOnly";
+    const QDateTime moment = Utilities::stringToDate(*value, dateOnly);
     if (!moment.isValid())
         return *value;
-    return format(field.format == u"DateOnly", moment, false);
+    return format(dateOnly, moment, false);
 }
 
 } // namespace kelvane

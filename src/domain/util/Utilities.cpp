@@ -3,6 +3,7 @@
 #include "base/AppFolders.h"
 #include "base/errors/ErrorBase.h"
 #include "base/time/Clock.h"
+#include "base/time/LocalMoment.h"
 #include "base/xml/XmlDocument.h"
 #include "domain/util/URLUtil.h"
 
@@ -416,10 +417,10 @@ QDateTime Utilities::stringToDate(const std::optional<QString>& text, bool dateO
         : QTime(0, 0);
     if (!date.isValid() || !time.isValid())
         return {};
-    const QDateTime moment(date, time, match.hasCaptured(7) ? Qt::UTC : Qt::LocalTime);
-    if (!moment.isValid() || !dateOnly)
-        return moment;
-    return QDateTime(moment.toUTC().date(), QTime(0, 0), Qt::LocalTime);
+    // A day alone is the day written: the UTC day of a UTC text, the server's day of a local one.
+    if (dateOnly)
+        return startOfLocalDay(date);
+    return match.hasCaptured(7) ? QDateTime(date, time, Qt::UTC) : localMoment(date, time);
 }
 
 QString Utilities::dateToUTCString(const QDateTime& moment)
