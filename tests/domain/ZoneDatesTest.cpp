@@ -21,10 +21,7 @@ namespace {
 class ZoneDates : public testing::Test
 {
 protected:
-    ZoneDates()
-    {
-        LocaleResourceBundleLocator::init(std::make_unique<ResourceBundle>(u"Today = Today\n"));
-    }
+    ZoneDates() { LocaleResourceBundleLocator::init(std::make_unique<ResourceBundle>(u"Today = Today\n")); }
 
     static KelvaneField fieldOf(QVariantMap attributes)
     {
@@ -69,8 +66,7 @@ TEST_F(ZoneDates, ReadTheDayStoredAndTheServersLocalTimes)
         EXPECT_EQ(Utilities::stringToDate(text + " 00:00:00", true).toUTC(), zoneDay.start);
         for (const ClockReading& reading : zoneDay.readings) {
             SCOPED_TRACE(reading.time.toString().toStdString());
-            EXPECT_EQ(Utilities::stringToDate(text + " " + reading.time.toString("HH:mm:ss")).toUTC(),
-                      reading.moment);
+            EXPECT_EQ(Utilities::stringToDate(text + " " + reading.time.toString("HH:mm:ss")).toUTC(), reading.moment);
             EXPECT_EQ(Utilities::stringToDate(Utilities::dateToUTCString(reading.moment)).toUTC(), reading.moment);
         }
     }
