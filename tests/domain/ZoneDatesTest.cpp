@@ -102,6 +102,37 @@ TEST_F(ZoneDates, FieldTypesKeepTheDayPickedAndTheMoment)
     }
 }
 
+TEST_F(ZoneDates, AnAllDayEventsStartAndEndAreDaysAlone)
+{
+    const KelvaneField start = fieldOf({{"Type", "DateTime"}});
+    const KelvaneField end(std::make_shared<Attributes>(QVariantMap{{"Type", "DateTime"}, {"Name", "EndDate"}}));
+    const KelvaneField eventStart(
+        std::make_shared<Attributes>(QVariantMap{{"Type", "DateTime"}, {"Name", "EventDate"}}));
+    const QLocale locale;
+    for (const ZoneDay& zoneDay : zoneDays()) {
+        SCOPED_TRACE(testing::PrintToString(zoneDay));
+        const QString text = dayText(zoneDay);
+        auto attributes = std::make_shared<Attributes>(Attributes{
+            {"ows_EventDate", text + "T00:00:00Z"}, {"ows_EndDate", text + "T23:59:00Z"}, {"ows_fAllDayEvent", "1"}});
+        KelvaneItem event(attributes, list);
+        EXPECT_EQ(eventStart.getValue(event).toDateTime().toUTC(), zoneDay.start);
+        EXPECT_EQ(end.getValue(event).toDateTime().toUTC(), zoneDay.start);
+        EXPECT_EQ(FieldFormatter::getInstance().getFormattedValue(end, text + "T23:59:00Z",
+                                                                  FieldFormatter::optionsFor(end, event)),
+                  locale.toString(zoneDay.day, QLocale::ShortFormat));
+        // Picked again as that day: the start at the UTC midnight, the end at the end of the day it had.
+        eventStart.setValue(event, zoneDay.start.toLocalTime());
+        end.setValue(event, zoneDay.start.toLocalTime());
+        EXPECT_EQ(event.getFieldValue("ows_EventDate"), QVariant(text + "T00:00:00Z"));
+        EXPECT_EQ(event.getFieldValue("ows_EndDate"), QVariant(text + "T23:59:00Z"));
+        // Another field of the event keeps its time, as do the start and end of an event that is not all-day.
+        EXPECT_TRUE(FieldFormatter::optionsFor(start, event).isEmpty());
+        attributes->insert("ows_fAllDayEvent", "0");
+        EXPECT_TRUE(FieldFormatter::optionsFor(end, event).isEmpty());
+        EXPECT_EQ(end.getValue(event).toDateTime().toUTC(), QDateTime(zoneDay.day, QTime(23, 59), Qt::UTC));
+    }
+}
+
 TEST_F(ZoneDates, TheFormatterShowsTheDayStoredAndTheLocalClock)
 {
     const QLocale locale;

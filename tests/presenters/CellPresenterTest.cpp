@@ -312,6 +312,12 @@ TEST_F(ZoneCells, ShowTheDayStoredAndTheLocalClock)
     view->fieldNames = QStringList{u"Day"_qs, u"When"_qs};
     Grid grid;
     GridVisualizationPresenter gridPresenter(nullptr, grid, view, generic);
+    const KelvaneFields eventColumns = {field(u"EventDate"_qs, u"Start Time"_qs, u"DateTime"_qs)};
+    const KelvaneListPtr events = list(106, {u"0x0102AA"_qs}, eventColumns);
+    auto eventView = std::make_shared<KelvaneView>();
+    eventView->fieldNames = QStringList{u"EventDate"_qs};
+    Grid eventsGrid;
+    GridVisualizationPresenter eventGrid(nullptr, eventsGrid, eventView, events);
 
     const QLocale locale;
     for (const ZoneDay& zoneDay : zoneDays()) {
@@ -327,6 +333,8 @@ TEST_F(ZoneCells, ShowTheDayStoredAndTheLocalClock)
         const auto& allDay = rendered<DetailsCellData>(
             item(calendar, {{u"ows_EventDate"_qs, stored}, {u"ows_fAllDayEvent"_qs, u"1"_qs}}));
         EXPECT_EQ(allDay.getValue(2), longDay);
+        const auto allDayEvent = item(events, {{u"ows_EventDate"_qs, stored}, {u"ows_fAllDayEvent"_qs, u"1"_qs}});
+        EXPECT_EQ(eventGrid.cellText(*allDayEvent, *eventColumns.at(0)), shortDay);
         EXPECT_EQ(gridPresenter.cellText(*item(generic, {{u"ows_Day"_qs, stored}}), *columns.at(0)), shortDay);
 
         for (const ClockReading& reading : zoneDay.readings) {

@@ -1,6 +1,7 @@
 #include "base/texts/LocaleResourceBundleLocator.h"
 #include "domain/editor/FieldEditorFactory.h"
 #include "domain/fields/FieldValidation.h"
+#include "domain/fields/KelvaneFieldTypeDateTime.h"
 #include "domain/records/KelvaneValues.h"
 #include "presenters/base/AppEvent.h"
 #include "presenters/base/PresenterEvent.h"
@@ -131,13 +132,15 @@ void ShowItemViewPresenter::prepareField(const KelvaneFieldPtr& field, IEditable
         return;
     row.setFieldLabel(field->displayName.value_or(QString()));
     row.setRequired(field->required);
-    IFieldValueEditor* editor = FieldEditorFactory::createValueEditor(row, *field, [this, field]() {
+    const auto makeLookupPresenter = [this, field]() {
         // A picker that could not read its people would stay empty: the failure is shown as any other read's.
         return new LookupPresenter(
             _dataManager, field, _item->list(), ownedBy(this, [this](const DataManagerError& failure) {
                 dispatch(AppEvent::dataManagerRequestFailed(std::make_shared<DataManagerError>(failure)));
             }));
-    });
+    };
+    IFieldValueEditor* editor = FieldEditorFactory::createValueEditor(
+        row, *field, makeLookupPresenter, KelvaneFieldTypeDateTime::holdsDayAlone(*field, *_item));
     if (!editor)
         return;
     if (isPickerType(*field))
