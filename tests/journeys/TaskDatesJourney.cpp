@@ -49,6 +49,17 @@ protected:
         return face ? face->property("text").toString() : QString();
     }
 
+    /// The texts of the details' row of the field, once the list has come to its end, where the dates stand.
+    QStringList detailsRow(ProgramDriver& driver, const QString& field)
+    {
+        QQuickItem* rows = driver.waitFor(u"fieldsListReadOnly"_qs);
+        if (!rows)
+            return {};
+        QMetaObject::invokeMethod(rows, "positionViewAtEnd");
+        (void)driver.settle();
+        return driver.texts(u"fieldRow_"_qs + field);
+    }
+
     QMap<QString, QString> onServer(ProgramDriver& driver, const QString& title)
     {
         return driver.server().withModel([&](standin::SiteModel& model) {
@@ -137,8 +148,8 @@ TEST_P(ZoneTaskDatesJourney, CreatesAndEditsATaskAcrossSummerTimeChanges)
     // The details, then the edit form: the days swapped over.
     ASSERT_TRUE(driver.tap(rowOf(driver, title)));
     ASSERT_TRUE(driver.waitFor(u"showItemView"_qs));
-    EXPECT_THAT(driver.texts(u"showItemView"_qs), Contains(u"11/3/24"_qs));
-    EXPECT_THAT(driver.texts(u"showItemView"_qs), Contains(u"3/10/24"_qs));
+    EXPECT_THAT(detailsRow(driver, u"Start Date"_qs), Contains(u"11/3/24"_qs));
+    EXPECT_THAT(detailsRow(driver, u"Due Date"_qs), Contains(u"3/10/24"_qs));
     driver.shoot(shotName("03-details"));
     ASSERT_TRUE(driver.tap(u"edit"_qs));
     ASSERT_TRUE(driver.tapText(u"Edit"_qs));
@@ -161,8 +172,8 @@ TEST_P(ZoneTaskDatesJourney, CreatesAndEditsATaskAcrossSummerTimeChanges)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(driver.tap(rowOf(driver, title)));
     ASSERT_TRUE(driver.waitFor(u"showItemView"_qs));
-    EXPECT_THAT(driver.texts(u"showItemView"_qs), Contains(u"3/10/24"_qs));
-    EXPECT_THAT(driver.texts(u"showItemView"_qs), Contains(u"11/3/24"_qs));
+    EXPECT_THAT(detailsRow(driver, u"Start Date"_qs), Contains(u"3/10/24"_qs));
+    EXPECT_THAT(detailsRow(driver, u"Due Date"_qs), Contains(u"11/3/24"_qs));
     driver.shoot(shotName("06-details"));
     EXPECT_THAT(driver.warnings(), testing::IsEmpty());
 }
