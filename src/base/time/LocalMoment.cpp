@@ -3,7 +3,7 @@
 namespace kelvane {
 namespace {
 
-constexpr qint64 halfDay = 12 * 3600 * 1000LL;
+constexpr qint64 halfDay = 12LL * 3600 * 1000;
 
 qint64 offsetAt(qint64 msecs)
 {
