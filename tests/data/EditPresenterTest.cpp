@@ -262,6 +262,25 @@ TEST_F(EditPresenterTest, AnEditChangesWhatWasTypedAndCancelShowsTheItemAsItWas)
     EXPECT_EQ(serverValue(u"All Field Types"_s, u"Every value set"_s, u"Moment"_s), moment);
 }
 
+TEST_F(EditPresenterTest, ADayThatTheCalendarLacksIsRefusedAndTheFieldKeepsItsValue)
+{
+    const KelvaneItemPtr stored = serverItem(fieldTypes, u"Every value set"_s);
+    ASSERT_TRUE(stored);
+    const std::optional<QString> day = attributeText(stored->attributes, u"ows_Day"_s);
+    ASSERT_TRUE(day && !day->isEmpty());
+    const auto presenter = open(stored->cloneForEdit(), false);
+    const QVariant shown = screen.row(u"Day"_s).editor->value;
+    ASSERT_TRUE(shown.toDateTime().isValid());
+
+    // What the date editor reports for boxes of the year 0.
+    screen.type(u"Day"_s, QDateTime());
+    EXPECT_EQ(alerts,
+              QStringList{localized(u"validation.title"_s) + u'|' + localized(u"validation.field"_s, {u"Day"_s}) + u'\n'
+                          + localized(u"validation.date.calendar"_s)});
+    EXPECT_EQ(attributeText(presenter->item()->attributes, u"ows_Day"_s), day);
+    EXPECT_EQ(screen.row(u"Day"_s).editor->value, shown);
+}
+
 TEST_F(EditPresenterTest, ARefusedSaveKeepsTheFormWithWhatWasTyped)
 {
     site->userName = u"visitor"_s;

@@ -234,7 +234,8 @@ TEST_F(FieldType, KeepsADayWithoutTimeAsTheSameDayInEveryZone)
 TEST_F(FieldType, DefaultsADateToTodayOrToAReadableText)
 {
     const ScopedTimeZone zone("America/Los_Angeles");
-    scope.clock().setNow(QDateTime(QDate(2024, 5, 14), QTime(23, 30), Qt::UTC));
+    // 8:30 in the evening of the 14th in Los Angeles, already the 15th in UTC.
+    scope.clock().setNow(QDateTime(QDate(2024, 5, 15), QTime(3, 30), Qt::UTC));
     KelvaneItem item = itemWith();
     const auto dateDefault = [&](const char* name, const char* text, const char* format = "DateTime") {
         fieldOf({{"Type", "DateTime"}, {"Name", name}, {"Format", format}, {"_defaultValue", text}})
@@ -242,8 +243,9 @@ TEST_F(FieldType, DefaultsADateToTodayOrToAReadableText)
         return item.attributes->value(QStringLiteral("ows_") + QString::fromLatin1(name));
     };
 
-    EXPECT_EQ(dateDefault("Now", "[today]"), QVariant("2024-05-14T23:30:00Z"));
-    EXPECT_EQ(dateDefault("Day", "[today]", "DateOnly"), QVariant("2024-05-14T23:30:00Z"));
+    EXPECT_EQ(dateDefault("Now", "[today]"), QVariant("2024-05-15T03:30:00Z"));
+    // A day alone is today's local date, kept as the UTC midnight that starts it, as a day picked is.
+    EXPECT_EQ(dateDefault("Day", "[today]", "DateOnly"), QVariant("2024-05-14T00:00:00Z"));
     EXPECT_EQ(dateDefault("Fixed", "2020-01-02T03:04:05Z"), QVariant("2020-01-02T03:04:05Z"));
     const QVariant unreadable = dateDefault("Bad", "next tuesday");
     EXPECT_TRUE(item.attributes->contains("ows_Bad"));

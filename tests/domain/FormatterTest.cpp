@@ -129,9 +129,11 @@ TEST_F(Formatter, HoldsWestOfUtcWithADecimalComma)
     const ScopedTimeZone zone("America/Los_Angeles");
     const ScopedLocale locale("de_DE");
 
-    // A UTC moment shows in local time, a day earlier here; the server's local form shows as written.
+    // A UTC moment shows in local time, a day earlier here; a day alone shows as the day stored; the server's local
+    // form shows as written.
     EXPECT_EQ(shown({{"Type", "DateTime"}}, "2013-05-07T03:00:00Z"), "06.05.13 20:00");
-    EXPECT_EQ(shown({{"Type", "DateTime"}, {"Format", "DateOnly"}}, "2013-05-07T03:00:00Z"), "06.05.13");
+    EXPECT_EQ(shown({{"Type", "DateTime"}, {"Format", "DateOnly"}}, "2013-05-07T03:00:00Z"), "07.05.13");
+    EXPECT_EQ(shown({{"Type", "DateTime"}, {"Format", "DateOnly"}}, "2013-05-07T00:00:00Z"), "07.05.13");
     EXPECT_EQ(shown({{"Type", "DateTime"}}, "2014-09-07 17:20:25"), "07.09.14 17:20");
     EXPECT_EQ(shown(calculated("DateTime"), "datetime;#2014-09-07T21:20:25Z"), "07.09.14 14:20");
 

@@ -1,7 +1,10 @@
 #include "RecordsFixture.h"
 #include "domain/enums/KelvaneListTemplateEnum.h"
+#include "domain/util/Utilities.h"
 #include "presenters/visualizations/GridVisualizationPresenter.h"
 #include "presenters/visualizations/TableVisualizationPresenter.h"
+#include "support/Printers.h"
+#include "support/ZoneDays.h"
 
 #include <gmock/gmock.h>
 
@@ -285,6 +288,66 @@ TEST_F(CellPresenterTest, GridColumnsAndCellTexts)
     GridCellData row(grid.names, nullptr);
     presenter.render(item(owner, {{u"ows_Notes"_qs, u"mine"_qs}, {u"ows_Other"_qs, u"theirs"_qs}}), row);
     EXPECT_EQ(row.texts().mid(2), (QStringList{u"mine"_qs, u"theirs"_qs}));
+}
+
+/// The cells and the grid over the days of the process's zone: a day alone shows as the day stored, a moment in the
+/// local clock.
+class ZoneCells : public CellPresenterTest
+{
+};
+
+TEST_F(ZoneCells, ShowTheDayStoredAndTheLocalClock)
+{
+    const Row dayOnly = {{u"Format"_qs, u"DateOnly"_qs}};
+    const KelvaneListPtr tasks = list(107, {u"0x0108AA"_qs},
+                                      {field(u"StartDate"_qs, u"Start Date"_qs, u"DateTime"_qs, dayOnly),
+                                       field(u"DueDate"_qs, u"Due Date"_qs, u"DateTime"_qs, dayOnly)});
+    const KelvaneListPtr issues =
+        list(1100, {u"0x0103AA"_qs}, {field(u"DueDate"_qs, u"Due Date"_qs, u"DateTime"_qs, dayOnly)});
+    const KelvaneListPtr calendar = list(106, {u"0x0102AA"_qs});
+    const KelvaneFields columns = {field(u"Day"_qs, u"Day"_qs, u"DateTime"_qs, dayOnly),
+                                   field(u"When"_qs, u"When"_qs, u"DateTime"_qs)};
+    const KelvaneListPtr generic = list(100, {u"0x0100AA"_qs}, columns);
+    auto view = std::make_shared<KelvaneView>();
+    view->fieldNames = QStringList{u"Day"_qs, u"When"_qs};
+    Grid grid;
+    GridVisualizationPresenter gridPresenter(nullptr, grid, view, generic);
+    const KelvaneFields eventColumns = {field(u"EventDate"_qs, u"Start Time"_qs, u"DateTime"_qs)};
+    const KelvaneListPtr events = list(106, {u"0x0102AA"_qs}, eventColumns);
+    auto eventView = std::make_shared<KelvaneView>();
+    eventView->fieldNames = QStringList{u"EventDate"_qs};
+    Grid eventsGrid;
+    GridVisualizationPresenter eventGrid(nullptr, eventsGrid, eventView, events);
+
+    const QLocale locale;
+    for (const ZoneDay& zoneDay : zoneDays()) {
+        SCOPED_TRACE(testing::PrintToString(zoneDay));
+        const QString stored = zoneDay.day.toString(Qt::ISODate) + u"T00:00:00Z"_qs;
+        const QString shortDay = locale.toString(zoneDay.day, QLocale::ShortFormat);
+        const QString longDay = locale.toString(zoneDay.day, QLocale::LongFormat);
+
+        const auto& task =
+            rendered<DetailsCellData>(item(tasks, {{u"ows_StartDate"_qs, stored}, {u"ows_DueDate"_qs, stored}}));
+        EXPECT_EQ(task.getValue(3), shortDay + u" to "_qs + shortDay);
+        EXPECT_EQ(rendered<DetailsCellData>(item(issues, {{u"ows_DueDate"_qs, stored}})).getValue(3), shortDay);
+        const auto& allDay = rendered<DetailsCellData>(
+            item(calendar, {{u"ows_EventDate"_qs, stored}, {u"ows_fAllDayEvent"_qs, u"1"_qs}}));
+        EXPECT_EQ(allDay.getValue(2), longDay);
+        const auto allDayEvent = item(events, {{u"ows_EventDate"_qs, stored}, {u"ows_fAllDayEvent"_qs, u"1"_qs}});
+        EXPECT_EQ(eventGrid.cellText(*allDayEvent, *eventColumns.at(0)), shortDay);
+        EXPECT_EQ(gridPresenter.cellText(*item(generic, {{u"ows_Day"_qs, stored}}), *columns.at(0)), shortDay);
+
+        for (const ClockReading& reading : zoneDay.readings) {
+            SCOPED_TRACE(reading.time.toString().toStdString());
+            const QString moment = Utilities::dateToUTCString(reading.moment);
+            const QString clock = locale.toString(reading.shown(), QLocale::ShortFormat);
+            const auto& event = rendered<DetailsCellData>(
+                item(calendar, {{u"ows_EventDate"_qs, moment}, {u"ows_fAllDayEvent"_qs, u"0"_qs}}));
+            EXPECT_EQ(event.getValue(2), longDay + u' ' + clock);
+            EXPECT_EQ(gridPresenter.cellText(*item(generic, {{u"ows_When"_qs, moment}}), *columns.at(1)),
+                      shortDay + u' ' + clock);
+        }
+    }
 }
 
 } // namespace

@@ -66,8 +66,10 @@ KelvaneListPtr StoreTest::makeList(const KelvaneWebPtr& web, const QString& name
     for (const QString& field : fields) {
         const QStringList parts = field.split(u':');
         Attributes attributes{{u"Name"_s, parts.at(0)}, {u"Type"_s, parts.value(1, u"Text"_s)}};
-        if (parts.size() > 2)
+        if (parts.size() > 2 && !parts.at(2).isEmpty())
             attributes.insert(u"ResultType"_s, parts.at(2));
+        if (parts.size() > 3)
+            attributes.insert(u"Format"_s, parts.at(3));
         definitions.append(std::make_shared<KelvaneField>(std::make_shared<Attributes>(attributes)));
     }
     list->setFields(definitions);

@@ -24,7 +24,8 @@ protected:
     static KelvaneWebPtr makeWeb(const KelvaneWebPtr& parent, const QString& title, const QString& url);
     /// A stored site with a stored root web.
     KelvaneWebPtr storedRootWeb(const QString& url = QStringLiteral("https://example.test/sites/a"));
-    /// A fully loaded list with a view "{SYNC}" that sorts by the given entries; fields are "name:type".
+    /// A fully loaded list with a view "{SYNC}" that sorts by the given entries; fields are "name:type", with
+    /// ":result type" and ":format" if need be.
     static KelvaneListPtr makeList(const KelvaneWebPtr& web, const QString& name, const QStringList& fields = {},
                                    const QStringList& orderBy = {});
     /// An item of the list with the id, a unique id made from it and the title, plus any attributes.

@@ -5,7 +5,8 @@
 
 namespace kelvane {
 
-/// Makes every machine look alike to the tests: UTC, American English, no proxy.
+/// Makes every machine look alike to the tests: UTC, or the zone that KELVANE_TEST_ZONE names, American English, no
+/// proxy.
 void prepareTestEnvironment();
 
 /// Moves the process to a time zone, such as "America/Los_Angeles", while it lives.

@@ -2,6 +2,7 @@
 #include "base/time/Clock.h"
 #include "domain/records/KelvaneValues.h"
 #include "support/Printers.h"
+#include "support/ZoneDays.h"
 #include "ui/editors/ChoicesFieldEditor.h"
 #include "ui/editors/DateFieldEditor.h"
 #include "ui/editors/LookupFieldEditor.h"
@@ -255,6 +256,112 @@ TEST(DateFieldEditor, CountsTheBoxesAsTheCalendarDoes)
     EXPECT_EQ(late.date(), QDate(2011, 1, 2));
     EXPECT_EQ(late.time().hour(), 1);
     EXPECT_EQ(late.time().minute(), 0);
+}
+
+/// The date editor over the days of the process's zone: what it shows of a stored day or moment, and the moment that
+/// typed boxes make.
+class ZoneDateEditor : public FieldEditors
+{
+protected:
+    static QStringList numbers(const QDate& day, const QTime& time = {})
+    {
+        return {QString::number(day.day()), QString::number(day.month()), QString::number(day.year()),
+                time.isValid() ? QString::number(time.hour()) : QString(),
+                time.isValid() ? QString::number(time.minute()) : QString()};
+    }
+    static QVariant fromBoxes(const DateFieldEditor& editor, const QStringList& boxes)
+    {
+        return editor.dateFromBoxes(boxes.at(0), boxes.at(1), boxes.at(2), boxes.at(3), boxes.at(4));
+    }
+    static QStringList boxesOf(const DateFieldEditor& editor)
+    {
+        const QVariantMap boxes = editor.boxes();
+        return {boxes.value(u"day"_qs).toString(), boxes.value(u"month"_qs).toString(),
+                boxes.value(u"year"_qs).toString(), boxes.value(u"hour"_qs).toString(),
+                boxes.value(u"minute"_qs).toString()};
+    }
+};
+
+TEST_F(ZoneDateEditor, ShowsTheDayStoredAndMakesTheMomentOfTheReadingTyped)
+{
+    // The pop-over closes at 17.25 seconds past a minute: a reading that exists keeps those seconds.
+    scope.clock().setNow(QDateTime(QDate(2000, 1, 1), QTime(12, 0, 17, 250), Qt::UTC));
+    DateFieldEditor dateOnly;
+    DateFieldEditor withTime;
+    withTime.setDateOnly(false);
+    for (const ZoneDay& zoneDay : zoneDays()) {
+        SCOPED_TRACE(testing::PrintToString(zoneDay));
+        const QString longDay = QLocale().toString(zoneDay.day, u"dd MMMM yyyy"_qs);
+        // A day alone as the field type reads it: the first moment of the local day.
+        dateOnly.setValue(zoneDay.start.toLocalTime());
+        EXPECT_EQ(dateOnly.displayText(), longDay);
+        EXPECT_EQ(boxesOf(dateOnly).mid(0, 3), numbers(zoneDay.day).mid(0, 3));
+        EXPECT_EQ(fromBoxes(dateOnly, numbers(zoneDay.day)).toDateTime().toLocalTime().date(), zoneDay.day);
+
+        for (const ClockReading& reading : zoneDay.readings) {
+            SCOPED_TRACE(reading.time.toString().toStdString());
+            const QDateTime typed = fromBoxes(withTime, numbers(zoneDay.day, reading.time)).toDateTime();
+            EXPECT_EQ(typed.toUTC(), reading.jumpsTo ? reading.moment : reading.moment.addMSecs(17250));
+            withTime.setValue(reading.moment.toLocalTime());
+            EXPECT_EQ(withTime.displayText(), longDay + u"  "_qs + reading.shown().toString(u"HH:mm"_qs));
+            EXPECT_EQ(boxesOf(withTime), numbers(zoneDay.day, reading.shown()));
+        }
+    }
+    // Today gives back the present moment, whatever the clock shows.
+    for (const ZoneDay& zoneDay : zoneDays()) {
+        for (const ClockReading& reading : zoneDay.readings) {
+            scope.clock().setNow(reading.moment.addSecs(3599));
+            const QVariantMap today = withTime.todayBoxes();
+            EXPECT_EQ(withTime
+                          .dateFromBoxes(today.value(u"day"_qs).toString(), today.value(u"month"_qs).toString(),
+                                         today.value(u"year"_qs).toString(), today.value(u"hour"_qs).toString(),
+                                         today.value(u"minute"_qs).toString())
+                          .toDateTime()
+                          .toUTC(),
+                      reading.moment.addSecs(3599))
+                << testing::PrintToString(zoneDay) << " " << reading.time.toString().toStdString();
+        }
+    }
+}
+
+TEST_F(ZoneDateEditor, RefusesTheYearZeroAndTakesOtherYearsAsWritten)
+{
+    DateFieldEditor withTime;
+    withTime.setDateOnly(false);
+    for (const QStringList& boxes : {QStringList{u"15"_qs, u"3"_qs, u"0"_qs, u"14"_qs, u"0"_qs},
+                                     QStringList{u"1"_qs, u"0"_qs, u"1"_qs, u"14"_qs, u"0"_qs},
+                                     QStringList{u"31"_qs, u"12"_qs, u"9999"_qs, u"24"_qs, u"0"_qs}}) {
+        const QVariant refused = fromBoxes(withTime, boxes);
+        EXPECT_EQ(refused.typeId(), QMetaType::QDateTime) << boxes.join(u'/').toStdString();
+        EXPECT_FALSE(refused.toDateTime().isValid()) << boxes.join(u'/').toStdString();
+    }
+    const QDateTime tenth = fromBoxes(withTime, {u"15"_qs, u"3"_qs, u"10"_qs, u"14"_qs, u"0"_qs}).toDateTime();
+    EXPECT_EQ(tenth.toLocalTime().date(), QDate(10, 3, 15));
+    EXPECT_EQ(tenth.toLocalTime().time().hour(), 14);
+}
+
+TEST_F(ZoneDateEditor, TypedIntoThePopOverGivesTheMomentOfTheReading)
+{
+    // The day on which summer time starts where the zone has one, with its reading that summer time skips.
+    ZoneDay zoneDay = zoneDays().value(0);
+    for (const ZoneDay& candidate : zoneDays())
+        if (QLatin1String(candidate.what) == u"summer time starts")
+            zoneDay = candidate;
+    ASSERT_TRUE(zoneDay.day.isValid());
+    const ClockReading reading = zoneDay.readings.first();
+    auto& editor = make<DateFieldEditor>();
+    editor.setDateOnly(false);
+    editor.setFieldName(u"Due"_qs);
+    show(editor);
+    tap(inPage("dateFace"));
+    tap(inPage("dayBox"));
+    type(zoneDay.day.toString(u"ddMMyyyy"_qs) + reading.time.toString(u"HHmm"_qs));
+    tapAway();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports.last().toDateTime().toUTC().toString(u"yyyy-MM-dd HH:mm"_qs),
+              reading.moment.toString(u"yyyy-MM-dd HH:mm"_qs));
+    EXPECT_EQ(text("dateFace"),
+              QLocale().toString(zoneDay.day, u"dd MMMM yyyy"_qs) + u"  "_qs + reading.shown().toString(u"HH:mm"_qs));
 }
 
 TEST_F(FieldEditors, ChoicesReportTheirPicks)

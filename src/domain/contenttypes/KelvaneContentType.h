@@ -82,6 +82,7 @@ public:
     std::optional<QString> getPriority(const KelvaneItem& item) const;
     /// The "id;#name" pairs, unconverted.
     std::optional<QString> getAssignment(const KelvaneItem& item) const;
+    /// The dates, each a day alone where the list's field of that name holds one.
     std::optional<QDateTime> getDueDate(const KelvaneItem& item) const;
     std::optional<QDateTime> getStartDate(const KelvaneItem& item) const;
 };

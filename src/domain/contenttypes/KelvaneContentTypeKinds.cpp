@@ -1,4 +1,5 @@
 #include "domain/contenttypes/KelvaneContentType.h"
+#include "domain/fields/KelvaneFieldTypeDateTime.h"
 #include "domain/records/KelvaneItem.h"
 
 using namespace Qt::StringLiterals;
@@ -9,6 +10,15 @@ namespace {
 bool hasPrefix(const std::optional<QString>& id, QStringView prefix)
 {
     return id && id->startsWith(prefix, Qt::CaseInsensitive);
+}
+
+/// The date of the list's field of that name, read as a day alone where the field holds one, as its edit form reads
+/// it.
+std::optional<QDateTime> dateOfField(const KelvaneItem& item, const QString& name)
+{
+    const KelvaneListPtr list = item.list();
+    const KelvaneFieldPtr field = list ? list->getField(name) : nullptr;
+    return item.getDateFieldValue(u"ows_"_s + name, field && KelvaneFieldTypeDateTime::isDateOnly(*field));
 }
 
 } // namespace
@@ -133,12 +143,12 @@ std::optional<QString> KelvaneContentTypeTask::getAssignment(const KelvaneItem& 
 
 std::optional<QDateTime> KelvaneContentTypeTask::getDueDate(const KelvaneItem& item) const
 {
-    return item.getDateFieldValue(u"ows_DueDate"_s);
+    return dateOfField(item, u"DueDate"_s);
 }
 
 std::optional<QDateTime> KelvaneContentTypeTask::getStartDate(const KelvaneItem& item) const
 {
-    return item.getDateFieldValue(u"ows_StartDate"_s);
+    return dateOfField(item, u"StartDate"_s);
 }
 
 bool KelvaneContentTypeIssue::detect(const std::optional<QString>& id)

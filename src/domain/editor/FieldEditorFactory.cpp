@@ -5,7 +5,7 @@
 namespace kelvane {
 
 IFieldValueEditor* FieldEditorFactory::createValueEditor(IEditableFieldView& row, const KelvaneField& field,
-                                                         const LookupPresenterMaker& makeLookupPresenter)
+                                                         const LookupPresenterMaker& makeLookupPresenter, bool dayAlone)
 {
     const QString type = field.type.value_or(QString());
     const QStringList choices = field.choices.value_or(QStringList());
@@ -16,7 +16,7 @@ IFieldValueEditor* FieldEditorFactory::createValueEditor(IEditableFieldView& row
     if (type == u"Boolean")
         return row.createBooleanFieldEditor();
     if (type == u"DateTime")
-        return row.createDateFieldEditor(KelvaneFieldTypeDateTime::isDateOnly(field));
+        return row.createDateFieldEditor(dayAlone || KelvaneFieldTypeDateTime::isDateOnly(field));
     if (type == u"Text")
         return row.createSingleLineFieldEditor(field.maxLength);
     if (type == u"Note")

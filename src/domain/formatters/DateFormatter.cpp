@@ -2,6 +2,7 @@
 
 #include "base/texts/LocaleResourceBundleLocator.h"
 #include "domain/fields/KelvaneField.h"
+#include "domain/formatters/FieldFormatter.h"
 #include "domain/util/Utilities.h"
 
 #include <QLocale>
@@ -21,16 +22,18 @@ QString DateFormatter::format(bool dateOnly, const QDateTime& moment, bool longS
 }
 
 std::optional<QString> DateFormatter::formatValue(const KelvaneField& field, const std::optional<QString>& value,
-                                                  const QVariantMap&) const
+                                                  const QVariantMap& options) const
 {
     if (!value)
         return QString();
     if (*value == u"[today]")
         return localized(QStringLiteral("Today"));
-    const QDateTime moment = Utilities::stringToDate(*value);
+    // A day alone is read as that day here, as the edit form reads it, not as the moment of its UTC midnight.
+    const bool dateOnly = field.format == u"DateOnly" || options.value(FieldFormatter::dayAloneOption).toBool();
+    const QDateTime moment = Utilities::stringToDate(*value, dateOnly);
     if (!moment.isValid())
         return *value;
-    return format(field.format == u"DateOnly", moment, false);
+    return format(dateOnly, moment, false);
 }
 
 } // namespace kelvane

@@ -7,7 +7,8 @@
 namespace kelvane {
 
 /// A stored date in the default locale and the local time zone: the short date, with the short time unless the
-/// field is "DateOnly". The default "[today]" shows as the text "Today"; a text that is no date is shown as it is.
+/// field is "DateOnly" or the options hold `FieldFormatter::dayAloneOption`; a day alone shows as the day stored.
+/// The default "[today]" shows as the text "Today"; a text that is no date is shown as it is.
 class DateFormatter : public FormatterBase
 {
 public:

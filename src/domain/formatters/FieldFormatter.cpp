@@ -1,6 +1,7 @@
 #include "domain/formatters/FieldFormatter.h"
 
 #include "domain/fields/KelvaneField.h"
+#include "domain/fields/KelvaneFieldTypeDateTime.h"
 #include "domain/formatters/DateFormatter.h"
 #include "domain/formatters/Formatters.h"
 #include "domain/formatters/NumberFormater.h"
@@ -66,6 +67,13 @@ std::optional<QString> FieldFormatter::getFormattedValue(const KelvaneField& fie
     if (const FormatterBase* formatter = formatterOf(field.type))
         return formatter->formatValue(field, value, options);
     return value.value_or(QString());
+}
+
+QVariantMap FieldFormatter::optionsFor(const KelvaneField& field, const KelvaneItem& item)
+{
+    if (field.type == u"DateTime" && KelvaneFieldTypeDateTime::holdsDayAlone(field, item))
+        return {{dayAloneOption, true}};
+    return {};
 }
 
 } // namespace kelvane

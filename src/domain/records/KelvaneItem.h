@@ -95,7 +95,7 @@ public:
     /// Not-a-number when the text does not begin with a number.
     std::optional<double> getNumberFieldValue(const QString& key) const;
     void setNumberFieldValue(const QString& key, const QVariant& value);
-    /// With `dateOnly`, local midnight of the moment's UTC day.
+    /// With `dateOnly`, the start of the local day of the stored day (`Utilities::stringToDate`).
     std::optional<QDateTime> getDateFieldValue(const QString& key, bool dateOnly = false) const;
     void setDateFieldValue(const QString& key, const QVariant& value);
 

@@ -3,6 +3,7 @@
 #include "base/AppFolders.h"
 #include "base/errors/ErrorBase.h"
 #include "base/time/Clock.h"
+#include "base/time/LocalMoment.h"
 #include "base/xml/XmlDocument.h"
 #include "domain/util/URLUtil.h"
 
@@ -510,10 +511,10 @@ QDateTime Utilities::stringToDate(const std::optional<QString>& text, bool dateO
     const QTime time(parts->hour, parts->minute, parts->second);
     if (!date.isValid() || !time.isValid())
         return {};
-    const QDateTime moment(date, time, parts->utc ? Qt::UTC : Qt::LocalTime);
-    if (!moment.isValid() || !dateOnly)
-        return moment;
-    return QDateTime(moment.toUTC().date(), QTime(0, 0), Qt::LocalTime);
+    // A day alone is the day written: the UTC day of a UTC text, the server's day of a local one.
+    if (dateOnly)
+        return startOfLocalDay(date);
+    return parts->utc ? QDateTime(date, time, Qt::UTC) : localMoment(date, time);
 }
 
 QString Utilities::dateToUTCString(const QDateTime& moment)

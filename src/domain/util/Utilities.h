@@ -109,8 +109,9 @@ public:
     // Dates, in the device's default locale and time zone
 
     /// The moment that a server date text names: "2014-09-07T21:20:25Z" in UTC, "2014-09-07 17:20:25" or
-    /// "2014-09-07" in local time. With dateOnly, local midnight of the moment's calendar date in UTC.
-    /// Invalid for a text that is none of these forms.
+    /// "2014-09-07" in local time, where a reading that summer time skips is the moment the clock jumps and one it
+    /// shows twice the first of the two. With dateOnly, the start of the local day of the date written, so that
+    /// the day stored is the day shown in every zone. Invalid for a text that is none of these forms.
     static QDateTime stringToDate(const std::optional<QString>& text, bool dateOnly = false);
     /// "2013-05-07T14:03:59Z": the moment in UTC, in Latin digits, as the server takes it. "" for an invalid moment.
     static QString dateToUTCString(const QDateTime& moment);

@@ -1,6 +1,7 @@
 #include "base/texts/LocaleResourceBundleLocator.h"
 #include "domain/editor/FieldEditorFactory.h"
 #include "domain/fields/FieldValidation.h"
+#include "domain/fields/KelvaneFieldTypeDateTime.h"
 #include "domain/records/KelvaneValues.h"
 #include "presenters/base/AppEvent.h"
 #include "presenters/base/PresenterEvent.h"
@@ -33,6 +34,21 @@ void setAttribute(KelvaneItem& item, const QString& name, const QVariant& value)
     if (!item.attributes)
         item.attributes = std::make_shared<Attributes>();
     item.attributes->insert(name, value);
+}
+
+/// What the edit form says of a field whose value is not accepted: the field's name, a line break and the reason.
+QString validationMessage(const KelvaneField& field, const FieldValidation& validation)
+{
+    QString reason;
+    if (validation.state() == FieldValidationStateEnum::REQUIRED) {
+        reason = localized(u"validation.required"_qs);
+    } else {
+        QStringList arguments;
+        for (const QVariant& parameter : validation.msgParameters().value_or(QVariantList()))
+            arguments.append(parameter.toString());
+        reason = localized(validation.errorMessage().value_or(QString()), arguments);
+    }
+    return localized(u"validation.field"_qs, {field.displayName.value_or(QString())}) + u'\n' + reason;
 }
 
 /// The picker's rows for the field's current values.
@@ -116,13 +132,15 @@ void ShowItemViewPresenter::prepareField(const KelvaneFieldPtr& field, IEditable
         return;
     row.setFieldLabel(field->displayName.value_or(QString()));
     row.setRequired(field->required);
-    IFieldValueEditor* editor = FieldEditorFactory::createValueEditor(row, *field, [this, field]() {
+    const auto makeLookupPresenter = [this, field]() {
         // A picker that could not read its people would stay empty: the failure is shown as any other read's.
         return new LookupPresenter(
             _dataManager, field, _item->list(), ownedBy(this, [this](const DataManagerError& failure) {
                 dispatch(AppEvent::dataManagerRequestFailed(std::make_shared<DataManagerError>(failure)));
             }));
-    });
+    };
+    IFieldValueEditor* editor = FieldEditorFactory::createValueEditor(
+        row, *field, makeLookupPresenter, KelvaneFieldTypeDateTime::holdsDayAlone(*field, *_item));
     if (!editor)
         return;
     if (isPickerType(*field))
@@ -162,6 +180,12 @@ void ShowItemViewPresenter::onUpdateValueRequested(const KelvaneFieldPtr& field,
             setAttribute(item, field->attributeName, value.toBool() ? u"1"_qs : u"0"_qs);
         else
             setAttribute(item, field->attributeName, value.toString());
+    } else if (value.typeId() == QMetaType::QDateTime && !value.toDateTime().isValid()) {
+        // Boxes that name no day of the calendar: refused at once, and the field keeps its value.
+        dispatch(AppEvent::urgentAlert(localized(u"validation.title"_qs),
+                                       validationMessage(*field, field->validateValue(value))));
+        row.valueUpdated(field->getValue(item));
+        return;
     } else {
         field->setValue(item, value);
     }
@@ -187,18 +211,8 @@ std::optional<QString> ShowItemViewPresenter::validationProblem() const
         return localized(u"validation.libraryWithoutAttachment"_qs);
     for (const KelvaneFieldPtr& field : _editableFields) {
         const FieldValidation validation = field->validateValue(field->getValue(*_item));
-        if (validation.state() == FieldValidationStateEnum::VALIDATED)
-            continue;
-        QString reason;
-        if (validation.state() == FieldValidationStateEnum::REQUIRED) {
-            reason = localized(u"validation.required"_qs);
-        } else {
-            QStringList arguments;
-            for (const QVariant& parameter : validation.msgParameters().value_or(QVariantList()))
-                arguments.append(parameter.toString());
-            reason = localized(validation.errorMessage().value_or(QString()), arguments);
-        }
-        return localized(u"validation.field"_qs, {field->displayName.value_or(QString())}) + u'\n' + reason;
+        if (validation.state() != FieldValidationStateEnum::VALIDATED)
+            return validationMessage(*field, validation);
     }
     return std::nullopt;
 }

@@ -79,7 +79,8 @@ QList<FieldsViewCellData> ShowItemViewPresenter::displayRows(const KelvaneItem& 
         const std::optional<QString> raw = attributeText(item.attributes, field->attributeName);
         std::optional<QString> text;
         if (raw && !raw->isEmpty())
-            text = FieldFormatter::getInstance().getFormattedValue(*field, raw, {});
+            text =
+                FieldFormatter::getInstance().getFormattedValue(*field, raw, FieldFormatter::optionsFor(*field, item));
         if (!text || text->isEmpty())
             text = raw.value_or(QString());
         rows.append({.fieldName = field->displayName.value_or(QString()),

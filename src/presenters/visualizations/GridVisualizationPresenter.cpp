@@ -61,7 +61,8 @@ QString GridVisualizationPresenter::cellText(const KelvaneItem& item, const Kelv
     if (item.isFolder && list() && list()->isTitleField(field))
         return item.title.value_or(QString());
     const std::optional<QString> raw = attributeText(item.attributes, field.attributeName);
-    std::optional<QString> text = FieldFormatter::getInstance().getFormattedValue(field, raw, {});
+    std::optional<QString> text =
+        FieldFormatter::getInstance().getFormattedValue(field, raw, FieldFormatter::optionsFor(field, item));
     if (!text || (text->isEmpty() && raw && !raw->isEmpty()))
         text = raw;
     else if (Utilities::showOnBrowser(text))

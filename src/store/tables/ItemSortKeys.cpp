@@ -1,6 +1,8 @@
 #include "store/tables/ItemSortKeys.h"
 
 #include "domain/fields/KelvaneField.h"
+#include "domain/fields/KelvaneFieldTypeDateTime.h"
+#include "domain/util/Utilities.h"
 
 #include <QSet>
 #include <QStringList>
@@ -40,6 +42,24 @@ QString afterSeparator(const QString& value)
     return at < 0 ? value : value.mid(at + 2);
 }
 
+bool holdsDates(const KelvaneField& field)
+{
+    const QString type = field.type.value_or(QString());
+    return type == u"DateTime"
+        || (type == u"Calculated" && attributeText(field.attributes, u"ResultType"_s) == u"DateTime");
+}
+
+/// A date by the day shown for a day alone, "2014-09-04", else by its moment in UTC, so that the server's UTC and
+/// local forms sort together. A text that is no date keeps its place as text.
+QString dateKey(const KelvaneField& field, const QString& text)
+{
+    const bool dateOnly = KelvaneFieldTypeDateTime::isDateOnly(field);
+    const QDateTime moment = Utilities::stringToDate(text, dateOnly);
+    if (!moment.isValid())
+        return text;
+    return dateOnly ? moment.date().toString(Qt::ISODate) : Utilities::dateToUTCString(moment);
+}
+
 } // namespace
 
 bool ItemSortKeys::isNumeric(const KelvaneField& field)
@@ -69,7 +89,8 @@ ItemSortKeys::Keys ItemSortKeys::of(const KelvaneItem& item, const KelvaneList& 
         if (!value.isValid() || value.isNull())
             continue;
         const QString text = value.toString();
-        keys[i] = keepsLabel(field->type.value_or(QString())) ? afterSeparator(text) : text;
+        const QString kept = keepsLabel(field->type.value_or(QString())) ? afterSeparator(text) : text;
+        keys[i] = holdsDates(*field) ? dateKey(*field, kept) : kept;
     }
     return keys;
 }

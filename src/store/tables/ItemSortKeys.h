@@ -13,8 +13,8 @@ namespace kelvane {
 ///
 /// The keys hold an item's values of the first five sort fields of its list's sync view. A page sorts the i-th
 /// key by the i-th sort entry of the view it is read with: as a number for the field types that hold numbers, as
-/// text for all others (dates, whose stored text sorts by the full moment, among them), folders first and ties
-/// broken by row id, so that pages neither repeat nor skip rows.
+/// text for all others, folders first and ties broken by row id, so that pages neither repeat nor skip rows. A date
+/// is kept as the day shown for a day alone ("2014-09-04", the same in every zone) and as its UTC moment otherwise.
 struct ItemSortKeys
 {
     static constexpr int count = 5;

@@ -1,6 +1,7 @@
 #include "ui/editors/DateFieldEditor.h"
 
 #include "base/time/Clock.h"
+#include "base/time/LocalMoment.h"
 
 #include <QLocale>
 
@@ -59,14 +60,24 @@ QVariant DateFieldEditor::dateFromBoxes(const QString& day, const QString& month
         return {};
     if (!_dateOnly && (hour.isEmpty() || minute.isEmpty()))
         return {};
-    // The first of the year, moved on by the months and days typed: 31 April is 1 May, month 13 next January.
-    const QDate first(year.toInt(), 1, 1);
-    const QDate date = first.addMonths(month.toInt() - 1).addDays(day.toInt() - 1);
-    if (!date.isValid())
-        return {};
+    // The reading of the local clock, counted on a clock without summer time so that every number carries into
+    // the next unit as the calendar does: 31 April is 1 May, month 13 next January, hour 24 the next day.
     const QDateTime now = Clock::current().now();
-    const qint64 seconds = qint64(hour.toInt()) * 3600 + qint64(minute.toInt()) * 60 + now.time().second();
-    return QDateTime(date, QTime(0, 0)).addSecs(seconds).addMSecs(now.time().msec());
+    const QDateTime first(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime reading =
+        first.addYears(year.toInt() - 1)
+            .addMonths(month.toInt() - 1)
+            .addDays(day.toInt() - 1)
+            .addSecs(qint64(hour.toInt()) * 3600 + qint64(minute.toInt()) * 60 + now.time().second())
+            .addMSecs(now.time().msec());
+    // Year 0 has no day in the calendar, and the server's form has four digits: such an entry is refused.
+    if (year.toInt() < 1 || reading.date().year() < 1 || reading.date().year() > 9999)
+        return QDateTime();
+    const QDateTime local = now.toLocalTime();
+    // Today's boxes give back the present moment, also in the second of two hours that the clock shows twice.
+    if (local.date() == reading.date() && local.time() == reading.time())
+        return now;
+    return localMoment(reading.date(), reading.time());
 }
 
 void DateFieldEditor::popOverClosed(bool changed, const QString& day, const QString& month, const QString& year,
