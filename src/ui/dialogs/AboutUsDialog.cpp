@@ -10,7 +10,7 @@ AboutUsDialog::AboutUsDialog(QObject* parent)
     : ScreenView(parent)
 {
     _closeButton = action(
-        u"close"_qs, u"saveButton"_qs, {},
+        u"close"_qs, u"cancelButton"_qs, {},
         [this] {
             if (_close)
                 _close();
