@@ -33,7 +33,7 @@ protected:
 
     QQuickItem* show()
     {
-        return loadLayout(QUrl(u"qrc:/qt-project.org/imports/Kelvane/Ui/editors/FieldEditorLayout.qml"_qs),
+        return loadLayout(QUrl(u"qrc:/qt-project.org/imports/Kelvane/Ui/editors/FieldEditorCellRenderer.qml"_qs),
                           {{u"fieldEditor"_qs, QVariant::fromValue(&row)}});
     }
     static KelvaneFieldPtr field(const QString& name, const QString& type, const Attributes& extra = {})

@@ -62,8 +62,6 @@ public:
 
     /// The type of the event that announces the end of the slide-in.
     static inline const QString ANIMATION_FINISHED = QStringLiteral("anim_finish");
-    /// The duration of each slide, in milliseconds.
-    static constexpr int ANIMATION_TIME = 550;
 
 Q_SIGNALS:
     void closingChanged();

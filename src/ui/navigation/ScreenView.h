@@ -38,12 +38,6 @@ public:
     /// keeps its Cancel, so that neither a tap nor the back key leaves it past what it says.
     virtual bool keepBackButton() const { return false; }
 
-    /// A view with bottom-bar controls has the navigator's bottom bar shown under it.
-    virtual bool hasBottomBarControls() const { return false; }
-    virtual QList<BarAction*> bottomBarNavigation() const { return {}; }
-    virtual QList<BarAction*> bottomBarTitle() const { return {}; }
-    virtual QList<BarAction*> bottomBarAction() const { return {}; }
-
     QVariantList navigationActions() const { return barActions(navigationContent()); }
     QVariantList actionActions() const { return barActions(actionContent()); }
 

@@ -1,17 +1,27 @@
 #include "ui/navigation/ViewEntry.h"
 
 #include "base/texts/LocaleResourceBundleLocator.h"
+#include "ui/navigation/IHasBottomBarControls.h"
 
 #include <QTimer>
 
 namespace kelvane {
 
-ViewEntry::ViewEntry(Kind kind, ScreenView* view, BarAction* back, bool wrapped)
+namespace {
+
+// What the view offers the bottom bar, or null for a view that offers nothing.
+const IHasBottomBarControls* bottomBarControls(const ScreenView* view)
+{
+    return dynamic_cast<const IHasBottomBarControls*>(view);
+}
+
+} // namespace
+
+ViewEntry::ViewEntry(Kind kind, ScreenView* view, BarAction* back)
     : QObject(view)
     , _kind(kind)
     , _view(view)
     , _back(back)
-    , _wrapped(wrapped)
 {
     connect(view, &ScreenView::barsChanged, this, &ViewEntry::barsChanged);
 }
@@ -20,10 +30,10 @@ QString ViewEntry::title() const
 {
     if (!_view)
         return {};
-    if (_kind == Kind::Home)
+    if (_kind == Kind::HomeViewWrapper)
         return localized(u"home"_qs);
     if (!_view->declaresTitle())
-        return _kind == Kind::Phone ? u"Home"_qs : QString();
+        return _kind == Kind::QVViewWrapper ? u"Home"_qs : QString();
     return _view->title();
 }
 
@@ -32,14 +42,15 @@ QList<BarAction*> ViewEntry::navigationBar() const
     if (!_view)
         return {};
     switch (_kind) {
-    case Kind::Phone:
+    case Kind::QVViewWrapper:
         if (_view->declaresNavigationContent())
             return _view->navigationContent();
         return _back ? QList<BarAction*>{_back.data()} : QList<BarAction*>{};
-    case Kind::Home:
-    case Kind::Lists:
+    case Kind::HomeViewWrapper:
+    case Kind::KelvaneListsViewWrapper:
+    case Kind::Unwrapped:
         return _view->navigationContent();
-    case Kind::Contents:
+    case Kind::ItemsViewWrapper:
         if (_view->keepBackButton())
             return _view->navigationContent();
         if (_back)
@@ -58,23 +69,26 @@ QVariantList ViewEntry::actionActions() const
 
 QVariantList ViewEntry::bottomNavigation() const
 {
-    return _view ? barActions(_view->bottomBarNavigation()) : QVariantList{};
+    const auto* controls = bottomBarControls(_view);
+    return controls ? barActions(controls->bottomBarNavigation()) : QVariantList{};
 }
 
 QVariantList ViewEntry::bottomTitle() const
 {
-    return _view ? barActions(_view->bottomBarTitle()) : QVariantList{};
+    const auto* controls = bottomBarControls(_view);
+    return controls ? barActions(controls->bottomBarTitle()) : QVariantList{};
 }
 
 QVariantList ViewEntry::bottomAction() const
 {
-    return _view ? barActions(_view->bottomBarAction()) : QVariantList{};
+    const auto* controls = bottomBarControls(_view);
+    return controls ? barActions(controls->bottomBarAction()) : QVariantList{};
 }
 
 bool ViewEntry::bottomBarVisible() const
 {
     // Every wrapper shows the bar, with empty areas when its view offers nothing; the contents home shows none.
-    return _view && _wrapped;
+    return _view && _kind != Kind::Unwrapped;
 }
 
 void ViewEntry::setNavigatorButton(BarAction* button)

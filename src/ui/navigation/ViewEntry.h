@@ -23,12 +23,13 @@ class ViewEntry : public QObject
     Q_PROPERTY(bool bottomBarVisible READ bottomBarVisible NOTIFY barsChanged)
 
 public:
-    /// The wrappers: the phone's, the tablet's sites and lists wrappers, and its contents wrapper.
-    enum class Kind { Phone, Home, Lists, Contents };
+    /// The wrappers: the phone's, the tablet's sites and lists wrappers, and its contents wrapper. The tablet's
+    /// contents home is the one view that is not wrapped: it shows its own bar controls, and the bottom bar hides
+    /// under it.
+    enum class Kind { QVViewWrapper, HomeViewWrapper, KelvaneListsViewWrapper, ItemsViewWrapper, Unwrapped };
 
-    /// `back` is the wrapper's own back button, or null. The tablet's contents home is the one view that is not
-    /// wrapped: `wrapped` false, and the bottom bar hides under it.
-    ViewEntry(Kind kind, ScreenView* view, BarAction* back, bool wrapped = true);
+    /// `back` is the wrapper's own back button, or null.
+    ViewEntry(Kind kind, ScreenView* view, BarAction* back);
 
     ScreenView* view() const { return _view; }
     QString title() const;
@@ -54,7 +55,6 @@ private:
     QPointer<ScreenView> _view;
     QPointer<BarAction> _back;
     QPointer<BarAction> _navigatorButton;
-    bool _wrapped;
 };
 
 } // namespace kelvane

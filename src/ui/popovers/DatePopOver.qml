@@ -9,8 +9,10 @@ import Kelvane.Ui
 INavigableContent {
     id: content
 
+    // The boxes' distance from the sides, in pixels.
+    enum Layout { HORIZONTAL_MARGIN = 10 }
+
     readonly property int bandHeight: 45
-    readonly property int horizontalMargin: 10
     property bool dateOnly: true
     // The editor that turns the boxes into a moment.
     property var editor: null
@@ -82,7 +84,7 @@ INavigableContent {
 
         readonly property real boxWidth: content.width * (content.dateOnly ? 0.28 : 0.14)
 
-        x: content.horizontalMargin
+        x: DatePopOver.HORIZONTAL_MARGIN
         y: content.bandHeight + 5
         spacing: Theme.spacingTiny
 
@@ -160,10 +162,10 @@ INavigableContent {
 
     Label {
         objectName: "dateExample"
-        x: content.horizontalMargin
+        x: DatePopOver.HORIZONTAL_MARGIN
         anchors.top: boxes.bottom
         anchors.topMargin: Theme.spacingSmall
-        width: content.width - 2 * content.horizontalMargin
+        width: content.width - 2 * DatePopOver.HORIZONTAL_MARGIN
         text: "Example: 31/12/2010 " + (content.dateOnly ? "" : "23: 45")
         font.pixelSize: Theme.fontSmall
         color: Theme.textSecondary

@@ -8,8 +8,8 @@ import Kelvane.Ui
 Popup {
     id: popOver
 
-    readonly property int sideMargin: 10
-    readonly property int navigationContentHeight: 45
+    // In pixels: the margin about the content and the bar, and the bar's height.
+    enum Layout { SIDE_MARGIN = 10, NAVIGATION_CONTENT_HEIGHT = 45 }
     // "middle", "left" or "right"; "up" or "down": the preferred placement, with a fall-back when it does not fit.
     property string positionX: "middle"
     property string positionY: "up"
@@ -35,7 +35,7 @@ Popup {
         popOverContent = content;
         content.parent = holder;
         content.x = 0;
-        content.y = navigationBar ? navigationContentHeight + sideMargin : 0;
+        content.y = navigationBar ? PopOver.NAVIGATION_CONTENT_HEIGHT + PopOver.SIDE_MARGIN : 0;
         if (content.viewDispose)
             content.viewDispose.connect(hidePopOver);
         layoutContent();
@@ -79,8 +79,8 @@ Popup {
             y = panel.y;
             return;
         }
-        const w = popOverContent.width + 2 * sideMargin;
-        const h = popOverContent.height + 2 * sideMargin + (navigationBar ? navigationContentHeight + sideMargin : 0);
+        const w = popOverContent.width + 2 * PopOver.SIDE_MARGIN;
+        const h = popOverContent.height + 2 * PopOver.SIDE_MARGIN + (navigationBar ? PopOver.NAVIGATION_CONTENT_HEIGHT + PopOver.SIDE_MARGIN : 0);
         const corner = buttonClicked ? buttonClicked.mapToItem(root, 0, 0) : Qt.point(root.width / 2, root.height / 2);
         const anchor = Qt.rect(corner.x, corner.y, buttonClicked ? buttonClicked.width : 0,
                                buttonClicked ? buttonClicked.height : 0);
@@ -97,8 +97,8 @@ Popup {
     objectName: "popOver"
     modal: true
     dim: false
-    padding: sideMargin
-    topPadding: tabletSkin ? sideMargin : PopOverPhoneSkin.verticalMargin
+    padding: PopOver.SIDE_MARGIN
+    topPadding: tabletSkin ? PopOver.SIDE_MARGIN : PopOverPhoneSkin.verticalMargin
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     onClosed: {
         if (closeFunction) {
@@ -139,7 +139,7 @@ Popup {
             z: 1
             visible: popOver.navigableContent !== null
             width: holder.width * 0.25
-            height: popOver.navigationContentHeight
+            height: PopOver.NAVIGATION_CONTENT_HEIGHT
         }
 
         Label {
@@ -148,7 +148,7 @@ Popup {
             visible: popOver.navigableContent !== null
             width: holder.width * 0.4
             x: holder.width / 2 - width / 2
-            height: popOver.navigationContentHeight
+            height: PopOver.NAVIGATION_CONTENT_HEIGHT
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: popOver.navigableContent ? popOver.navigableContent.title : ""
@@ -166,7 +166,7 @@ Popup {
             z: 1
             visible: popOver.navigableContent !== null
             width: navigationContentContainer.width
-            height: popOver.navigationContentHeight
+            height: PopOver.NAVIGATION_CONTENT_HEIGHT
             x: holder.width - width
         }
     }

@@ -8,12 +8,14 @@ import Kelvane.Ui
 Item {
     id: list
 
+    // The rows shown before the rows scroll, when the list takes its height from them.
+    enum Rows { MAX_ITEMS_UNFIXED = 4 }
+
     readonly property string selectionModeSingle: "single"
     readonly property string selectionModeMultiple: "multiple"
     readonly property int rowHeight: 55
     readonly property int searchHeight: 55
     readonly property int searchMargin: 5
-    readonly property int maxItemsUnfixed: 4
 
     property string selectionMode: "single"
     property bool searchEnabled: false
@@ -90,8 +92,8 @@ Item {
             return 0;
         const s = searchEnabled ? searchHeight + 2 * searchMargin : 0;
         let h = _rows.length * rowHeight + s;
-        if (h > maxItemsUnfixed * rowHeight)
-            h = maxItemsUnfixed * rowHeight + s;
+        if (h > PopOverList.MAX_ITEMS_UNFIXED * rowHeight)
+            h = PopOverList.MAX_ITEMS_UNFIXED * rowHeight + s;
         if (fillInValue && !searchEnabled)
             h += searchHeight + 2 * searchMargin;
         return h;

@@ -19,6 +19,12 @@ class PopOverSkin : public QObject
 public:
     /// The arrow's height, the width of its base and the gap between the anchor and the balloon.
     static constexpr int ARRROW_HEIGTH = 30;
+    /// The placements a caller may prefer, and that a placement ends in.
+    static inline const QString POSTION_X_MIDDLE = QStringLiteral("middle");
+    static inline const QString POSTION_X_LEFT = QStringLiteral("left");
+    static inline const QString POSTION_X_RIGHT = QStringLiteral("right");
+    static inline const QString POSTION_Y_UP = QStringLiteral("up");
+    static inline const QString POSTION_Y_DOWN = QStringLiteral("down");
     Q_PROPERTY(int arrowHeight READ arrowHeight CONSTANT)
 
     using QObject::QObject;

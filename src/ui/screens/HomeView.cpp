@@ -27,7 +27,7 @@ HomeView::HomeView(QObject* parent)
 QVariantList HomeView::rows() const
 {
     QVariantList rows;
-    for (const Row& row : _rows) {
+    for (const CustomSitesViewCellData& row : _rows) {
         rows.append(QVariantMap{{u"label"_qs, row.data.label},
                                 {u"placeholder"_qs, row.data.element == nullptr},
                                 {u"deleteMode"_qs, row.deleteMode}});

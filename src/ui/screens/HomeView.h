@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presenters/sites/ISitesView.h"
+#include "ui/navigation/IHasBottomBarControls.h"
 #include "ui/navigation/ScreenView.h"
 
 #include <QVariantList>
@@ -9,7 +10,7 @@ namespace kelvane {
 
 /// The sites screen: the stored site connections, a placeholder row when there are none, the local-files entry,
 /// the "+" and edit controls of the top bar and the settings button of the bottom bar.
-class HomeView : public kelvane::ScreenView, public ISitesView
+class HomeView : public kelvane::ScreenView, public ISitesView, public kelvane::IHasBottomBarControls
 {
     Q_OBJECT
     QML_ELEMENT
@@ -43,7 +44,6 @@ public:
     bool declaresTitle() const override { return false; }
     QList<BarAction*> navigationContent() const override { return {_add}; }
     QList<BarAction*> actionContent() const override;
-    bool hasBottomBarControls() const override { return true; }
     QList<BarAction*> bottomBarAction() const override { return {_settings}; }
 
 Q_SIGNALS:
@@ -53,14 +53,15 @@ protected:
     QString layoutFile() const override { return u"screens/HomeViewLayout.qml"_qs; }
 
 private:
-    struct Row
+    // A display row of the sites list: the presenter's row and whether its Delete button shows.
+    struct CustomSitesViewCellData
     {
         SitesViewCellData data;
         bool deleteMode = false;
     };
 
     SitesViewPresenter* _presenter = nullptr;
-    QList<Row> _rows;
+    QList<CustomSitesViewCellData> _rows;
     bool _editMode = false;
     BarAction* _add;
     BarAction* _editToggle;

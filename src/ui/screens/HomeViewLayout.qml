@@ -176,26 +176,11 @@ Rectangle {
                         width: Math.max(96, sites.width / 4)
                         height: Theme.touchTarget
 
-                        sourceComponent: Button {
-                            id: deleteAction
-
+                        sourceComponent: DeleteButtonSkin {
                             objectName: "deleteButton_" + row.index
                             text: Texts.text("editOptions.Delete")
-                            font.pixelSize: Theme.fontSmall
-                            font.weight: Font.DemiBold
                             Accessible.name: text + " " + row.modelData.label
                             onClicked: screen.view.deleteTapped(row.index)
-                            contentItem: Label {
-                                text: deleteAction.text
-                                font: deleteAction.font
-                                color: Theme.textOnAccent
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            background: Rectangle {
-                                radius: Theme.radius
-                                color: deleteAction.down ? Theme.dangerPressed : Theme.danger
-                            }
                         }
                     }
                 }

@@ -11,22 +11,23 @@ Rectangle {
 
     required property ShowItemView view
 
-    readonly property int sideMargin: 75
-    readonly property int margin: 10
-    readonly property int labelsPosition: 115
+    // In pixels: the captions' distance from the sides, the gap between a caption and its value, and the top of the
+    // first line of captions.
+    enum Layout { SIDE_MARGIN = 75, MARGIN = 10, LABELS_POSITION_VERTICAL = 115 }
+
     readonly property bool existingItem: !view.newItemHeader
     readonly property real neededWidth: Math.max(createdDateLabel.implicitWidth + createdDateText.implicitWidth
                                                  + createdByText.implicitWidth + createdByLabel.implicitWidth,
                                                  modifiedDateLabel.implicitWidth + modifiedDateText.implicitWidth
                                                  + modifiedByText.implicitWidth + modifiedByLabel.implicitWidth)
-                                        + 2 * margin + 2 * sideMargin
+                                        + 2 * ItemHeader.MARGIN + 2 * ItemHeader.SIDE_MARGIN
     readonly property bool twoColumns: width > neededWidth
     readonly property real captionHeight: createdDateLabel.implicitHeight
 
     objectName: "itemHeader"
     color: Theme.surface
     clip: true
-    implicitHeight: existingItem ? modifiedByText.y + modifiedByText.height + margin : itemImage.y + itemImage.height + margin
+    implicitHeight: existingItem ? modifiedByText.y + modifiedByText.height + ItemHeader.MARGIN : itemImage.y + itemImage.height + ItemHeader.MARGIN
 
     AbstractButton {
         id: itemImage
@@ -100,22 +101,22 @@ Rectangle {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         // Two columns fit every text; stacked, a long one is cut at the header's edge.
-        width: header.twoColumns ? implicitWidth : Math.min(implicitWidth, Math.max(0, header.width - x - header.margin))
+        width: header.twoColumns ? implicitWidth : Math.min(implicitWidth, Math.max(0, header.width - x - ItemHeader.MARGIN))
     }
 
     // The created line.
-    Caption { id: createdDateLabel; x: header.sideMargin; y: header.labelsPosition; text: Texts.text("createdDate") }
-    Value { id: createdDateText; objectName: "createdDate"; x: createdDateLabel.x + createdDateLabel.width + header.margin; y: createdDateLabel.y; text: header.view.createdDate }
+    Caption { id: createdDateLabel; x: ItemHeader.SIDE_MARGIN; y: ItemHeader.LABELS_POSITION_VERTICAL; text: Texts.text("createdDate") }
+    Value { id: createdDateText; objectName: "createdDate"; x: createdDateLabel.x + createdDateLabel.width + ItemHeader.MARGIN; y: createdDateLabel.y; text: header.view.createdDate }
     Value {
         id: createdByText
         objectName: "createdBy"
-        x: header.twoColumns ? header.width - header.sideMargin - width : createdByLabel.x + createdByLabel.width + header.margin
-        y: header.twoColumns ? header.labelsPosition : header.labelsPosition + header.captionHeight + 20
+        x: header.twoColumns ? header.width - ItemHeader.SIDE_MARGIN - width : createdByLabel.x + createdByLabel.width + ItemHeader.MARGIN
+        y: header.twoColumns ? ItemHeader.LABELS_POSITION_VERTICAL : ItemHeader.LABELS_POSITION_VERTICAL + header.captionHeight + 20
         text: header.view.createdBy
     }
     Caption {
         id: createdByLabel
-        x: header.twoColumns ? createdByText.x - header.margin - width : createdDateLabel.x + createdDateLabel.width - width
+        x: header.twoColumns ? createdByText.x - ItemHeader.MARGIN - width : createdDateLabel.x + createdDateLabel.width - width
         y: createdByText.y
         text: Texts.text("by")
     }
@@ -123,21 +124,21 @@ Rectangle {
     // The modified line.
     Caption {
         id: modifiedDateLabel
-        x: header.sideMargin
-        y: header.twoColumns ? header.labelsPosition + header.captionHeight + header.margin : createdByLabel.y + createdByLabel.height + 20
+        x: ItemHeader.SIDE_MARGIN
+        y: header.twoColumns ? ItemHeader.LABELS_POSITION_VERTICAL + header.captionHeight + ItemHeader.MARGIN : createdByLabel.y + createdByLabel.height + 20
         text: Texts.text("modifiedDate")
     }
-    Value { id: modifiedDateText; objectName: "modifiedDate"; x: modifiedDateLabel.x + modifiedDateLabel.width + header.margin; y: modifiedDateLabel.y; text: header.view.modifiedDate }
+    Value { id: modifiedDateText; objectName: "modifiedDate"; x: modifiedDateLabel.x + modifiedDateLabel.width + ItemHeader.MARGIN; y: modifiedDateLabel.y; text: header.view.modifiedDate }
     Value {
         id: modifiedByText
         objectName: "modifiedBy"
-        x: header.twoColumns ? header.width - header.sideMargin - width : modifiedByLabel.x + modifiedByLabel.width + header.margin
+        x: header.twoColumns ? header.width - ItemHeader.SIDE_MARGIN - width : modifiedByLabel.x + modifiedByLabel.width + ItemHeader.MARGIN
         y: header.twoColumns ? modifiedDateLabel.y : modifiedDateLabel.y + modifiedDateLabel.height + 20
         text: header.view.modifiedBy
     }
     Caption {
         id: modifiedByLabel
-        x: header.twoColumns ? modifiedByText.x - header.margin - width : modifiedDateLabel.x + modifiedDateLabel.width - width
+        x: header.twoColumns ? modifiedByText.x - ItemHeader.MARGIN - width : modifiedDateLabel.x + modifiedDateLabel.width - width
         y: modifiedByText.y
         text: Texts.text("by")
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presenters/items/IItemsView.h"
+#include "ui/navigation/IHasBottomBarControls.h"
 #include "ui/navigation/ScreenView.h"
 #include "ui/visualizations/VisualizationBase.h"
 
@@ -11,7 +12,7 @@ namespace kelvane {
 
 /// The items of one list or folder: the body is the view of the visualization in use; the bottom bar holds the view
 /// and visualization pickers and the refresh button, the top bar the add control.
-class ItemsView : public kelvane::ScreenView, public IItemsView
+class ItemsView : public kelvane::ScreenView, public IItemsView, public kelvane::IHasBottomBarControls
 {
     Q_OBJECT
     QML_ELEMENT
@@ -49,7 +50,6 @@ public:
     /// The wrapper's back control serves a folder.
     bool declaresNavigationContent() const override { return false; }
     QList<BarAction*> actionContent() const override { return {_add}; }
-    bool hasBottomBarControls() const override { return true; }
     QList<BarAction*> bottomBarNavigation() const override { return {_refresh}; }
     QList<BarAction*> bottomBarTitle() const override { return {_viewsButton, _visualizationsButton}; }
 

@@ -2,13 +2,14 @@
 
 #include "presenters/lists/IListsView2.h"
 #include "ui/controls/RowListModel.h"
+#include "ui/navigation/IHasBottomBarControls.h"
 #include "ui/navigation/ScreenView.h"
 
 namespace kelvane {
 
 /// The screen of one web level: a section of sub-sites and one of lists and libraries, the favourites bar, the edit
 /// mode with its stars, and the back, edit, Save, Cancel, synchronise and mail controls.
-class KelvaneListsView : public kelvane::ScreenView, public IListsView2
+class KelvaneListsView : public kelvane::ScreenView, public IListsView2, public kelvane::IHasBottomBarControls
 {
     Q_OBJECT
     QML_ELEMENT
@@ -52,7 +53,6 @@ public:
     QString title() const override { return _title; }
     QList<BarAction*> navigationContent() const override;
     QList<BarAction*> actionContent() const override;
-    bool hasBottomBarControls() const override { return true; }
     QList<BarAction*> bottomBarNavigation() const override { return {_synchronize}; }
     QList<BarAction*> bottomBarAction() const override { return {_mail}; }
 

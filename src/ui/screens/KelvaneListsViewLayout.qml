@@ -255,22 +255,14 @@ Rectangle {
                         color: Theme.textSecondary
                     }
 
-                    ToolButton {
+                    FavoritesToggleSkin {
                         objectName: "favoriteToggle_" + row.data.label
                         anchors.fill: parent
                         visible: screen.view.favoritesSkin
-                        checkable: true
                         checked: row.data.isFavorite
-                        Accessible.role: Accessible.CheckBox
+                        favorite: row.data.isFavorite
                         Accessible.name: Texts.text("listsView.favorites") + " " + row.data.label
                         onToggled: screen.view.favoriteToggled(row.position)
-                        contentItem: Image {
-                            source: row.data.isFavorite ? Icons.selectedIconClass : Icons.unselectedIconClass
-                            sourceSize.width: 48
-                            sourceSize.height: 48
-                            fillMode: Image.PreserveAspectFit
-                        }
-                        background: Item {}
                     }
                 }
             }

@@ -126,7 +126,7 @@ Rectangle {
             }
         }
 
-        delegate: FieldEditorLayout {
+        delegate: FieldEditorCellRenderer {
             required property var modelData
 
             width: ListView.view.width

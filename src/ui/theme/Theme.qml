@@ -73,6 +73,5 @@ QtObject {
     // Durations, in milliseconds.
     readonly property int durationShort: 120
     readonly property int durationTitleTransition: 250
-    readonly property int durationModalSlide: 550
     readonly property int durationSelectionClear: 1000
 }

@@ -8,11 +8,12 @@ import Kelvane.Ui
 CellRendererBase {
     id: row
 
-    readonly property int truncateMaxChars: 100
+    enum Limits { TRUNCATE_MAX_CHARS = 100 }
 
     function fitted(text) {
         const value = text || "";
-        return value.length > truncateMaxChars ? value.substring(0, truncateMaxChars) : value;
+        const most = DetailsCellRenderer.TRUNCATE_MAX_CHARS;
+        return value.length > most ? value.substring(0, most) : value;
     }
 
     objectName: "detailsCell"

@@ -15,7 +15,7 @@ Item {
     Component {
         id: frameComponent
 
-        ModalView {}
+        ModalViewSkin {}
     }
 
     Component {

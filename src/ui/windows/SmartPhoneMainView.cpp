@@ -28,7 +28,7 @@ void SmartPhoneMainView::pushView(ScreenView* view, int transition)
         back = new BarAction(
             u"back"_qs, localized(u"back"_qs), u"back"_qs, [this] { backButtonHandler(); }, view);
     }
-    _navigator->push(new ViewEntry(ViewEntry::Kind::Phone, view, back),
+    _navigator->push(new ViewEntry(ViewEntry::Kind::QVViewWrapper, view, back),
                      static_cast<ViewNavigator::Transition>(transition));
 }
 

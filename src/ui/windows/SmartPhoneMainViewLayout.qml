@@ -16,7 +16,7 @@ Rectangle {
     onHeightChanged: window.stageResized(width, height)
     Component.onCompleted: window.stageResized(width, height)
 
-    ViewNavigatorLayout {
+    ViewNavigatorSkin {
         id: stack
 
         objectName: "phoneNavigator"

@@ -36,7 +36,7 @@ Rectangle {
         anchors.fill: parent
         visible: root.window.laidOut
 
-        ViewNavigatorLayout {
+        ViewNavigatorSkin {
             id: navigatorStack
 
             objectName: "navigatorStack"
@@ -61,7 +61,7 @@ Rectangle {
         }
     }
 
-    ViewNavigatorLayout {
+    ViewNavigatorSkin {
         id: contents
 
         objectName: "contentsStack"
@@ -92,7 +92,6 @@ Rectangle {
     Item {
         id: navigatorPopOver
 
-        readonly property int sideMargin: 10
         readonly property int paneWidth: Math.trunc(Math.max(root.width, root.height) * 0.3)
         readonly property int paneHeight: Math.min(root.width, root.height)
         readonly property popOverPlacement placement: visible ? place() : PopOverSkin.place(Qt.rect(0, 0, 0, 0),
@@ -103,7 +102,7 @@ Rectangle {
             const corner = button.mapToItem(root, 0, 0);
             return PopOverSkin.place(Qt.rect(corner.x, corner.y, button.width, button.height),
                                      Qt.size(root.width, root.height),
-                                     Qt.size(paneWidth + 2 * sideMargin, paneHeight + 2 * sideMargin), "middle", "up",
+                                     Qt.size(paneWidth + 2 * PopOver.SIDE_MARGIN, paneHeight + 2 * PopOver.SIDE_MARGIN), "middle", "up",
                                      -1, 10, 45);
         }
 
@@ -132,7 +131,7 @@ Rectangle {
             id: popOverHolder
 
             anchors.fill: parent
-            anchors.margins: navigatorPopOver.sideMargin
+            anchors.margins: PopOver.SIDE_MARGIN
             clip: true
         }
     }

@@ -26,7 +26,7 @@ ISitesView* AppNavigator::createSitesView()
 
 void AppNavigator::showSitesView()
 {
-    _navigator->push(new ViewEntry(ViewEntry::Kind::Home, _homeView, nullptr), ViewNavigator::Immediate);
+    _navigator->push(new ViewEntry(ViewEntry::Kind::HomeViewWrapper, _homeView, nullptr), ViewNavigator::Immediate);
 }
 
 IListsView2* AppNavigator::createListsView2()
@@ -37,7 +37,7 @@ IListsView2* AppNavigator::createListsView2()
 void AppNavigator::pushListsView(IListsView2* view)
 {
     auto* screen = dynamic_cast<ScreenView*>(view);
-    _navigator->push(new ViewEntry(ViewEntry::Kind::Lists, screen, nullptr));
+    _navigator->push(new ViewEntry(ViewEntry::Kind::KelvaneListsViewWrapper, screen, nullptr));
 }
 
 void AppNavigator::popListsView()
@@ -55,7 +55,7 @@ AppContents::AppContents(BackButtonManager& backKeys, QObject* parent)
         u"navigatorButton"_qs, localized(u"navigatorButton"_qs), u"menu"_qs,
         [this] { onNavigationButtonClicked(_navigatorButton); }, this);
     _home = new ContentHomeView(_navigatorButton, this);
-    _navigator->push(new ViewEntry(ViewEntry::Kind::Lists, _home, nullptr, false), ViewNavigator::Immediate);
+    _navigator->push(new ViewEntry(ViewEntry::Kind::Unwrapped, _home, nullptr), ViewNavigator::Immediate);
 }
 
 QObject* AppContents::navigatorButton() const
@@ -83,7 +83,7 @@ void AppContents::showLocalFilesListView(ILocalFilesListView* view)
 {
     auto* screen = dynamic_cast<LocalFilesView*>(view);
     // Its Cancel is the way back to the screen beneath.
-    _navigator->push(new ViewEntry(ViewEntry::Kind::Contents, screen, screen->navigationContent().value(0)));
+    _navigator->push(new ViewEntry(ViewEntry::Kind::ItemsViewWrapper, screen, screen->navigationContent().value(0)));
 }
 
 IItemsView* AppContents::createItemsView()
@@ -120,7 +120,7 @@ void AppContents::pushScreen(ScreenView* screen, bool withBackButton)
             },
             screen);
     }
-    auto* entry = new ViewEntry(ViewEntry::Kind::Contents, screen, back);
+    auto* entry = new ViewEntry(ViewEntry::Kind::ItemsViewWrapper, screen, back);
     if (_floating && _navigator->depth() == 1)
         entry->setNavigatorButton(_navigatorButton);
     _navigator->push(entry);

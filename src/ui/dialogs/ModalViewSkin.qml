@@ -1,10 +1,13 @@
 import QtQuick
 import Kelvane.Ui
 
-// A modal dialog frame: it dims the window, takes every touch outside its panel, and slides its panel in from the
+// The look of a modal dialog frame: it dims the window, takes every touch outside its panel, and slides its panel in from the
 // bottom and out again. The bar shows the title and, for a screen view, its first navigation and action controls.
 FocusScope {
     id: modal
+
+    // Each slide, in milliseconds.
+    enum Timing { ANIMATION_TIME = 550 }
 
     required property ModalFrame frame
 
@@ -100,7 +103,7 @@ FocusScope {
         target: panel
         property: "y"
         to: modal.visibleTop
-        duration: Theme.durationModalSlide
+        duration: ModalViewSkin.ANIMATION_TIME
         easing.type: Easing.OutCubic
         onFinished: modal.frame.slideInEnded()
     }
@@ -111,7 +114,7 @@ FocusScope {
         target: panel
         property: "y"
         to: modal.height + 1
-        duration: Theme.durationModalSlide
+        duration: ModalViewSkin.ANIMATION_TIME
         easing.type: Easing.InCubic
         onFinished: modal.finish()
     }
