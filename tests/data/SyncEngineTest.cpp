@@ -446,7 +446,7 @@ TEST_F(SyncEngineTest, ALibraryIsStoredWithItsFoldersAndEveryDocumentIsDownloade
     EXPECT_EQ(folders,
               QStringList({QStringLiteral("2014"), QStringLiteral("Project Plans"), QStringLiteral("Reports"),
                            QStringLiteral("Ångström Notes")}));
-    EXPECT_EQ(documents, 8);
+    EXPECT_EQ(documents, 11);
     EXPECT_EQ(events.count(SyncManager::SYNC_DOCUMENT_END), documents);
     EXPECT_EQ(server->record().all().size(), downloads);
 }

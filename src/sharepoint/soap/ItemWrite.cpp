@@ -1,17 +1,16 @@
 #include "sharepoint/soap/ItemWrite.h"
 
 #include "domain/settings/GlobalSettingsManager.h"
-#include "domain/util/Utilities.h"
+#include "domain/util/PathEncoding.h"
 #include "sharepoint/answers/WriteAnswers.h"
 #include "sharepoint/requests/DiscussionMessage.h"
-#include "sharepoint/requests/UriDecoding.h"
+#include "sharepoint/requests/LocalFileNames.h"
 #include "sharepoint/soap/AttachmentChain.h"
 #include "sharepoint/soap/Later.h"
 #include "sharepoint/soap/ReadAnswer.h"
 #include "sharepoint/soap/SoapCore.h"
 
 #include <QFile>
-#include <QUrl>
 #include <QUuid>
 
 namespace kelvane {
@@ -25,12 +24,6 @@ std::optional<QString> documentPath(const ItemValues& values)
     return std::nullopt;
 }
 
-QString localFile(const QString& path)
-{
-    const QUrl url(path);
-    return url.isLocalFile() ? url.toLocalFile() : path;
-}
-
 /// Where a file goes: the document's own address, else the folder or the list's root folder and the file's name.
 QString uploadTarget(const KelvaneItem& item, const KelvaneItem* folder, const QString& file)
 {
@@ -39,15 +32,14 @@ QString uploadTarget(const KelvaneItem& item, const KelvaneItem* folder, const Q
     const KelvaneListPtr list = item.list();
     const QString folderPath = folder ? QStringLiteral("/") + folder->getItemPath().value_or(QString())
                                       : attributeText(list->attributes, u"RootFolder"_qs).value_or(QString());
-    const QString name = undoUriComponentEncoding(Utilities::getLastPathComponent(file).value_or(QString()));
-    return list->web()->site->baseUrl() + folderPath + u'/' + name;
+    return list->web()->site->baseUrl() + PathEncoding::encodePath(folderPath + u'/' + localFileName(file));
 }
 
 void removeUploadedFile(const QString& file)
 {
     if (!GlobalSettingsManager::getInstance().getGlobalSettings().removeLocalFilesAfterUpload)
         return;
-    later([path = localFile(file)] { QFile::remove(path); });
+    later([path = localFilePath(file)] { QFile::remove(path); });
 }
 
 RemoteServiceError noItemId()
@@ -99,7 +91,7 @@ void writeItem(SharePointService& service, const KelvaneItemPtr& item, const Ite
     const QString target = uploadTarget(*item, folder.get(), *file);
     auto uploaded = [&service, list, file = *file, sendBatch, error, context](const QString& address) {
         removeUploadedFile(file);
-        const QString fileRef = undoUriEncoding(address).toLower();
+        const QString fileRef = PathEncoding::decodePath(address).toLower();
         service.getNewDocumentItemId(
             list, address,
             [sendBatch, fileRef](const QString& id) {
