@@ -410,6 +410,26 @@ TEST_F(SyncEngineTest, QueuedOfflineEditsAreSentBeforeTheChangesAreRead)
     EXPECT_EQ(served, QStringLiteral("Edited offline"));
 }
 
+// One document that cannot be had this time leaves the others to be fetched, and waits for the next run.
+TEST_F(SyncEngineTest, ADocumentThatFailsToDownloadLeavesTheOthersToTheRun)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Shared Documents"), 50, true);
+    ASSERT_TRUE(list);
+    server->faults().add(
+        {.kind = standin::FaultKind::Status, .method = u"GET"_qs, .pathContains = u"Weekly Agenda"_qs, .times = -1});
+
+    ASSERT_TRUE(runInTheBackground()) << events.join(u' ').toStdString();
+    EXPECT_FALSE(events.contains(SyncManager::SYNC_ERROR));
+    EXPECT_EQ(events.count(SyncManager::SYNC_DOCUMENT_ERROR), 1);
+    EXPECT_EQ(events.count(SyncManager::SYNC_DOCUMENT_END), 10) << "every other document";
+
+    const KelvaneListPtr after = stored(list);
+    const KelvaneItems pending = store().getItemsWithPendingDownload(after, true);
+    ASSERT_EQ(pending.size(), 1);
+    EXPECT_EQ(pending.first()->documentName(), u"weekly agenda.html"_qs);
+    EXPECT_EQ(pending.first()->pendingDownloads, 1) << "the next run tries it again";
+}
+
 TEST_F(SyncEngineTest, ALibraryIsStoredWithItsFoldersAndEveryDocumentIsDownloaded)
 {
     const KelvaneListPtr list = keepOffline(QStringLiteral("Shared Documents"), 50, true);
