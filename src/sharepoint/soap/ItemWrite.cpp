@@ -47,6 +47,16 @@ RemoteServiceError noItemId()
     return RemoteServiceError(ErrorCodeEnum::UnknownProblem, QStringLiteral("Invalid Id"));
 }
 
+/// The failures of the steps after the server took part of the write say so, and which item it was.
+ServiceError afterChange(ServiceError error, const std::optional<QString>& itemId)
+{
+    return [error = std::move(error), id = itemId.value_or(QString())](const RemoteServiceError& failure) {
+        RemoteServiceError partly = failure;
+        partly.changedItemId = id;
+        error(partly);
+    };
+}
+
 } // namespace
 
 void writeItem(SharePointService& service, const KelvaneItemPtr& item, const ItemValues& values,
@@ -67,37 +77,39 @@ void writeItem(SharePointService& service, const KelvaneItemPtr& item, const Ite
         }
         const std::optional<QString> id = command == UpdateCommandEnum::NEW_ITEM ? newId : item->ID;
         if (!id || id->isEmpty()) {
-            error(noItemId());
+            afterChange(error, id)(noItemId());
             return;
         }
-        runAttachmentChain(service, list, *id, attachments, success, error, context);
+        runAttachmentChain(service, list, *id, attachments, success, afterChange(error, id), context);
     };
-    auto sendBatch = [&service, item, values, command, folder, written, error](const QList<BatchField>& added) {
+    auto sendBatch = [&service, item, values, command, folder, written](const QList<BatchField>& added,
+                                                                        const ServiceError& failed) {
         const SoapCall call{.service = QStringLiteral("Lists"),
                             .operation = QStringLiteral("UpdateListItems"),
                             .parameters = updateListItemsParameters(*item, values, command, folder.get(), added)};
         service.core().call(
             item->list()->web(), call,
             readAnswer([](const XmlElement& answer) { return readBatchResults(answer, BatchKind::ItemChanges); },
-                       written, error),
-            error);
+                       written, failed),
+            failed);
     };
 
     const std::optional<QString> file = documentPath(values);
     if (!library || command == UpdateCommandEnum::DELETE || !file) {
-        sendBatch({});
+        sendBatch({}, error);
         return;
     }
     const QString target = uploadTarget(*item, folder.get(), *file);
-    auto uploaded = [&service, list, file = *file, sendBatch, error, context](const QString& address) {
+    // Once the file is on the server, a failure leaves the document there without its properties.
+    auto uploaded = [&service, item, list, file = *file, sendBatch, error, context](const QString& address) {
         removeUploadedFile(file);
         const QString fileRef = PathEncoding::decodePath(address).toLower();
         service.getNewDocumentItemId(
             list, address,
-            [sendBatch, fileRef](const QString& id) {
-                sendBatch({{QStringLiteral("FileRef"), fileRef}, {QStringLiteral("ID"), id}});
+            [sendBatch, fileRef, error](const QString& id) {
+                sendBatch({{QStringLiteral("FileRef"), fileRef}, {QStringLiteral("ID"), id}}, afterChange(error, id));
             },
-            error, context);
+            afterChange(error, item->ID), context);
     };
     service.uploadPath(list->web(), *file, target, uploaded, error, context);
 }
@@ -121,10 +133,10 @@ void postDiscussionItem(SharePointService& service, const KelvaneItemPtr& item, 
             }
             const std::optional<QString> id = readDiscussionPostId(answer);
             if (!id || id->isEmpty()) {
-                failed(noItemId());
+                afterChange(failed, id)(noItemId());
                 return;
             }
-            runAttachmentChain(service, list, *id, attachments, success, failed, context);
+            runAttachmentChain(service, list, *id, attachments, success, afterChange(failed, id), context);
         },
         failed);
 }
