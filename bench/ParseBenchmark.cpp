@@ -1,74 +1,79 @@
-// How long an answer of 5,000 rows with 30 attributes takes to become items, beside a bare walk over its XML.
+// How long an answer of 5,000 rows with 30 attributes takes to become items, beside pugixml parsing it and making
+// the same attribute maps of its rows.
 
 #include "BenchScope.h"
 #include "Benchmark.h"
+#include "answers/RowSet.h"
 #include "base/xml/XmlDocument.h"
+#include "floor/BareRows.h"
 #include "sharepoint/answers/ItemAnswers.h"
 
-#include <QXmlStreamReader>
+#include <algorithm>
 
 namespace kelvane::bench {
 namespace {
 
 constexpr int rowCount = 5000;
 
-QByteArray answer()
-{
-    QByteArray xml =
-        R"(<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body><GetListItemsResponse xmlns="http://schemas.microsoft.com/sharepoint/soap/"><GetListItemsResult><listitems xmlns:s="uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882" xmlns:dt="uuid:C2F41010-65B3-11d1-A29F-00AA00C14882" xmlns:rs="urn:schemas-microsoft-com:rowset" xmlns:z="#RowsetSchema"><rs:data ItemCount="5000">)";
-    for (int id = 1; id <= rowCount; ++id) {
-        const QByteArray n = QByteArray::number(id);
-        xml += "<z:row ows_ID=\"" + n + "\" ows_Title=\"Item number " + n
-            + " of the generated list\" ows_Created=\"2014-09-07T21:20:25Z\" ows_Modified=\"2015-01-02T08:00:00Z\""
-              " ows_Author=\"12;#CORP\\jane.doe\" ows_Editor=\"13;#CORP\\john.roe\" ows_FileRef=\""
-            + n + ";#sites/team/Lists/Generated/" + n + "_.000\" ows_FileLeafRef=\"" + n + ";#" + n
-            + "_.000\" ows_FSObjType=\"" + n + ";#0\" ows_UniqueId=\"" + n + ";#{5D3F0A11-0000-4000-8000-"
-            + QByteArray::number(100000000000 + id)
-            + "}\" ows_PermMask=\"0x7fffffffffffffff\" ows_owshiddenversion=\"3\" ows__Level=\"1\""
-              " ows__ModerationStatus=\"0\" ows_ContentTypeId=\"0x0100AB12\" ows_Status=\"In Progress\""
-              " ows_Priority=\"(2) Normal\" ows_PercentComplete=\"0.500000000000000\" ows_DueDate=\"2015-03-01 "
-              "17:00:00\""
-              " ows_AssignedTo=\"14;#Anna Berg;#15;#Omar Haddad\" ows_Category=\";#Red;#Blue;#\""
-              " ows_Budget=\"1234.50000000000\" ows_Link=\"http://example.org/x, The example\" ows_Done=\"1\""
-              " ows_Body=\"&lt;div&gt;Some text for the body&lt;/div&gt;\" ows_Location=\"Room 4\""
-              " ows_Attachments=\"0\" ows__UIVersionString=\"1.0\" ows_Lookup=\"2;#Two\" ows_Hours=\"13.0000000000000\""
-              " ows_Notes=\"Plain notes\"/>";
-    }
-    xml += "</rs:data></listitems></GetListItemsResult></GetListItemsResponse></soap:Body></soap:Envelope>";
-    return xml;
-}
-
 std::vector<Figure> run()
 {
     const BenchScope scope;
-    const QByteArray bytes = answer();
+    const QByteArray bytes = rowSetAnswer(rowCount);
     auto attributes = std::make_shared<Attributes>();
     attributes->insert(QStringLiteral("Name"), QStringLiteral("{GENERATED}"));
     attributes->insert(QStringLiteral("ServerTemplate"), QStringLiteral("100"));
     const auto list = std::make_shared<KelvaneList>(attributes);
     list->setFields({});
 
-    qsizetype walked = 0;
-    const double floor = medianMilliseconds(7, {}, [&] {
-        QXmlStreamReader reader(bytes);
-        while (!reader.atEnd())
-            if (reader.readNext() == QXmlStreamReader::StartElement)
-                walked += reader.attributes().size();
-    });
+    // Each run parses a fresh copy in place, as the program parses an answer where it arrived; the copy is made
+    // outside the time.
+    QByteArray copy;
+    const auto freshCopy = [&] { copy = QByteArray(bytes.constData(), bytes.size()); };
 
+    qsizetype walked = 0;
+    std::vector<QVariantMap> maps;
+    const auto bare = [&] {
+        BareRows rows(copy);
+        for (QVariantMap map; rows.next(map);)
+            maps.push_back(std::move(map));
+        walked += qsizetype(maps.size());
+    };
     // The items of a run are dropped before the next, outside the time.
     qsizetype read = 0;
     KelvaneItems items;
-    const double measured = medianMilliseconds(
-        7, [&] { items.clear(); },
-        [&] {
-            const auto document = XmlDocument::parse(bytes);
-            items = readItemPage(document->root(), list).items;
-            read += items.size();
-        });
-    if (read != 7 * rowCount || walked == 0)
+    const auto program = [&] {
+        const auto document = XmlDocument::parseInPlace(std::move(copy));
+        items = readItemPage(document->root(), list).items;
+        read += items.size();
+    };
+
+    // The two take turns, so that other work on the machine weighs on both alike.
+    constexpr int rounds = 9;
+    std::vector<double> floors;
+    std::vector<double> measures;
+    for (int round = 0; round < rounds; ++round) {
+        floors.push_back(medianMilliseconds(
+            1,
+            [&] {
+                maps.clear();
+                freshCopy();
+            },
+            bare));
+        measures.push_back(medianMilliseconds(
+            1,
+            [&] {
+                items.clear();
+                freshCopy();
+            },
+            program));
+    }
+    if (read != rounds * rowCount || walked != rounds * rowCount)
         qFatal("The answer was not read whole");
-    return {{QStringLiteral("parse"), measured, floor, 1.5}};
+    std::ranges::sort(floors);
+    std::ranges::sort(measures);
+    const double floor = floors[rounds / 2];
+    const double measured = measures[rounds / 2];
+    return {{QStringLiteral("parse"), measured, floor, 1.2}};
 }
 
 const Registration registration(QStringLiteral("parse"), run);

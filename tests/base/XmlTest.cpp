@@ -43,5 +43,52 @@ TEST(Xml, RefusesWhatIsNoDocumentAndExpandsNoEntities)
     EXPECT_EQ(document->root().text(), "&e;");
 }
 
+/// An element nested `depth` times in itself, the innermost holding a `b` of the outer element's namespace.
+QByteArray nested(int depth)
+{
+    QByteArray xml = "<p:a xmlns:p=\"urn:one\" xmlns=\"urn:two\">";
+    for (int level = 1; level < depth; ++level)
+        xml += level % 2 ? "<a>" : "<p:a>";
+    xml += "<p:b k=\"v\"/>";
+    for (int level = depth - 1; level >= 1; --level)
+        xml += level % 2 ? "</a>" : "</p:a>";
+    return xml + "</p:a>";
+}
+
+TEST(Xml, WalksWritesAndFreesAnyDepthOfNesting)
+{
+    constexpr int depth = 200'000;
+    std::optional<XmlDocument> document = XmlDocument::parseInPlace(nested(depth));
+    ASSERT_TRUE(document);
+    const XmlElement root = document->root();
+
+    const QList<XmlElement> inner = root.descendants("urn:one", "b");
+    ASSERT_EQ(inner.size(), 1);
+    EXPECT_EQ(inner.first().attribute("k"), "v");
+    EXPECT_EQ(inner.first().namespaceUri(), "urn:one");
+    EXPECT_EQ(root.descendants("urn:two", "a").size(), depth / 2);
+    EXPECT_EQ(root.descendants("urn:one", "a").size(), depth / 2 - 1);
+    EXPECT_EQ(root.descendants("urn:two", "a", 3).size(), 3);
+    EXPECT_TRUE(root.descendants("urn:three", "a").isEmpty());
+
+    const QString written = root.innerXml();
+    EXPECT_TRUE(written.startsWith(u"<a><p:a><a>")) << written.left(40).toStdString();
+    EXPECT_TRUE(written.contains(u"<p:b k=\"v\" />") || written.contains(u"<p:b k=\"v\"/>"));
+    document.reset();
+}
+
+TEST(Xml, ParsesInPlaceAsItParsesACopy)
+{
+    const QByteArray text = R"(<p:a xmlns:p="urn:one"><p:b x='1'>t&amp;u</p:b><c xmlns="urn:two"/></p:a>)";
+    const QByteArray shared = text;
+    const auto inPlace = XmlDocument::parseInPlace(shared);
+    ASSERT_TRUE(inPlace);
+    EXPECT_EQ(shared, text) << "bytes that another holds are not written into";
+    EXPECT_EQ(inPlace->root().child("urn:one", "b").text(), "t&u");
+    EXPECT_EQ(inPlace->root().child("urn:one", "b").attribute("x"), "1");
+    EXPECT_TRUE(inPlace->root().child("urn:two", "c"));
+    EXPECT_FALSE(XmlDocument::parseInPlace("<a><b></a>"));
+}
+
 } // namespace
 } // namespace kelvane

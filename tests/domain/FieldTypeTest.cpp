@@ -88,6 +88,18 @@ TEST_F(FieldType, ConvertsEachKindToItsTypedValueAndBack)
     EXPECT_EQ(people.getValue(item).value<KelvaneLookUpValues>().size(), 2);
     EXPECT_EQ(people.getValue(itemWith()), QVariant(QString()));
 
+    // People expanded by the server are picked and written back by their names; a lookup's label stays whole.
+    item.attributes->insert("ows_Value",
+                            "11;#john doe,#i:0#.f|membership|john@x.com,#john@x.com,#,#john doe;#12;#Jane,#,#,#,#");
+    EXPECT_EQ(user.getValue(item).value<KelvaneLookUpValue>(), (KelvaneLookUpValue{"11", "john doe"}));
+    EXPECT_EQ(people.getValue(item).value<KelvaneLookUpValues>(),
+              (KelvaneLookUpValues{{"11", "john doe"}, {"12", "Jane"}}));
+    people.setValue(item, people.getValue(item));
+    EXPECT_EQ(item.getFieldValue("ows_Value"), QVariant("11;#john doe;#12;#Jane"));
+    item.attributes->insert("ows_Value", "3;#A,#B");
+    EXPECT_EQ(fieldOf({{"Type", "Lookup"}}).getValue(item).value<KelvaneLookUpValue>(),
+              (KelvaneLookUpValue{"3", "A,#B"}));
+
     const KelvaneField link = fieldOf({{"Type", "URL"}});
     link.setValue(item, QVariant::fromValue(KelvaneURL{"http://host/x", "Home"}));
     EXPECT_EQ(item.getFieldValue("ows_Value"), QVariant("http://host/x, Home"));

@@ -85,6 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{{{"Type", "UserMulti"}}, "", ""}, FormatCase{{{"Type", "UserMulti"}}, "3;#Cy", "Cy"},
         FormatCase{{{"Type", "Lookup"}}, "1;#Alpha;#2;#Beta", "Alpha"},
         FormatCase{{{"Type", "User"}}, "5;# Jane Doe ", "Jane Doe"}, FormatCase{{{"Type", "File"}}, "doc", "doc"},
+        FormatCase{
+            {{"Type", "User"}}, "11;#john doe,#i:0#.f|membership|john@x.com,#john@x.com,#,#john doe", "john doe"},
+        FormatCase{
+            {{"Type", "UserMulti"}},
+            "11;#john doe,#i:0#.f|membership|john@x.com,#john@x.com,#,#Boss;#12;#Jane Roe,#i:0#.w|team\\jr,#,#,#",
+            "john doe, Jane Roe"},
+        FormatCase{{{"Type", "LookupMulti"}}, "1;#A,#B;#2;#C", "A,#B, C"},
         FormatCase{{{"Type", "URL"}}, "http://host/x, Home page", "Home page"},
         FormatCase{{{"Type", "URL"}}, "http://host/x", "http://host/x"}, FormatCase{{{"Type", "Boolean"}}, "1", "Ja"},
         FormatCase{{{"Type", "Boolean"}}, "0", "Nein"}, FormatCase{{{"Type", "Recurrence"}}, "true", "Nein"},

@@ -74,6 +74,37 @@ TEST_F(ItemRecord, DerivesItsMembersFromARow)
     EXPECT_EQ(bare.moderationStatus, 0);
     EXPECT_EQ(bare.checkOutStatus, 0);
     EXPECT_FALSE(bare.ID || bare.uniqueId || bare.hiddenVersion());
+
+    // A read by ID carries the flag "1" and no addresses.
+    const KelvaneItem flagged(row({{u"ows_Attachments"_qs, u"1"_qs}}), list(u"100"_qs));
+    EXPECT_TRUE(flagged.attachments.isEmpty());
+    EXPECT_FALSE(flagged.hasAttachments());
+}
+
+TEST_F(ItemRecord, KeepsItsCreatedTextOnceWrittenAlsoPastMidnight)
+{
+    scope.clock().setNow(QDateTime(QDate(2014, 9, 7), QTime(12, 0), Qt::LocalTime));
+    const KelvaneItem item(row({{u"ows_Created"_qs, u"2014-09-07 08:30:00"_qs}}), list(u"100"_qs));
+    const std::optional<QString> today = item.createdTextWithHour();
+    ASSERT_TRUE(today);
+    EXPECT_TRUE(today->startsWith(u"Today, "_qs)) << today->toStdString();
+    scope.clock().setNow(QDateTime(QDate(2014, 9, 8), QTime(1, 0), Qt::LocalTime));
+    EXPECT_EQ(item.createdTextWithHour(), today);
+    EXPECT_TRUE(KelvaneItem(row({{u"ows_Created"_qs, u"2014-09-07 08:30:00"_qs}}), list(u"100"_qs))
+                    .createdTextWithHour()
+                    ->startsWith(u"Yesterday, "_qs));
+    EXPECT_EQ(KelvaneItem(row({}), list(u"100"_qs)).createdTextWithHour(), std::nullopt);
+}
+
+TEST_F(ItemRecord, NamesPeopleThatTheServerExpands)
+{
+    const KelvaneItem item(
+        row({{u"ows_Author"_qs,
+              u"11;#john doe,#i:0#.f|membership|john.doe@example.com,#john.doe@example.com,#,#john doe"_qs},
+             {u"ows_Editor"_qs, u"12;#Anna Berg,#i:0#.w|team\\anna,#anna@team.example,#,#Lead"_qs}}),
+        list(u"100"_qs));
+    EXPECT_EQ(item.createdByText, u"john doe"_qs);
+    EXPECT_EQ(item.modifiedByText, u"Anna Berg"_qs);
 }
 
 TEST_F(ItemRecord, TakesItsTitleByKind)

@@ -84,6 +84,16 @@ TEST_P(UtilitiesDates, GivesAnInvalidMomentForAnythingElse)
         EXPECT_FALSE(Utilities::stringToDate(text).isValid()) << text.value_or("(absent)").left(40);
 }
 
+TEST_P(UtilitiesDates, TakesShortPartsAndBlanksAroundTheParts)
+{
+    EXPECT_EQ(Utilities::stringToDate(QString(" 2014-9-7T1:2:3Z ")).toUTC(), utc(2014, 9, 7, 1, 2, 3));
+    EXPECT_EQ(Utilities::stringToDate(QString("2014-09-07Z")).toUTC(), utc(2014, 9, 7, 0, 0, 0));
+    EXPECT_EQ(Utilities::stringToDate(QString("14/9/7 \t 05:06:07")).toUTC(), local(14, 9, 7, 5, 6, 7).toUTC());
+    for (const char* text : {"2014-09-0712:00:00", "2014-09-07 12:00:00x", "2014-09-07 12:00:00UTC", "2014-09-07 x",
+                             "2014-09-07 12:000:00", "-2014-09-07", "2014/09"})
+        EXPECT_FALSE(Utilities::stringToDate(QString(text)).isValid()) << text;
+}
+
 TEST_P(UtilitiesDates, WritesTheServersFormAndTheStoredForm)
 {
     EXPECT_EQ(Utilities::dateToUTCString(utc(2013, 5, 7, 14, 3, 59)), "2013-05-07T14:03:59Z");

@@ -73,6 +73,11 @@ TEST(Utilities, ReadsLookupAndUserValues)
         {"7;#CONTOSO\\jdoe", "CONTOSO\\jdoe", "7", "jdoe"},
         {"7;#a\\b\\c", "a\\b\\c", "7", "b"},
         {";#", "", "", ""},
+        // Expanded by servers since 2013: the name up to the first ",#", and the login's backslash is not the name's.
+        {"11;#john doe,#i:0#.f|membership|john.doe@example.com,#john.doe@example.com,#,#john doe",
+         "john doe,#i:0#.f|membership|john.doe@example.com,#john.doe@example.com,#,#john doe", "11", "john doe"},
+        {"12;#Anna Berg,#i:0#.w|team\\anna,#,#,#", "Anna Berg,#i:0#.w|team\\anna,#,#,#", "12", "Anna Berg"},
+        {"13;#,#i:0#.w|team\\x,#,#,#", ",#i:0#.w|team\\x,#,#,#", "13", ""},
         {"", std::nullopt, std::nullopt, std::nullopt},
         {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     };

@@ -234,6 +234,62 @@ TEST_P(FieldTypesJourney, CreatesAndEditsAnItemWithEveryFieldType)
     EXPECT_THAT(driver.warnings(), testing::IsEmpty());
 }
 
+// People as servers since 2013 give them, with login, e-mail and title after the name: shown and picked by their names,
+// and written back as the server takes them.
+TEST_P(FieldTypesJourney, ShowsPeopleByTheirNamesWhenTheServerExpandsThem)
+{
+    ProgramDriver driver(GetParam().display);
+    driver.server().withModel([](standin::SiteModel& model) { model.expandedPeople = true; });
+    journeys::openTeamSite(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    journeys::openList(driver, u"All Field Types"_qs);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto expanded = [](const QString& text) { return text.contains(u",#"_qs); };
+
+    QString row;
+    ASSERT_TRUE(waitUntil([&] { return !(row = journeys::tableRowShowing(driver, u"Every value set"_qs)).isEmpty(); }));
+    EXPECT_THAT(driver.texts(row), testing::Not(testing::Contains(testing::Truly(expanded))));
+    ASSERT_TRUE(driver.tap(row));
+    ASSERT_TRUE(driver.waitFor(u"showItemView"_qs));
+    // The list makes its rows as they come near: it is moved along to read them all.
+    QQuickItem* details = driver.find(u"fieldsListReadOnly"_qs);
+    ASSERT_TRUE(details);
+    QStringList shown;
+    for (int index = 0; index < details->property("count").toInt(); index += 3) {
+        QMetaObject::invokeMethod(details, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+        (void)driver.settle();
+        shown += driver.texts(u"fieldsListReadOnly"_qs);
+    }
+    EXPECT_THAT(shown, testing::Contains(u"Олег Петров"_qs));
+    EXPECT_THAT(shown, testing::Contains(u"Anna Berg, 李伟"_qs));
+    EXPECT_THAT(shown, testing::Not(testing::Contains(testing::Truly(expanded))));
+    driver.shoot(shotName("20-expanded-people"));
+
+    ASSERT_TRUE(driver.tap(u"edit"_qs));
+    ASSERT_TRUE(driver.tapText(u"Edit"_qs));
+    ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
+    for (const QString& field : {u"Person"_qs, u"People"_qs}) {
+        ASSERT_TRUE(journeys::revealField(driver, field));
+        const QStringList picked = driver.texts(u"fieldEditor_"_qs + field);
+        EXPECT_THAT(picked, testing::Not(testing::Contains(testing::Truly(expanded)))) << field.toStdString();
+        EXPECT_THAT(picked.join(u' ').toStdString(), testing::HasSubstr(field == u"Person" ? "Олег Петров" : "李伟"))
+            << field.toStdString();
+    }
+    journeys::typeInto(driver, u"Title"_qs, "fieldInput", u"Every value kept"_qs, true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(driver.tap(u"save"_qs));
+    ASSERT_TRUE(driver.waitGone(u"showItemView"_qs));
+    ASSERT_TRUE(driver.settle());
+
+    const QMap<QString, QString> saved = onServer(driver, u"Every value kept"_qs);
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(saved.value(u"Person"_qs), QString::number(userId(driver, u"oleg"_qs)) + u";#Олег Петров"_qs);
+    EXPECT_EQ(saved.value(u"People"_qs),
+              QString::number(userId(driver, u"anna"_qs)) + u";#Anna Berg;#"_qs
+                  + QString::number(userId(driver, u"liwei"_qs)) + u";#李伟"_qs);
+    EXPECT_THAT(driver.warnings(), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, FieldTypesJourney, journeys::phoneAndTablet(), journeys::deviceName);
 
 } // namespace

@@ -320,6 +320,60 @@ TEST_P(FilesJourney, AWikiPageAndALinkOpenInTheWebView)
     EXPECT_THAT(journeys::withoutWebEngineNotes(driver.warnings()), testing::IsEmpty());
 }
 
+// A link in a page of the web view to another program is not handed to the desktop: the program's alert comes
+// instead, and the page stays. A mail link goes out as the program's rule for addresses lets it.
+TEST_P(FilesJourney, ALinkToAnotherProgramInAPageShowsTheAlertAndLaunchesNothing)
+{
+    const QStringList links{u"xyz://anything"_qs, u"ssh://team.example"_qs, u"smb://team.example/share"_qs,
+                            u"mailto:anna@team.example"_qs};
+    QString html = u"<style>body { margin: 0 } a { display: block; height: 80px; font-size: 30px }</style>"_qs;
+    for (const QString& link : links)
+        html += u"<a href=\"%1\">%1</a>"_qs.arg(link);
+    driver.server().withModel([&](standin::SiteModel& model) {
+        for (auto& [id, page] : model.web(standin::demo::teamSitePath)->list(u"Site Pages"_qs)->items)
+            page.values[u"WikiField"_qs] = html;
+    });
+    std::vector<std::unique_ptr<UrlRecorder>> desktop;
+    for (const QString& link : links)
+        desktop.push_back(std::make_unique<UrlRecorder>(QUrl(link).scheme()));
+
+    journeys::openTeamSite(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    journeys::openList(driver, u"Site Pages"_qs);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(driver.tap(u"tableRow_0"_qs));
+    ASSERT_TRUE(driver.tap(u"itemImage"_qs));
+    ASSERT_TRUE(driver.waitFor(u"browserView"_qs));
+    QQuickItem* page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = driver.find(u"browserWebView"_qs)) != nullptr; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return !page->property("loading").toBool() && page->property("loadProgress") == 100; }));
+
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(links[index].toStdString());
+        const QPoint link = page->mapToScene(QPointF(40, 80 * index + 40)).toPoint();
+        QTest::mouseClick(&driver.window(), Qt::LeftButton, {}, link);
+        ASSERT_TRUE(waitUntil([&] { return driver.find(u"alert"_qs) || !desktop[index]->opened.empty(); }));
+        EXPECT_TRUE(desktop[index]->opened.empty()) << "handed to the desktop";
+        ASSERT_TRUE(driver.waitFor(u"alert"_qs));
+        EXPECT_TRUE(driver.find(u"alertMessage"_qs)->property("text").toString().contains(links[index]));
+        if (index == 0)
+            driver.shoot(shotName("11-link-to-another-program"));
+        ASSERT_TRUE(driver.tap(u"alertOk"_qs));
+        ASSERT_TRUE(driver.waitGone(u"alert"_qs));
+        EXPECT_TRUE(driver.find(u"browserWebView"_qs)) << "the page stays";
+    }
+    const QPoint mail = page->mapToScene(QPointF(40, 80 * 3 + 40)).toPoint();
+    QTest::mouseClick(&driver.window(), Qt::LeftButton, {}, mail);
+    ASSERT_TRUE(waitUntil([&] { return !desktop[3]->opened.empty(); }));
+    EXPECT_EQ(desktop[3]->opened, std::vector{QUrl(links[3])});
+    EXPECT_FALSE(driver.find(u"alert"_qs));
+
+    ASSERT_TRUE(driver.tap(u"close"_qs));
+    ASSERT_TRUE(driver.waitGone(u"browserView"_qs));
+    EXPECT_THAT(journeys::withoutWebEngineNotes(driver.warnings()), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, FilesJourney, journeys::phoneAndTablet(), journeys::deviceName);
 
 } // namespace

@@ -32,13 +32,16 @@ protected:
     std::pair<QString, QString> annasCredentials() const { return {anna, annasPassword}; }
 };
 
-TEST_F(HttpClientTest, CookiesAreKeptByHostAndPortInLowerCase)
+TEST_F(HttpClientTest, CookiesAreKeptBySchemeHostAndPortInLowerCase)
 {
     HttpClient::associateCookie(QStringLiteral("https://Team.Example/Sites/A"), QStringLiteral("FedAuth=1"));
     HttpClient::associateCookie(QStringLiteral("https://team.example:443/x"), QStringLiteral("FedAuth=2"));
     EXPECT_EQ(HttpClient::getCookie(QStringLiteral("https://team.example/b")), QStringLiteral("FedAuth=1"));
-    EXPECT_EQ(HttpClient::getCookie(QStringLiteral("https://TEAM.EXAMPLE:443")), QStringLiteral("FedAuth=2"));
+    EXPECT_EQ(HttpClient::getCookie(QStringLiteral("HTTPS://TEAM.EXAMPLE:443")), QStringLiteral("FedAuth=2"));
     EXPECT_EQ(HttpClient::getCookie(QStringLiteral("https://other.example/")), std::nullopt);
+    // An https site's cookie would go in clear to a plain address of the same host.
+    EXPECT_EQ(HttpClient::getCookie(QStringLiteral("http://team.example/b")), std::nullopt);
+    EXPECT_EQ(HttpClient::getCookie(QStringLiteral("http://team.example:443/b")), std::nullopt);
 
     HttpClient::associateCookie(QStringLiteral("https://team.example/"), std::nullopt);
     EXPECT_EQ(HttpClient::getCookie(QStringLiteral("https://team.example/b")), std::nullopt);

@@ -108,5 +108,61 @@ TEST_F(Redirects, ADocumentIsNotRedirected)
     }
 }
 
+struct LoginRedirect
+{
+    int status;
+    bool toOtherServer;
+};
+
+/// A Login carries the password in its body: a redirect of it is never followed, whatever its kind or target.
+class FormsRedirects : public TransportFixture, public testing::WithParamInterface<LoginRedirect>
+{
+protected:
+    void TearDown() override
+    {
+        TransportFixture::TearDown();
+        other.reset();
+    }
+
+    std::unique_ptr<standin::StandinServer> other;
+};
+
+TEST_P(FormsRedirects, ARedirectedLoginFailsAndThePasswordGoesNowhereElse)
+{
+    startServer(options(standin::SignInMode::Forms));
+    // Another server on the same host, which would take the Login too.
+    other = std::make_unique<standin::StandinServer>(options(standin::SignInMode::Forms));
+    standin::demo::buildDemoSite(other->model(), {});
+    ASSERT_TRUE(other->start());
+    const QString origin = GetParam().toOtherServer ? other->origin() : server->origin();
+    const int status = GetParam().status;
+    server->faults().add({.kind = FaultKind::Status,
+                          .operation = QStringLiteral("Login"),
+                          .status = status,
+                          .headers = {{"Location", (origin + u"/_vti_bin/Authentication.asmx"_qs).toUtf8()}}});
+    const auto forms = site(ServiceAuthenticationMethodEnum::FormBase);
+    const auto outcome = callSoap(KelvaneWeb::placeholder(forms));
+    ASSERT_TRUE(waitUntil([&] { return outcome->calls > 0; }));
+    ASSERT_TRUE(outcome->error);
+    EXPECT_EQ(outcome->error->errorID, status);
+    EXPECT_EQ(outcome->error->message, QStringLiteral("Server returned status %1").arg(status));
+    EXPECT_EQ(other->record().size(), 0);
+    EXPECT_EQ(server->record().size(), 1) << "neither the Login again nor the call";
+
+    // The failed Login leaves the site signed out: the next call signs in at the site itself.
+    const auto next = callSoap(KelvaneWeb::placeholder(forms));
+    ASSERT_TRUE(waitUntil([&] { return next->calls > 0; }));
+    EXPECT_TRUE(next->result);
+    EXPECT_EQ(requests(QStringLiteral("Login")).size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FormsRedirects,
+                         testing::Values(LoginRedirect{307, true}, LoginRedirect{308, true}, LoginRedirect{302, true},
+                                         LoginRedirect{307, false}),
+                         [](const testing::TestParamInfo<LoginRedirect>& info) {
+                             return std::to_string(info.param.status)
+                                 + (info.param.toOtherServer ? "ToAnotherServer" : "ToItsOwn");
+                         });
+
 } // namespace
 } // namespace kelvane

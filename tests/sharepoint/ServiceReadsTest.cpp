@@ -62,6 +62,32 @@ TEST_F(ServiceReads, AListDefinitionWhoseTwoSideReadsFailReportsOnce)
     EXPECT_FALSE(delivered);
 }
 
+TEST_F(ServiceReads, AListDefinitionWhoseViewsFailStillReadsItsContentTypesToTheEnd)
+{
+    const KelvaneListPtr tasks = listTitled(u"Tasks"_qs);
+    ASSERT_TRUE(tasks && tasks->contentTypes);
+    const qsizetype types = tasks->contentTypes->size();
+    ASSERT_GE(types, 2);
+    server->faults().add({.operation = u"GetViewCollection"_qs, .status = 500, .body = "views"});
+    std::optional<RemoteServiceError> failure;
+    bool delivered = false;
+    const qsizetype before = server->record().size();
+    service().getList(
+        rootWeb(), tasks->name, [&](const KelvaneListPtr&) { delivered = true; },
+        [&](const RemoteServiceError& error) { failure = error; });
+    const auto sent = [&](const QString& operation) {
+        const auto requests = server->record().all();
+        return std::count_if(requests.begin() + before, requests.end(),
+                             [&](const auto& request) { return request.operation == operation; });
+    };
+    ASSERT_TRUE(waitUntil([&] { return failure && sent(u"GetListContentType"_qs) == types; }))
+        << "content types asked for after the failure: " << sent(u"GetListContentType"_qs);
+    await<KelvaneWebPtr>([&](auto success, auto error) { service().getWeb(rootWeb(), {}, success, error); });
+    drainEvents();
+    EXPECT_EQ(failure->errorID, 500);
+    EXPECT_FALSE(delivered);
+}
+
 TEST_F(ServiceReads, PagesThroughAListWithTheServersPosition)
 {
     const KelvaneListPtr list = listTitled(u"Generated Items"_qs);
@@ -86,6 +112,35 @@ TEST_F(ServiceReads, PagesThroughAListWithTheServersPosition)
     EXPECT_EQ(
         await<KelvaneItemPtr>([&](auto success, auto error) { service().getItem(u"999"_qs, list, success, error); }),
         nullptr);
+}
+
+TEST_F(ServiceReads, AnswersNestedWithoutBoundEndInAResult)
+{
+    // A broken or hostile server: 100,000 elements each inside the one before, 700 KB, inside a row and around one.
+    constexpr int depth = 100'000;
+    const QByteArray start =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+        "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><GetListItemsResponse "
+        "xmlns=\"http://schemas.microsoft.com/sharepoint/soap/\"><GetListItemsResult>";
+    const QByteArray end = "</GetListItemsResult></GetListItemsResponse></soap:Body></soap:Envelope>";
+    const QByteArray rows = "<listitems xmlns:rs=\"urn:schemas-microsoft-com:rowset\" xmlns:z=\"#RowsetSchema\">"
+                            "<rs:data><z:row ows_ID=\"1\">";
+    const QByteArray opening = QByteArray("<a>").repeated(depth);
+    const QByteArray closing = QByteArray("</a>").repeated(depth);
+
+    const KelvaneListPtr list = listTitled(u"Generated Items"_qs);
+    ASSERT_TRUE(list);
+    const auto read = [&](const QByteArray& answer) {
+        server->faults().add({.operation = u"GetListItems"_qs, .status = 200, .body = answer});
+        return await<KelvaneItems>([&](auto success, auto error) {
+            service().getItemCollection(list, success, error, {}, {}, {}, std::make_shared<DataManagerContext>());
+        });
+    };
+    const KelvaneItems inRow = read(start + rows + opening + closing + "</z:row></rs:data></listitems>" + end);
+    ASSERT_EQ(inRow.size(), 1);
+    EXPECT_EQ(inRow.first()->ID, u"1"_qs);
+    EXPECT_TRUE(read(start + opening + rows + "</z:row></rs:data></listitems>" + closing + end).size() == 1)
+        << "list items found at any depth";
 }
 
 TEST_F(ServiceReads, SearchesAndOpensFoldersOfALibrary)

@@ -270,10 +270,17 @@ TEST_P(SignInRound, WritesItemsFoldersAndAttachmentsAndSeesThemAsChanges)
         service().addAttachment(tasks, *added->ID, localFile(u"minutes.txt"_qs, "minutes"), success, error);
     });
     EXPECT_TRUE(attachment.endsWith(u"/minutes.txt")) << attachment.toStdString();
-    ASSERT_EQ(item(tasks, *added->ID)->attachments.size(), 1);
+    // A read by ID gets only the flag; a page carries the addresses.
+    EXPECT_EQ(item(tasks, *added->ID)->getFieldValue(u"ows_Attachments"_qs), u"1"_qs);
+    EXPECT_TRUE(item(tasks, *added->ID)->attachments.isEmpty());
+    const KelvaneItemPtr withAttachment = titled(page(tasks), title + u" (edited)"_qs);
+    ASSERT_TRUE(withAttachment);
+    ASSERT_EQ(withAttachment->attachments.size(), 1);
+    EXPECT_EQ(withAttachment->attachments.first()->url(), attachment);
     awaitDone(
         [&](auto success, auto error) { service().deleteAttachment(tasks, *added->ID, attachment, success, error); });
-    EXPECT_TRUE(item(tasks, *added->ID)->attachments.isEmpty());
+    EXPECT_EQ(item(tasks, *added->ID)->getFieldValue(u"ows_Attachments"_qs), u"0"_qs);
+    EXPECT_TRUE(titled(page(tasks), title + u" (edited)"_qs)->attachments.isEmpty());
 
     auto folder = newItem(tasks);
     folder->isFolder = true;

@@ -70,6 +70,31 @@ TEST_F(ItemQueryTest, DatesAreLocalUnlessUtcIsAskedFor)
     EXPECT_EQ(attribute(local.first("row"), "ows_Attachments"), u"1");
 }
 
+TEST_F(ItemQueryTest, PeopleComeExpandedAsFrom2013AndOnlineServers)
+{
+    const QString byId = QStringLiteral("<Eq><FieldRef Name=\"ID\"/><Value Type=\"Counter\">1</Value></Eq>");
+    const Reply plain = items(QStringLiteral("All Field Types"), byId);
+    const QString oleg = attribute(plain.first("row"), "ows_Person");
+    ASSERT_TRUE(oleg.endsWith(u";#Олег Петров")) << oleg.toStdString();
+    const QString olegId = oleg.section(u";#"_qs, 0, 0);
+
+    server->withModel([](SiteModel& model) { model.expandedPeople = true; });
+    const Reply expanded = items(QStringLiteral("All Field Types"), byId, {},
+                                 QStringLiteral("<viewFields><ViewFields><FieldRef Name=\"Person\"/>"
+                                                "<FieldRef Name=\"People\"/><FieldRef Name=\"Author\"/>"
+                                                "</ViewFields></viewFields>"));
+    const pugi::xml_node row = expanded.first("row");
+    // The id, ";#", the name, then login, e-mail, SIP address and title after ",#" each.
+    EXPECT_EQ(attribute(row, "ows_Person"),
+              olegId + u";#Олег Петров,#i:0#.w|team\\oleg,#oleg.petrov@team.example,#,#Олег Петров"_qs);
+    const QStringList people = attribute(row, "ows_People").split(u";#"_qs);
+    ASSERT_EQ(people.size(), 4);
+    EXPECT_EQ(people[1], u"Anna Berg,#i:0#.w|team\\anna,#anna.berg@team.example,#,#Anna Berg"_qs);
+    EXPECT_TRUE(people[3].startsWith(u"李伟,#i:0#.w|team\\liwei,#")) << people[3].toStdString();
+    EXPECT_TRUE(attribute(row, "ows_Author").contains(u",#i:0#.w|team\\"))
+        << attribute(row, "ows_Author").toStdString();
+}
+
 TEST_F(ItemQueryTest, EmptyMultiLookupsAreEmptyAttributesAndOtherEmptyValuesAreLeftOut)
 {
     const Reply reply =

@@ -127,27 +127,5 @@ TEST_F(VisualizationTest, TapsOpenRowsIconsAndTheNextPage)
     EXPECT_EQ(view.recorder.calls, (QStringList{u"next"_qs, u"image A"_qs, u"open A"_qs}));
 }
 
-TEST(InertHtml, KeepsTheFormattingAndLeavesOutWhatWouldBeFetched)
-{
-    struct Case
-    {
-        QString html;
-        QString inert;
-    };
-    const Case cases[] = {
-        {u"<div><b>Bold</b> <i>and</i> plain</div>"_qs, u"<div><b>Bold</b> <i>and</i> plain</div>"_qs},
-        {u"<p>a<img src=\"http://127.0.0.1:9/x.png\">b</p>"_qs, u"<p>ab</p>"_qs},
-        {u"<IMG SRC='file:///etc/passwd'/>x"_qs, u"x"_qs},
-        {u"<table background=\"http://h/bg.png\"><tr><td>c</td></tr></table>"_qs,
-         u"<table><tr><td>c</td></tr></table>"_qs},
-        {u"<div style=\"background-image:url(http://h/a.png)\">d</div>"_qs, u"<div>d</div>"_qs},
-        {u"<link rel=\"stylesheet\" href=\"http://h/s.css\"><style>@import url(http://h/t.css);</style>e"_qs, u"e"_qs},
-        {u"<a href=\"http://h/\">link</a> <span style=\"color:red\">red</span>"_qs,
-         u"<a href=\"http://h/\">link</a> <span style=\"color:red\">red</span>"_qs},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ShowItemView::inertHtml(c.html), c.inert) << c.html.toStdString();
-}
-
 } // namespace
 } // namespace kelvane

@@ -1,5 +1,8 @@
 #include "base/xml/XmlElement.h"
 
+#include "base/xml/QualifiedName.h"
+#include "base/xml/XmlTree.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -10,30 +13,6 @@
 
 namespace kelvane {
 namespace {
-
-struct QualifiedName
-{
-    explicit QualifiedName(std::string_view name)
-    {
-        const size_t colon = name.find(':');
-        if (colon != std::string_view::npos)
-            prefix = name.substr(0, colon);
-        local = name.substr(colon + 1);
-    }
-
-    /// For a namespace declaration, the prefix that it declares: empty for the default namespace.
-    std::optional<std::string_view> declaredPrefix() const
-    {
-        if (prefix == "xmlns")
-            return local;
-        if (prefix.empty() && local == "xmlns")
-            return prefix;
-        return std::nullopt;
-    }
-
-    std::string_view prefix;
-    std::string_view local;
-};
 
 /// Hashes names by their bytes, so that a view finds a stored name without a copy.
 struct NameHash
@@ -56,14 +35,10 @@ std::string_view XmlElement::localName() const
 
 std::string_view XmlElement::namespaceUri() const
 {
-    const std::string_view prefix = QualifiedName(pugi::xml_node(_node).name()).prefix;
-    for (pugi::xml_node scope(_node); scope; scope = scope.parent()) {
-        for (const pugi::xml_attribute attribute : scope.attributes()) {
-            if (attribute.name()[0] == 'x' && QualifiedName(attribute.name()).declaredPrefix() == prefix)
-                return attribute.value();
-        }
-    }
-    return {};
+    if (!_tree)
+        return {};
+    const auto found = _tree->namespaces.find(_node);
+    return found == _tree->namespaces.end() ? std::string_view() : found->second;
 }
 
 bool XmlElement::is(std::string_view uri, std::string_view name) const
@@ -74,7 +49,7 @@ bool XmlElement::is(std::string_view uri, std::string_view name) const
 XmlElement XmlElement::child(std::string_view uri, std::string_view name) const
 {
     for (const pugi::xml_node node : pugi::xml_node(_node)) {
-        if (const XmlElement element(node.internal_object()); element.is(uri, name))
+        if (const XmlElement element(node.internal_object(), _tree); element.is(uri, name))
             return element;
     }
     return {};
@@ -92,9 +67,28 @@ QList<XmlElement> XmlElement::children() const
     QList<XmlElement> elements;
     for (const pugi::xml_node node : pugi::xml_node(_node)) {
         if (node.type() == pugi::node_element)
-            elements.append(XmlElement(node.internal_object()));
+            elements.append(XmlElement(node.internal_object(), _tree));
     }
     return elements;
+}
+
+QList<XmlElement> XmlElement::descendants(std::string_view uri, std::string_view name, qsizetype limit) const
+{
+    QList<XmlElement> found;
+    const pugi::xml_node top(_node);
+    pugi::xml_node node = top.first_child();
+    while (node && found.size() != limit) {
+        if (const XmlElement element(node.internal_object(), _tree); element.is(uri, name))
+            found.append(element);
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (!node.next_sibling() && node.parent() != top)
+            node = node.parent();
+        node = node.next_sibling();
+    }
+    return found;
 }
 
 std::optional<QString> XmlElement::attribute(std::string_view name) const

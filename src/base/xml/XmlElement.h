@@ -13,10 +13,13 @@ struct xml_node_struct;
 
 namespace kelvane {
 
+struct XmlTree;
+
 /// An element of an XmlDocument, valid while that lives. Elements are matched by namespace and local name, never by
 /// prefix; an empty namespace means none.
 ///
-/// A missing element is a null one, which has no children, attributes or text, so lookups can be chained.
+/// A missing element is a null one, which has no children, attributes or text, so lookups can be chained. Testing
+/// an element's name and namespace costs the same at any depth.
 class XmlElement
 {
 public:
@@ -33,6 +36,9 @@ public:
     /// The direct children of this name, in document order.
     QList<XmlElement> children(std::string_view uri, std::string_view name) const;
     QList<XmlElement> children() const;
+    /// The elements of this name below this one, at any depth, in document order, at most `limit` of them (-1: all).
+    /// The time is linear in the size of the subtree, whatever its depth.
+    QList<XmlElement> descendants(std::string_view uri, std::string_view name, qsizetype limit = -1) const;
 
     /// The attribute of this local name. Where one stands twice, the first counts.
     std::optional<QString> attribute(std::string_view name) const;
@@ -46,11 +52,13 @@ public:
 
 private:
     friend class XmlDocument;
-    explicit XmlElement(pugi::xml_node_struct* node)
+    XmlElement(pugi::xml_node_struct* node, const XmlTree* tree)
         : _node(node)
+        , _tree(tree)
     {}
 
     pugi::xml_node_struct* _node = nullptr;
+    const XmlTree* _tree = nullptr;
 };
 
 } // namespace kelvane

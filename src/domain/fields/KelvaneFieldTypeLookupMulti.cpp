@@ -2,6 +2,7 @@
 
 #include "domain/fields/KelvaneField.h"
 #include "domain/records/KelvaneItem.h"
+#include "domain/util/Utilities.h"
 
 namespace kelvane {
 namespace {
@@ -47,7 +48,14 @@ FieldValidation KelvaneFieldTypeLookupMulti::subTypeValidation(const QVariant& v
 
 QVariant KelvaneFieldTypeUserMulti::getValue(const KelvaneItem& item, const KelvaneField& field) const
 {
-    return item.getLookupMultiFieldValue(field.attributeName);
+    const QVariant value = item.getLookupMultiFieldValue(field.attributeName);
+    if (value.metaType() != QMetaType::fromType<KelvaneLookUpValues>())
+        return value;
+    auto people = value.value<KelvaneLookUpValues>();
+    for (KelvaneLookUpValue& person : people)
+        if (person.label)
+            person.label = Utilities::personName(*person.label);
+    return QVariant::fromValue(people);
 }
 
 void KelvaneFieldTypeUserMulti::setValue(KelvaneItem& item, const KelvaneField& field, const QVariant& value) const

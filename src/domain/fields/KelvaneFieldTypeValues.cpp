@@ -2,6 +2,7 @@
 
 #include "domain/fields/KelvaneField.h"
 #include "domain/records/KelvaneItem.h"
+#include "domain/util/Utilities.h"
 
 namespace kelvane {
 namespace {
@@ -66,7 +67,10 @@ void KelvaneFieldTypeLookup::setValue(KelvaneItem& item, const KelvaneField& fie
 
 QVariant KelvaneFieldTypeUser::getValue(const KelvaneItem& item, const KelvaneField& field) const
 {
-    return variantOf(item.getLookupFieldValue(field.attributeName));
+    auto person = item.getLookupFieldValue(field.attributeName);
+    if (person && person->label)
+        person->label = Utilities::personName(*person->label);
+    return variantOf(person);
 }
 
 void KelvaneFieldTypeUser::setValue(KelvaneItem& item, const KelvaneField& field, const QVariant& value) const

@@ -42,10 +42,13 @@ QString LookupFormatter::formatLookUpValue(const std::optional<QString>& text)
     return parts.size() > 1 ? parts[1].trimmed() : *text;
 }
 
-std::optional<QString> LookupFormatter::formatValue(const KelvaneField&, const std::optional<QString>& value,
+std::optional<QString> LookupFormatter::formatValue(const KelvaneField& field, const std::optional<QString>& value,
                                                     const QVariantMap&) const
 {
-    return value ? formatLookUpValue(value) : QString();
+    if (!value)
+        return QString();
+    const QString shown = formatLookUpValue(value);
+    return field.type == u"User" ? Utilities::personName(shown) : shown;
 }
 
 std::optional<QString> MultiFormatter::formatValue(const KelvaneField& field, const std::optional<QString>& value,
@@ -61,7 +64,8 @@ std::optional<QString> MultiFormatter::formatValue(const KelvaneField& field, co
     const qsizetype step = field.type == u"LookupMulti" || field.type == u"UserMulti" ? 2 : 1;
     QString shown;
     for (qsizetype i = 0; i + step - 1 < parts.size(); i += step) {
-        const QString& part = parts[i + step - 1];
+        const QString part =
+            field.type == u"UserMulti" ? Utilities::personName(parts[i + step - 1]) : parts[i + step - 1];
         if (part.isEmpty() || part == u" ")
             continue;
         shown += part;

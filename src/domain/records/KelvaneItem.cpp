@@ -79,17 +79,16 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
     }
 
     const QString attachmentList = attribute(QStringLiteral("ows_Attachments")).value_or(QString());
-    if (!attachmentList.isEmpty() && attachmentList != u"0") {
+    // "0" and "1" are the flag of an answer that carries no addresses (a read by ID asks for none).
+    if (!attachmentList.isEmpty() && attachmentList != u"0" && attachmentList != u"1") {
         for (const QString& part : attachmentList.split(hashSeparator, Qt::SkipEmptyParts))
             attachments.append(std::make_shared<KelvaneAttachment>(PathEncoding::nameOf(part), part));
     }
 
     version = attribute(QStringLiteral("ows__UIVersionString"));
     if (const auto created = attribute(QStringLiteral("ows_Created")); isNonEmpty(created)) {
-        if (const QDateTime moment = Utilities::stringToDate(*created); moment.isValid()) {
+        if (const QDateTime moment = Utilities::stringToDate(*created); moment.isValid())
             createdDate = moment;
-            createdTextWithHour = Utilities::dateToLongDisplayString(moment, true);
-        }
     }
     if (const auto modified = attribute(QStringLiteral("ows_Modified")); isNonEmpty(modified))
         if (const QDateTime moment = Utilities::stringToDate(*modified); moment.isValid())
@@ -115,6 +114,14 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
         this->attributes->insert(imageSize,
                                  attribute(QStringLiteral("ows_ImageWidth")).value_or(QString()) + hashSeparator
                                      + attribute(QStringLiteral("ows_ImageHeight")).value_or(QString()));
+}
+
+std::optional<QString> KelvaneItem::createdTextWithHour() const
+{
+    if (!_createdText)
+        _createdText =
+            createdDate ? std::optional(Utilities::dateToLongDisplayString(*createdDate, true)) : std::nullopt;
+    return *_createdText;
 }
 
 std::optional<QString> KelvaneItem::hiddenVersion() const

@@ -35,8 +35,6 @@ public:
     /// The version label shown to a person.
     std::optional<QString> version;
     std::optional<QDateTime> createdDate;
-    /// The created moment as "Today", "Yesterday", "Tomorrow" or a date, with the time; fixed when the item is built.
-    std::optional<QString> createdTextWithHour;
     std::optional<QDateTime> modifiedDate;
     std::optional<QString> createdByText;
     std::optional<QString> modifiedByText;
@@ -67,6 +65,9 @@ public:
     /// 1 when the item's download folder exists and holds something; fixed when the item is built.
     int attachmentsStatus() const { return _attachmentsStatus; }
     bool hasAttachments() const { return !attachments.isEmpty(); }
+    /// The created moment as "Today", "Yesterday", "Tomorrow" or a date, with the time. Written when first asked for,
+    /// since most items are never shown with it, and then fixed while the item lives.
+    std::optional<QString> createdTextWithHour() const;
     /// The server's version counter of the item.
     std::optional<QString> hiddenVersion() const;
     /// The last part of the item's path.
@@ -122,6 +123,8 @@ private:
     void setText(const QString& key, const QString& text);
 
     int _attachmentsStatus = 0;
+    /// createdTextWithHour once written; absent before.
+    mutable std::optional<std::optional<QString>> _createdText;
 };
 
 using KelvaneItemPtr = std::shared_ptr<KelvaneItem>;

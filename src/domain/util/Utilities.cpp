@@ -56,6 +56,103 @@ QString mediumTimeFormat(const QLocale& locale)
     return format.trimmed();
 }
 
+/// A server's date text as the date reader sees it, without a copy: every "-" as "/", the first "T" as a blank and
+/// the first "Z" as " UTC-0000".
+class DateText
+{
+public:
+    explicit DateText(QStringView text)
+        : _text(text)
+        , _t(text.indexOf(u'T'))
+        , _z(text.indexOf(u'Z'))
+    {}
+
+    qsizetype size() const { return _z < 0 ? _text.size() : _text.size() + zone.size() - 1; }
+
+    QChar at(qsizetype index) const
+    {
+        if (_z >= 0 && index >= _z) {
+            if (index < _z + zone.size())
+                return zone[index - _z];
+            index -= zone.size() - 1;
+        }
+        if (index == _t)
+            return u' ';
+        const QChar c = _text[index];
+        return c == u'-' ? QChar(u'/') : c;
+    }
+
+private:
+    static constexpr QStringView zone = u" UTC-0000";
+    QStringView _text;
+    qsizetype _t;
+    qsizetype _z;
+};
+
+/// The parts of "y/M/d", optionally followed by " H:m:s" and by " UTC-0000", with blanks around: read by hand, since a
+/// regular expression for every date of every row costs a third of reading an answer.
+struct DateForm
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    bool utc = false;
+
+    static std::optional<DateForm> read(const DateText& text)
+    {
+        qsizetype at = 0;
+        const qsizetype size = text.size();
+        const auto blanks = [&] {
+            const qsizetype from = at;
+            while (at < size && text.at(at).isSpace())
+                ++at;
+            return at > from;
+        };
+        // A run of 1 to `most` digits; as QString::toInt, one that is not all Latin digits counts as 0.
+        const auto number = [&](int most, int& value) {
+            const qsizetype from = at;
+            bool latin = true;
+            value = 0;
+            for (; at < size && text.at(at).isDigit(); ++at) {
+                const char16_t digit = text.at(at).unicode();
+                latin = latin && digit >= u'0' && digit <= u'9';
+                if (at - from < most)
+                    value = value * 10 + (digit - u'0');
+            }
+            if (!latin)
+                value = 0;
+            return at > from && at - from <= most;
+        };
+        const auto mark = [&](QStringView wanted) {
+            for (qsizetype i = 0; i < wanted.size(); ++i)
+                if (at + i >= size || text.at(at + i) != wanted[i])
+                    return false;
+            at += wanted.size();
+            return true;
+        };
+
+        DateForm form;
+        blanks();
+        if (!number(4, form.year) || !mark(u"/") || !number(2, form.month) || !mark(u"/") || !number(2, form.day))
+            return std::nullopt;
+        bool spaced = blanks();
+        if (spaced && at < size && text.at(at).isDigit()) {
+            if (!number(2, form.hour) || !mark(u":") || !number(2, form.minute) || !mark(u":")
+                || !number(2, form.second))
+                return std::nullopt;
+            spaced = blanks();
+        }
+        if (spaced && mark(u"UTC-0000")) {
+            form.utc = true;
+            blanks();
+        }
+        return at == size ? std::optional(form) : std::nullopt;
+    }
+};
+
 QString dateFormatOfStyle(const QLocale& locale, const QString& style)
 {
     if (style == u"medium")
@@ -241,11 +338,19 @@ std::optional<QString> Utilities::lookUpValue(const std::optional<QString>& valu
     return first < 0 ? *value : value->left(first);
 }
 
+QString Utilities::personName(const QString& label)
+{
+    const qsizetype details = label.indexOf(u",#");
+    return details < 0 ? label : label.left(details);
+}
+
 std::optional<QString> Utilities::getUserForField(const std::optional<QString>& value)
 {
-    const std::optional<QString> label = lookUpText(value);
+    std::optional<QString> label = lookUpText(value);
     if (!label)
         return std::nullopt;
+    // The login of an expanded value holds a backslash of its own: the name is cut out first.
+    label = personName(*label);
     const qsizetype slash = label->indexOf(u'\\');
     if (slash < 0)
         return label;
@@ -397,26 +502,15 @@ QDateTime Utilities::stringToDate(const std::optional<QString>& text, bool dateO
 {
     if (!text)
         return {};
-    QString form = *text;
-    form.replace(u'-', u'/');
-    if (const qsizetype t = form.indexOf(u'T'); t >= 0)
-        form[t] = u' ';
-    if (const qsizetype z = form.indexOf(u'Z'); z >= 0)
-        form.replace(z, 1, u" UTC-0000"_s);
-
-    static const QRegularExpression shape(
-        u"^\\s*(\\d{1,4})/(\\d{1,2})/(\\d{1,2})(?:\\s+(\\d{1,2}):(\\d{1,2}):(\\d{1,2}))?(\\s+UTC-0000)?\\s*$"_s);
-    const QRegularExpressionMatch match = shape.match(form);
-    if (!match.hasMatch())
+    const std::optional<DateForm> parts = DateForm::read(DateText(*text));
+    if (!parts)
         return {};
 
-    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-    const QTime time = match.hasCaptured(4)
-        ? QTime(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt())
-        : QTime(0, 0);
+    const QDate date(parts->year, parts->month, parts->day);
+    const QTime time(parts->hour, parts->minute, parts->second);
     if (!date.isValid() || !time.isValid())
         return {};
-    const QDateTime moment(date, time, match.hasCaptured(7) ? Qt::UTC : Qt::LocalTime);
+    const QDateTime moment(date, time, parts->utc ? Qt::UTC : Qt::LocalTime);
     if (!moment.isValid() || !dateOnly)
         return moment;
     return QDateTime(moment.toUTC().date(), QTime(0, 0), Qt::LocalTime);

@@ -44,7 +44,11 @@ public:
     static std::optional<QString> lookUpText(const std::optional<QString>& value);
     /// The id of "5;#Alpha": the text before the first ";#", or the whole value.
     static std::optional<QString> lookUpValue(const std::optional<QString>& value);
-    /// The account of "5;#DOMAIN\account", or the label when it names no domain.
+    /// The display name of a person's label. Servers since 2013 expand it, "john doe,#i:0#.f|membership|john@x,#
+    /// john@x,#,#john doe" (login, e-mail, SIP address and title after ",#" each): the text before the first ",#".
+    /// A label without ",#" is the name.
+    static QString personName(const QString& label);
+    /// The account of "5;#DOMAIN\account", or the person's name when it names no domain.
     static std::optional<QString> getUserForField(const std::optional<QString>& value);
 
     /// A URL field's value, "http://host/x, Description".

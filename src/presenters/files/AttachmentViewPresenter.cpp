@@ -59,6 +59,12 @@ QList<DialogOption> AttachmentViewPresenter::getAttachmentOptions() const
     return options;
 }
 
+void AttachmentViewPresenter::onAddressRefused(const QString& address)
+{
+    dispatch(
+        AppEvent::urgentAlert(localized(u"unsafeAddress.title"_qs), localized(u"unsafeAddress.message"_qs, {address})));
+}
+
 void AttachmentViewPresenter::attachmentOptionsPopOverCallBack(const DialogOption& option)
 {
     if (option.value == OPEN_WITH_DEFAULT_APPLICATION)

@@ -27,6 +27,8 @@ public:
 
     /// The viewer's request for a file: "OPEN_FILE" with the final address.
     void onOpenFileRequested();
+    /// The page shown asked for an address that the program does not open: the alert that says so.
+    void onAddressRefused(const QString& address);
     /// Open elsewhere and copy to the shared folder; copy to the local files too, unless the file is one already.
     QList<DialogOption> getAttachmentOptions() const;
     void attachmentOptionsPopOverCallBack(const DialogOption& option);

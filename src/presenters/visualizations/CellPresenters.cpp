@@ -76,8 +76,8 @@ void BlogPostsCellPresenter::render(const KelvaneItem& item, ITableCellViewGener
     cell.setBody(plainBody(item));
     bool numeric = false;
     const int comments = text(attributeText(item.attributes, u"ows_NumComments"_qs)).toDouble(&numeric);
-    cell.setFooter(localized(u"postedAt"_qs) + u' ' + text(item.createdTextWithHour) + u' ' + localized(u"by"_qs) + u' '
-                   + text(item.createdByText) + u" | "_qs
+    cell.setFooter(localized(u"postedAt"_qs) + u' ' + text(item.createdTextWithHour()) + u' ' + localized(u"by"_qs)
+                   + u' ' + text(item.createdByText) + u" | "_qs
                    + localized(u"numberOfPostComments"_qs, {QString::number(numeric ? comments : 0)}));
     cell.setImage(iconId(item));
 }
@@ -88,8 +88,8 @@ void MessageCellPresenter::render(const KelvaneItem& item, ITableCellViewGenerat
     const QString author = text(item.createdByText);
     cell.setTitle(localized(u"messageCell.title"_qs, {author}));
     cell.setBody(plainBody(item));
-    cell.setFooter(localized(u"postedAt"_qs) + u' ' + text(item.createdTextWithHour) + u' ' + localized(u"by"_qs) + u' '
-                   + author);
+    cell.setFooter(localized(u"postedAt"_qs) + u' ' + text(item.createdTextWithHour()) + u' ' + localized(u"by"_qs)
+                   + u' ' + author);
     cell.setImage(iconId(item));
 }
 

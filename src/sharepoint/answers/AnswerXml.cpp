@@ -3,37 +3,15 @@
 #include "sharepoint/requests/XmlWriter.h"
 
 namespace kelvane {
-namespace {
-
-// Returns true once `limit` elements are found, so that a search for the first one stops there.
-bool collect(const XmlElement& parent, std::string_view uri, std::string_view name, QList<XmlElement>& found,
-             qsizetype limit)
-{
-    for (const XmlElement& child : parent.children()) {
-        if (child.is(uri, name)) {
-            found.append(child);
-            if (found.size() == limit)
-                return true;
-        }
-        if (collect(child, uri, name, found, limit))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 QList<XmlElement> descendants(const XmlElement& root, std::string_view uri, std::string_view name)
 {
-    QList<XmlElement> found;
-    collect(root, uri, name, found, -1);
-    return found;
+    return root.descendants(uri, name);
 }
 
 XmlElement firstDescendant(const XmlElement& root, std::string_view uri, std::string_view name)
 {
-    QList<XmlElement> found;
-    collect(root, uri, name, found, 1);
+    const QList<XmlElement> found = root.descendants(uri, name, 1);
     return found.isEmpty() ? XmlElement() : found.first();
 }
 

@@ -128,7 +128,9 @@ AsyncOperationPtr HttpClient::handle()
 
 bool HttpClient::mayAuthenticate(const QUrl& url) const
 {
-    return _credentials && hostOf(url) == _credentials->hostname;
+    // The host names no scheme: the request's own address gives it, so that nothing set for https goes to http.
+    return _credentials && hostOf(url) == _credentials->hostname
+        && url.scheme().compare(_origin.scheme(), Qt::CaseInsensitive) == 0;
 }
 
 QNetworkAccessManager& HttpClient::managerFor(const QUrl& url) const
@@ -266,7 +268,7 @@ bool HttpClient::followsRedirects() const
 {
     // A document redirected elsewhere is most often one whose session ended, sent to the sign-in page: following
     // it would store that page as the document, or report a PUT that the page swallowed as done.
-    return _kind == Kind::Post && !_forcedCookie;
+    return _kind == Kind::Post && !_forcedCookie && !_refusesRedirects;
 }
 
 bool HttpClient::followRedirect()
@@ -326,7 +328,7 @@ void HttpClient::onFinished()
             return;
         finish(HttpClientEvent::complete(_status, std::nullopt));
     } else {
-        finish(HttpClientEvent::complete(_status, QString::fromUtf8(_reply->readAll())));
+        finish(HttpClientEvent::complete(_status, _reply->readAll()));
     }
 }
 

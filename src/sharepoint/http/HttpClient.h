@@ -26,11 +26,12 @@ namespace kelvane {
 /// Make a client, optionally set credentials, add the listeners, then call exactly one of post, stream or upload.
 /// It ends in exactly one COMPLETE or IO_ERROR, or in nothing after a cancel, and then deletes itself.
 ///
-/// Credentials go only to the host they were set for: the Basic header over https when no domain is given, and
-/// otherwise the answer to that host's challenge, once per request. A cookie associated with the request's host is
-/// sent instead of the stored cookies, and redirects are then not followed. Only a post follows redirects: a GET or PUT
-/// ends in the redirect's own status. Redirects to another host carry neither credentials nor the forced cookie; one
-/// from https to http is not followed. Certificates are always verified.
+/// Credentials go only to the host they were set for, in the scheme of the request's own address: the Basic header
+/// over https when no domain is given, and otherwise the answer to that host's challenge, once per request. A cookie
+/// associated with the request's origin is sent instead of the stored cookies, and redirects are then not followed.
+/// Stored cookies go only to the origin that set them. Only a post follows redirects: a GET or PUT ends in the
+/// redirect's own status. Redirects to another scheme or host carry no credentials; one from https to http is not
+/// followed. Certificates are always verified.
 class HttpClient : public EventDispatcher
 {
     Q_OBJECT
@@ -41,7 +42,8 @@ public:
     HttpClient();
     ~HttpClient() override;
 
-    /// The cookie sent as it stands to every request to the URL's host[:port], compared in lower case; none removes it.
+    /// The cookie sent as it stands to every request to the URL's scheme and host[:port], compared in lower case; none
+    /// removes it.
     static void associateCookie(const QString& url, std::optional<QString> cookie);
     static std::optional<QString> getCookie(const QString& url);
     static void removeAllAssociatedCookies();
@@ -55,6 +57,10 @@ public:
     /// going out again, since the server may have applied it. Not so where the server may challenge the request
     /// (credentials without the Basic header sent up front): Qt cannot answer the challenge without sending it again.
     void sendOnce() { _sendOnce = true; }
+
+    /// A redirect ends the request in its own status instead of being followed: for a body that carries credentials,
+    /// which must reach the address they were meant for or nobody.
+    void refuseRedirects() { _refusesRedirects = true; }
 
     /// The last status the server answered with; -1 until it answered.
     int httpStatus() const { return _status; }
@@ -109,6 +115,7 @@ private:
     qint64 _bytesSent = 0;
     qint64 _bytesLoaded = 0;
     bool _sendOnce = false;
+    bool _refusesRedirects = false;
     bool _basicSent = false;
     bool _challengeAnswered = false;
     bool _timedOut = false;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace kelvane {
 
@@ -17,12 +18,12 @@ public:
     static inline const QString IO_ERROR = QStringLiteral("IO_ERROR");
     static inline const QString STREAM_PROGRESS = QStringLiteral("STREAM_PROGRESS");
 
-    /// The whole answer has arrived, whatever its status. data is the body as UTF-8 text, absent for a stream.
-    static HttpClientEvent complete(int status, std::optional<QString> data)
+    /// The whole answer has arrived, whatever its status. body is its bytes, absent for a stream.
+    static HttpClientEvent complete(int status, std::optional<QByteArray> body)
     {
         HttpClientEvent event(COMPLETE);
         event._status = status;
-        event._data = std::move(data);
+        event._body = std::move(body);
         return event;
     }
 
@@ -46,7 +47,11 @@ public:
     }
 
     int status() const { return _status; }
-    const std::optional<QString>& data() const { return _data; }
+    /// The body of a complete answer as UTF-8 text, or the text of a failure.
+    std::optional<QString> data() const { return _body ? std::optional(QString::fromUtf8(*_body)) : _data; }
+    /// The body of a complete answer as it came, empty for a stream and a failure. It is handed over, not copied,
+    /// so that a large answer is held once: after this the event's body is empty for every listener.
+    QByteArray takeBody() const { return std::exchange(_body, std::nullopt).value_or(QByteArray()); }
     const QByteArray& binaryData() const { return _binaryData; }
     qint64 bytesLoaded() const { return _bytesLoaded; }
     qint64 bytesTotal() const { return _bytesTotal; }
@@ -56,6 +61,7 @@ private:
 
     int _status = -1;
     std::optional<QString> _data;
+    mutable std::optional<QByteArray> _body;
     QByteArray _binaryData;
     qint64 _bytesLoaded = -1;
     qint64 _bytesTotal = -1;

@@ -2,10 +2,10 @@
 
 #include "base/ApplicationScope.h"
 #include "domain/util/Utilities.h"
+#include "sharepoint/http/OriginCookieJar.h"
 
 #include <QCryptographicHash>
 #include <QNetworkAccessManager>
-#include <QNetworkCookieJar>
 
 namespace kelvane {
 
@@ -15,7 +15,7 @@ HttpSessions& HttpSessions::instance()
 }
 
 HttpSessions::HttpSessions()
-    : _jar(std::make_unique<QNetworkCookieJar>())
+    : _jar(std::make_unique<OriginCookieJar>())
 {}
 
 HttpSessions::~HttpSessions()
@@ -29,17 +29,24 @@ QString HttpSessions::hostKey(const QString& url)
     return Utilities::getHostFromUrl(url.toLower());
 }
 
+QString HttpSessions::originKey(const QString& url)
+{
+    const QString lower = url.toLower();
+    const qsizetype slashes = lower.indexOf(u"//");
+    return (slashes < 0 ? QString() : lower.left(slashes)) + u"//"_qs + Utilities::getHostFromUrl(lower);
+}
+
 void HttpSessions::associateCookie(const QString& url, std::optional<QString> cookie)
 {
     if (cookie)
-        _cookies.insert(hostKey(url), *cookie);
+        _cookies.insert(originKey(url), *cookie);
     else
-        _cookies.remove(hostKey(url));
+        _cookies.remove(originKey(url));
 }
 
 std::optional<QString> HttpSessions::cookie(const QString& url) const
 {
-    const auto found = _cookies.constFind(hostKey(url));
+    const auto found = _cookies.constFind(originKey(url));
     if (found == _cookies.constEnd())
         return std::nullopt;
     return *found;

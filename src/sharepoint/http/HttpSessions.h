@@ -8,14 +8,15 @@
 #include <optional>
 
 class QNetworkAccessManager;
-class QNetworkCookieJar;
 
 namespace kelvane {
 
 class ApplicationScope;
+class OriginCookieJar;
 
-/// What the transport keeps between requests: the cookies forced per host, one network manager per host and
-/// account, the one cookie store that they share, and the TLS settings.
+/// What the transport keeps between requests: the cookies forced per origin, one network manager per host and
+/// account, the one cookie store that they share, and the TLS settings. A cookie, forced or stored, goes only to the
+/// scheme, host and port that it belongs to.
 ///
 /// A network manager keeps authenticated connections and answers it has cached, so a request with other
 /// credentials, or a changed password, must never reach the manager of the first ones.
@@ -26,8 +27,10 @@ public:
     ~HttpSessions();
     Q_DISABLE_COPY_MOVE(HttpSessions)
 
-    /// host[:port] of the lower-cased URL, the key of the forced cookies.
+    /// host[:port] of the lower-cased URL.
     static QString hostKey(const QString& url);
+    /// scheme://host[:port] of the lower-cased URL, the key of the forced cookies: a port is part of it as written.
+    static QString originKey(const QString& url);
 
     void associateCookie(const QString& url, std::optional<QString> cookie);
     std::optional<QString> cookie(const QString& url) const;
@@ -45,7 +48,7 @@ private:
     HttpSessions();
 
     QHash<QString, QString> _cookies;
-    std::unique_ptr<QNetworkCookieJar> _jar;
+    std::unique_ptr<OriginCookieJar> _jar;
     QHash<QString, std::shared_ptr<QNetworkAccessManager>> _managers;
     QSslConfiguration _ssl = QSslConfiguration::defaultConfiguration();
 };

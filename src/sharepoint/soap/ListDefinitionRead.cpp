@@ -59,8 +59,6 @@ void ListDefinitionRead::readViews()
 
 void ListDefinitionRead::readView(QStringList names, KelvaneViews read)
 {
-    if (_failed)
-        return;
     if (read.size() == names.size()) {
         _views = std::move(read);
         deliverWhenComplete();
@@ -87,8 +85,6 @@ void ListDefinitionRead::readContentTypes()
 
 void ListDefinitionRead::readContentType(QStringList ids, KelvaneContentTypes read)
 {
-    if (_failed)
-        return;
     if (read.size() == ids.size()) {
         _contentTypes = std::move(read);
         deliverWhenComplete();

@@ -13,8 +13,8 @@ class SoapCore;
 /// Reads a whole list definition: the list with its fields, then its visible views and its content types side by
 /// side, each of those one request at a time.
 ///
-/// The list is delivered once both are read. The first failure is reported and ends the read; a later failure of the
-/// other side is only logged, so that exactly one callback is called.
+/// The list is delivered once both are read. The first failure is reported and nothing is delivered; the other side
+/// still runs to its end, and a failure of it is only logged, so that exactly one callback is called.
 class ListDefinitionRead : public std::enable_shared_from_this<ListDefinitionRead>
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "base/xml/XmlDocument.h"
 #include "domain/util/Utilities.h"
+#include "sharepoint/answers/AnswerXml.h"
 #include "sharepoint/http/HttpClient.h"
 #include "sharepoint/soap/SoapEnvelope.h"
 
@@ -32,15 +33,6 @@ bool changesServer(const SoapCall& call)
 bool usesForms(const KelvaneWeb& web)
 {
     return web.site && web.site->authMethod == ServiceAuthenticationMethodEnum::FormBase;
-}
-
-void collect(const XmlElement& element, std::string_view uri, std::string_view name, QList<XmlElement>& found)
-{
-    for (const XmlElement& child : element.children()) {
-        if (child.is(uri, name))
-            found.append(child);
-        collect(child, uri, name, found);
-    }
 }
 
 /// The forms login's codes: 10001 for a wrong password, 10002 for a site without forms login, 10000 for the rest.
@@ -98,9 +90,7 @@ void SoapCore::login(const KelvaneWebPtr& web, Callback<> proceed, Callback<cons
         onFault(error);
     };
     auto answered = [this, url, proceed, failed](const XmlElement& response) {
-        QList<XmlElement> codes;
-        collect(response, soapns::sharePoint, "ErrorCode", codes);
-        const QString code = codes.isEmpty() ? QString() : codes.first().text();
+        const QString code = firstDescendant(response, soapns::sharePoint, "ErrorCode").text();
         if (code != u"NoError") {
             failed(loginError(code));
             return;
@@ -128,16 +118,16 @@ void SoapCore::send(const KelvaneWebPtr& web, const SoapCall& call, SoapResponse
     };
     client->addEventListener<HttpClientEvent>(
         HttpClientEvent::COMPLETE, client, [call, onResponse, onFault, sessionEnded](const HttpClientEvent& event) {
-            const QString body = event.data().value_or(QString());
             if (event.status() != 200) {
                 if (event.status() == 401 || event.status() == 403)
                     sessionEnded();
                 onFault(RemoteServiceError(event.status(),
-                                           QStringLiteral("Server returned status %1").arg(event.status()), body));
+                                           QStringLiteral("Server returned status %1").arg(event.status()),
+                                           event.data().value_or(QString())));
                 return;
             }
-            const QByteArray bytes = body.toUtf8();
-            const std::optional<XmlDocument> answer = XmlDocument::parse(bytes);
+            // An answer can be tens of megabytes: it is read where it arrived, never copied or made into text.
+            const std::optional<XmlDocument> answer = XmlDocument::parseInPlace(event.takeBody());
             const XmlElement response = answer ? responseElement(*answer, call) : XmlElement();
             if (!response) {
                 sessionEnded();
@@ -152,6 +142,9 @@ void SoapCore::send(const KelvaneWebPtr& web, const SoapCall& call, SoapResponse
         });
     if (changesServer(call))
         client->sendOnce();
+    // The Login carries the password; it goes to the site's own Authentication service and nowhere else.
+    if (call.service == authenticationService)
+        client->refuseRedirects();
     client->post(url, soapEnvelope(call), {{"SOAPAction", soapAction(call)}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "presenters/files/AttachmentViewPresenter.h"
 #include "shell/files/SystemLinks.h"
+#include "ui/controls/SystemHandler.h"
 
 namespace kelvane {
 
@@ -52,6 +53,16 @@ bool BrowserView::mayLoad(const QUrl& url) const
     // An HTML text is shown as a data address with an opaque origin, which reads no local file.
     const QString scheme = url.scheme().toLower();
     return isHtml() && (scheme == u"data" || url.toString() == u"about:blank");
+}
+
+void BrowserView::leave(const QUrl& url)
+{
+    if (SystemLinks::mayOpenExternally(url)) {
+        SystemHandler::open(url);
+        return;
+    }
+    if (_presenter)
+        _presenter->onAddressRefused(url.toString());
 }
 
 } // namespace kelvane

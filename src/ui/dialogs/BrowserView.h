@@ -10,7 +10,7 @@ namespace kelvane {
 
 /// The full-screen viewer: it shows an HTML text or loads a web address in a web view that is made only when
 /// needed, and hands a file, once, to its presenter to be opened in another program. Its page may go to the web
-/// and nowhere else.
+/// and nowhere else; a link to anything else goes through the program's rule for addresses.
 class BrowserView : public kelvane::ScreenView, public IHtmlBrowser, public IContainedView
 {
     Q_OBJECT
@@ -36,6 +36,9 @@ public:
     Q_INVOKABLE void shown();
     /// Whether the page may go to this address: the web, or the HTML text itself.
     Q_INVOKABLE bool mayLoad(const QUrl& url) const;
+    /// The page followed a link that it may not load: the address goes to the system's handler where the program's
+    /// rule for addresses lets it out, and is refused with an alert where it does not.
+    Q_INVOKABLE void leave(const QUrl& url);
 
     void setCloseCallBack(std::function<void()> close) { _closeCallBack = std::move(close); }
     bool optionsButtonVisible() const { return _optionsButtonVisible; }

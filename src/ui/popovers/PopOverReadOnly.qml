@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import Kelvane.Ui
 
 // A long field value as read-only formatted text that scrolls when it is taller than the area. The value is the
-// simple HTML of text fields; images in it are not fetched.
+// simple HTML of text fields, shown as fresh markup of its text and formatting alone: nothing in it is fetched.
 Item {
     id: readOnly
 
@@ -13,8 +13,7 @@ Item {
 
     // The flag is there for the callers' sake; it changes nothing.
     function setText(text, flag) {
-        // A server's markup may point at pictures elsewhere; they are left out rather than fetched.
-        _text = text === undefined || text === null ? "" : String(text).replace(/<img\b[^>]*>/gi, "");
+        _text = text === undefined || text === null ? "" : InertHtml.clean(String(text));
     }
 
     objectName: "popOverReadOnly"

@@ -6,7 +6,6 @@
 #include "ui/editors/FieldEditor.h"
 #include "ui/popovers/OptionRecords.h"
 
-#include <QRegularExpression>
 #include <QVariantMap>
 
 namespace kelvane {
@@ -151,26 +150,7 @@ void ShowItemView::imageTapped(QObject* image)
 
 void ShowItemView::showLargeTextPopup(const FieldsViewCellData& row)
 {
-    Q_EMIT largeTextRequested(inertHtml(row.fieldValue), _lastTappedRow);
-}
-
-QString ShowItemView::inertHtml(const QString& html)
-{
-    // Formatting stays; whatever a rich text would fetch goes: pictures, linked style sheets, style elements,
-    // background pictures and any inline style that names an address.
-    static const QRegularExpression elements(
-        uR"(<\s*(style|script)\b[^>]*>.*?<\s*/\s*\1\s*>|<\s*(img|link|image|object|embed|iframe|meta|base)\b[^>]*>)"_qs,
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression sources(uR"(\s(background|src|srcset)\s*=\s*("[^"]*"|'[^']*'|[^\s>]*))"_qs,
-                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression addressedStyles(
-        uR"(\sstyle\s*=\s*("[^"]*url\s*\([^"]*"|'[^']*url\s*\([^']*'|[^\s>]*url\s*\([^\s>]*))"_qs,
-        QRegularExpression::CaseInsensitiveOption);
-    QString inert = html;
-    inert.remove(elements);
-    inert.remove(sources);
-    inert.remove(addressedStyles);
-    return inert;
+    Q_EMIT largeTextRequested(row.fieldValue, _lastTappedRow);
 }
 
 void ShowItemView::setHeaderTitle(const QString& text)

@@ -105,13 +105,10 @@ public:
     bool keepBackButton() const override { return _editMode; }
     QList<BarAction*> actionContent() const override;
 
-    /// The value as formatted text that fetches nothing: pictures, style sheets and background images are left out.
-    static QString inertHtml(const QString& html);
-
 Q_SIGNALS:
     void rowsChanged();
     void headerChanged();
-    /// The long text of a row, as inert formatted text, at the row last tapped.
+    /// The long text of a row as the server gave it, at the row last tapped; the pop-over makes it inert.
     void largeTextRequested(const QString& html, QObject* anchor);
     void editOptionsRequested(const QVariantList& options);
     void editRowsChanged();

@@ -59,6 +59,8 @@ ProgramWindow::ProgramWindow(const DeviceDisplay& display)
     _view->resize(display.width, display.height);
     BackKeyFilter::init(*_view, _backKeys);
     QQmlEngine& engine = *_view->engine();
+    // Before anything is loaded: the engine makes its network access once.
+    engine.setNetworkAccessManagerFactory(&_network);
     if (Display* shared = sharedDisplay(engine)) {
         shared->setDensityClass(densityClass);
         shared->setTablet(_tablet);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/BackButtonManager.h"
+#include "ui/windows/ClosedNetworkAccess.h"
 
 #include <QQuickView>
 
@@ -37,6 +38,7 @@ public:
 
 private:
     BackButtonManager _backKeys;
+    ClosedNetworkAccess _network;
     bool _tablet;
     std::unique_ptr<MainViewCommons> _mainView;
     std::unique_ptr<QQuickView> _view;

@@ -23,6 +23,9 @@ public:
     ChangeLog changes;
     /// The server's own time zone, in which dates are written when the client does not ask for UTC.
     QTimeZone timeZone;
+    /// Whether rows give people as 2013 and Online servers do: "11;#Anna Berg,#i:0#.w|team\anna,#anna@x,#,#Anna Berg",
+    /// the name followed by login, e-mail, SIP address and title. Older servers give "11;#Anna Berg".
+    bool expandedPeople = false;
 
     WebModel& addWeb(const QString& path, const QString& title, const QString& description = {});
     /// The web at the server-relative path, without regard to case and to slashes at the ends.

@@ -70,7 +70,28 @@ pugi::xml_node RowWriter::writeRow(pugi::xml_node data, const ItemRecord& item, 
 QString RowWriter::person(int id) const
 {
     const UserRecord* user = _site.user(id);
-    return QString::number(id) + QStringLiteral(";#") + (user ? user->name : QStringLiteral("System Account"));
+    const QString name = user ? user->name : QStringLiteral("System Account");
+    if (!_site.expandedPeople)
+        return QString::number(id) + QStringLiteral(";#") + name;
+    // Groups and the system account stay as they are; a user's login is written as a claim.
+    const QString login =
+        user ? QStringLiteral("i:0#.w|") + user->loginName.toLower() : QStringLiteral("SHAREPOINT\\system");
+    const QString email = user ? user->email : QString();
+    return QString::number(id) + QStringLiteral(";#") + name + QStringLiteral(",#") + login + QStringLiteral(",#")
+        + email + QStringLiteral(",#,#") + name;
+}
+
+QString RowWriter::people(const QString& stored) const
+{
+    if (!_site.expandedPeople || stored.isEmpty())
+        return stored;
+    const QStringList parts = stored.split(QStringLiteral(";#"));
+    QStringList written;
+    for (qsizetype index = 0; index < parts.size(); index += 2) {
+        const int id = parts[index].toInt();
+        written << (_site.user(id) ? person(id) : parts[index] + QStringLiteral(";#") + parts.value(index + 1));
+    }
+    return written.join(QStringLiteral(";#"));
 }
 
 QString RowWriter::value(const ItemRecord& item, const QString& field) const
@@ -88,6 +109,8 @@ QString RowWriter::value(const ItemRecord& item, const QString& field) const
             return QStringLiteral("");
         return {};
     }
+    if (definition->type == u"User" || definition->type == u"UserMulti")
+        return people(*stored);
     return _values.render(*definition, *stored, _options.dateInUtc);
 }
 

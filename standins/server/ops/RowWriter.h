@@ -30,6 +30,8 @@ public:
 private:
     QString systemValue(const ItemRecord& item, const QString& field) const;
     QString person(int id) const;
+    /// A stored "id;#name" or chain of them as the row writes it.
+    QString people(const QString& stored) const;
 
     const SiteModel& _site;
     const WebModel& _web;

@@ -95,8 +95,12 @@ int main(int argc, char** argv)
                                           QStringLiteral("Scheme, host and port that absolute addresses in answers "
                                                          "use, instead of the request's Host."),
                                           QStringLiteral("url"));
+    const QCommandLineOption expandedPeople(QStringLiteral("expanded-people"),
+                                            QStringLiteral("Give people in rows as 2013 and Online servers do: the "
+                                                           "name, then login, e-mail, SIP address and title."));
     parser.addOptions({port, account, reader, signIn, noBasic, domain, https, cert, key, writeCert, noDemo, generated,
                        sessionSeconds, publicOrigin});
+    parser.addOption(expandedPeople);
     parser.process(application);
 
     ServerOptions options;
@@ -155,6 +159,7 @@ int main(int argc, char** argv)
         server.model().addWeb(demo::teamSitePath, QStringLiteral("Team Site"));
     else
         demo::buildDemoSite(server.model(), {.generatedItems = parser.value(generated).toInt()});
+    server.model().expandedPeople = parser.isSet(expandedPeople);
     if (!server.start())
         return fail(QStringLiteral("cannot listen on 127.0.0.1 port %1").arg(options.port));
     std::printf("Listening on %s/%s\n", qPrintable(server.origin()), qPrintable(demo::teamSitePath));

@@ -1,0 +1,76 @@
+#include "base/xml/XmlTree.h"
+
+#include "base/xml/QualifiedName.h"
+
+#include <vector>
+
+namespace kelvane {
+namespace {
+
+/// The namespaces in scope while the tree is walked: the bindings of each prefix, innermost last, so that finding
+/// one costs the same at any depth.
+class Scopes
+{
+public:
+    void enter(pugi::xml_node element)
+    {
+        size_t declared = 0;
+        for (const pugi::xml_attribute attribute : element.attributes()) {
+            if (const auto prefix = QualifiedName(attribute.name()).declaredPrefix()) {
+                _bindings[*prefix].push_back(attribute.value());
+                _declared.push_back(*prefix);
+                ++declared;
+            }
+        }
+        _counts.push_back(declared);
+    }
+
+    void leave()
+    {
+        for (size_t count = _counts.back(); count > 0; --count) {
+            _bindings[_declared.back()].pop_back();
+            _declared.pop_back();
+        }
+        _counts.pop_back();
+    }
+
+    std::string_view uri(std::string_view prefix) const
+    {
+        const auto found = _bindings.find(prefix);
+        return found == _bindings.end() || found->second.empty() ? std::string_view() : found->second.back();
+    }
+
+private:
+    std::unordered_map<std::string_view, std::vector<std::string_view>> _bindings;
+    std::vector<std::string_view> _declared;
+    std::vector<size_t> _counts;
+};
+
+} // namespace
+
+void XmlTree::resolveNamespaces()
+{
+    Scopes scopes;
+    const pugi::xml_node top = document;
+    pugi::xml_node node = top.first_child();
+    while (node) {
+        const bool element = node.type() == pugi::node_element;
+        if (element) {
+            scopes.enter(node);
+            namespaces.emplace(node.internal_object(), scopes.uri(QualifiedName(node.name()).prefix));
+            if (node.first_child()) {
+                node = node.first_child();
+                continue;
+            }
+            scopes.leave();
+        }
+        // Up to the next sibling of this node or of its nearest ancestor that has one.
+        while (!node.next_sibling() && node.parent() != top) {
+            node = node.parent();
+            scopes.leave();
+        }
+        node = node.next_sibling();
+    }
+}
+
+} // namespace kelvane
