@@ -233,7 +233,7 @@ TEST_F(OfflineBackendTest, ListsKeptOfflineAreThereWithTheirDocumentsWhenTheServ
         ASSERT_TRUE(path.result && *path.result);
         EXPECT_GT(QFileInfo(**path.result).size(), 0);
     }
-    EXPECT_EQ(files, 8);
+    EXPECT_EQ(files, 11);
     EXPECT_TRUE(titled(documents, u"Résumé des idées.txt"_s) || titled(documents, u"Résumé des idées"_s))
         << titles(documents).join(u", "_s).toStdString();
 }

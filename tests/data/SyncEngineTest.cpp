@@ -15,6 +15,8 @@
 #include "support/TestScope.h"
 #include "support/Waiting.h"
 
+#include <QDir>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -410,6 +412,114 @@ TEST_F(SyncEngineTest, QueuedOfflineEditsAreSentBeforeTheChangesAreRead)
     EXPECT_EQ(served, QStringLiteral("Edited offline"));
 }
 
+// One document that cannot be had this time leaves the others to be fetched, and waits for the next run.
+TEST_F(SyncEngineTest, ADocumentThatFailsToDownloadLeavesTheOthersToTheRun)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Shared Documents"), 50, true);
+    ASSERT_TRUE(list);
+    server->faults().add(
+        {.kind = standin::FaultKind::Status, .method = u"GET"_qs, .pathContains = u"Weekly Agenda"_qs, .times = -1});
+
+    ASSERT_TRUE(runInTheBackground()) << events.join(u' ').toStdString();
+    EXPECT_FALSE(events.contains(SyncManager::SYNC_ERROR));
+    EXPECT_EQ(events.count(SyncManager::SYNC_DOCUMENT_ERROR), 1);
+    EXPECT_EQ(events.count(SyncManager::SYNC_DOCUMENT_END), 10) << "every other document";
+
+    const KelvaneListPtr after = stored(list);
+    const KelvaneItems pending = store().getItemsWithPendingDownload(after, true);
+    ASSERT_EQ(pending.size(), 1);
+    EXPECT_EQ(pending.first()->documentName(), u"weekly agenda.html"_qs);
+    EXPECT_EQ(pending.first()->pendingDownloads, 1) << "the next run tries it again";
+}
+
+// A document named with "#" goes up beside the one that its name begins with, the one of 128 Cyrillic letters is
+// replaced; both open, are kept offline and come from the cache, and no other document changes by a byte.
+TEST_F(SyncEngineTest, DocumentsNamedWithAHashAndInLongCyrillicGoUpAndComeBackWhole)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Shared Documents"), 50, true);
+    ASSERT_TRUE(list);
+    const auto onServer = [&] {
+        return server->withModel([](standin::SiteModel& model) {
+            std::map<QString, QByteArray> documents;
+            for (const auto& [id, item] :
+                 model.web(standin::demo::teamSitePath)->list(QStringLiteral("Shared Documents"))->items)
+                if (!item.folder)
+                    documents[item.dirPath + u'/' + item.leafName] = item.content;
+            return documents;
+        });
+    };
+    const auto localFile = [&](const QString& name, const QByteArray& content) {
+        QDir().mkpath(scope.path(QStringLiteral("files")));
+        QFile file(scope.path(QStringLiteral("files/")) + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    };
+    const auto named = [&](const QString& name) {
+        for (const KelvaneItemPtr& item : storedTree(stored(list)))
+            if (item->getItemPath2().value_or(QString()).endsWith(u'/' + name)) {
+                item->setList(stored(list));
+                return item;
+            }
+        return KelvaneItemPtr();
+    };
+    const auto opened = [&](const KelvaneItemPtr& item) {
+        std::optional<QString> path;
+        bool failed = false;
+        DataManager manager;
+        manager.download(
+            item, [&](const std::optional<QString>& file) { path = file.value_or(QString()); },
+            [&](const DataManagerError&) { failed = true; });
+        EXPECT_TRUE(waitUntil([&] { return path || failed; }));
+        QFile file(path.value_or(QString()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("not opened");
+    };
+    const QString library = QStringLiteral("sites/team/Shared Documents/");
+    const QString hashed = QStringLiteral("Welcome.txt#2.txt");
+    const QString cyrillic = standin::demo::longCyrillicName();
+
+    ASSERT_TRUE(runInTheBackground()) << events.join(u' ').toStdString();
+    std::map<QString, QByteArray> expected = onServer();
+    ASSERT_TRUE(expected.contains(library + cyrillic));
+
+    DataManager manager;
+    int saved = 0;
+    const auto save = [&](bool failed) {
+        EXPECT_FALSE(failed);
+        ++saved;
+    };
+    auto created = std::make_shared<KelvaneItem>(std::make_shared<Attributes>(), stored(list));
+    created->contentTypeId = stored(list)->contentTypes->first()->ID;
+    manager.addItem(
+        created, {{u"_DocumentPath"_qs, localFile(hashed, "the second welcome")}}, [&] { save(false); },
+        [&](const DataManagerError&) { save(true); });
+    const KelvaneItemPtr longOne = named(cyrillic);
+    ASSERT_TRUE(longOne);
+    manager.updateItem(
+        longOne, {{u"_DocumentPath"_qs, localFile(u"replacement.txt"_qs, "отчёт, второй")}}, {}, [&] { save(false); },
+        [&](const DataManagerError&) { save(true); });
+    ASSERT_TRUE(waitUntil([&] {
+        scope.clock().advance(1ms);
+        return saved == 2;
+    }));
+    expected[library + hashed] = "the second welcome";
+    expected[library + cyrillic] = QStringLiteral("отчёт, второй").toUtf8();
+    EXPECT_EQ(onServer(), expected) << "every other document is as it was";
+
+    // Kept offline: the next run fetches both, and each opens from the cache without the server.
+    ASSERT_TRUE(runInTheBackground()) << events.join(u' ').toStdString();
+    EXPECT_FALSE(events.contains(SyncManager::SYNC_DOCUMENT_ERROR));
+    const std::size_t requests = server->record().all().size();
+    for (const auto& [path, content] : expected) {
+        const KelvaneItemPtr item = named(path.mid(library.size()));
+        ASSERT_TRUE(item) << path.toStdString();
+        EXPECT_EQ(item->pendingDownloads, 0) << path.toStdString();
+        EXPECT_EQ(opened(item), content) << path.toStdString();
+    }
+    EXPECT_EQ(server->record().all().size(), requests) << "all from the cache";
+    EXPECT_EQ(onServer(), expected);
+}
+
 TEST_F(SyncEngineTest, ALibraryIsStoredWithItsFoldersAndEveryDocumentIsDownloaded)
 {
     const KelvaneListPtr list = keepOffline(QStringLiteral("Shared Documents"), 50, true);
@@ -446,7 +556,7 @@ TEST_F(SyncEngineTest, ALibraryIsStoredWithItsFoldersAndEveryDocumentIsDownloade
     EXPECT_EQ(folders,
               QStringList({QStringLiteral("2014"), QStringLiteral("Project Plans"), QStringLiteral("Reports"),
                            QStringLiteral("Ångström Notes")}));
-    EXPECT_EQ(documents, 8);
+    EXPECT_EQ(documents, 11);
     EXPECT_EQ(events.count(SyncManager::SYNC_DOCUMENT_END), documents);
     EXPECT_EQ(server->record().all().size(), downloads);
 }

@@ -12,6 +12,7 @@
 #include "support/Waiting.h"
 #include "ui/windows/MainViewCommons.h"
 
+#include <QFile>
 #include <QQuickItem>
 #include <QTest>
 
@@ -180,6 +181,48 @@ TEST_P(FilesJourney, AddsAndRemovesAttachments)
     ASSERT_TRUE(driver.settle());
     EXPECT_THAT(attachments(),
                 testing::ElementsAre(testing::Pair(u"photo.png"_qs, QByteArray("\x89PNG\r\n\x1a\nbytes", 12))));
+    EXPECT_THAT(driver.warnings(), testing::IsEmpty());
+}
+
+// An attachment whose file is gone by the time of the save: the fields are saved all the same, and the screen says so
+// and shows the item as the server holds it.
+TEST_P(FilesJourney, ASaveWhoseAttachmentFailsSaysWhatWasSaved)
+{
+    writeBytes(localFile(u"gone.txt"_qs), "soon gone");
+    journeys::openTeamSite(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    journeys::openList(driver, u"Announcements"_qs);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(driver.tap(u"tableRow_0"_qs));
+    ASSERT_TRUE(driver.waitFor(u"showItemView"_qs));
+    ASSERT_TRUE(driver.tap(u"edit"_qs));
+    ASSERT_TRUE(driver.tapText(u"Edit"_qs));
+    ASSERT_TRUE(driver.waitFor(u"addAttachmentRow"_qs));
+    journeys::typeInto(driver, u"Title"_qs, "fieldInput", u"Coffee machine, second floor"_qs, true);
+    ASSERT_FALSE(HasFatalFailure());
+    pick(u"addAttachmentRow"_qs, u"Local files"_qs, u"gone.txt"_qs, "11-attachment-to-fail");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QFile::remove(localFile(u"gone.txt"_qs)));
+    ASSERT_TRUE(driver.tap(u"save"_qs));
+
+    ASSERT_TRUE(driver.waitFor(u"alertOk"_qs));
+    driver.shoot(shotName("12-saved-in-part"));
+    const QString message = driver.find(u"alertMessage"_qs)->property("text").toString();
+    EXPECT_TRUE(message.contains(u"fields were saved"_qs)) << message.toStdString();
+    ASSERT_TRUE(driver.tap(u"alertOk"_qs));
+    ASSERT_TRUE(driver.settle());
+    EXPECT_TRUE(driver.find(u"showItemView"_qs)) << "the item screen stays";
+    EXPECT_FALSE(driver.find(u"save"_qs)) << "and shows the item, not the form";
+    EXPECT_TRUE(driver.texts(u"showItemView"_qs).contains(u"Coffee machine, second floor"_qs))
+        << driver.texts(u"showItemView"_qs).join(u'|').toStdString();
+    driver.shoot(shotName("13-item-as-saved"));
+    const QString onTheServer = onServer(u"Announcements"_qs, [](standin::ListModel& list) {
+        for (const auto& [id, item] : list.items)
+            if (item.values.value(u"Title"_qs).startsWith(u"Coffee machine"_qs))
+                return item.values.value(u"Title"_qs);
+        return QString();
+    });
+    EXPECT_EQ(onTheServer, u"Coffee machine, second floor"_qs);
     EXPECT_THAT(driver.warnings(), testing::IsEmpty());
 }
 

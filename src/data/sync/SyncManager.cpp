@@ -15,7 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int FILE_TOO_LARGE = 600;
 /// The keys of the engine's two delayed calls.
 const QString SCHEDULED_RUN = QStringLiteral("startSync");
 const QString CONTINUATION = QStringLiteral("start");
@@ -172,9 +171,9 @@ void SyncManager::operationEnd(const SyncManagerEvent& event)
 void SyncManager::operationError(const SyncManagerEvent& event)
 {
     const auto* data = event.data<SyncErrorEventData>();
-    const auto* dataError = data ? dynamic_cast<const DataManagerError*>(data->error.get()) : nullptr;
-    if (dataError && dataError->errorID == FILE_TOO_LARGE) {
-        // Too large to keep offline: the run goes on, and the next run tries it again.
+    if (data && data->downloadFailed) {
+        // Too large to keep offline, or not to be had this time: the run goes on with the other documents, and the
+        // next run tries this one again.
         operationEnd(event);
         return;
     }

@@ -107,7 +107,7 @@ public:
     std::optional<QString> getItemPath() const;
     /// The item's server path as the server writes it.
     std::optional<QString> getItemPath2() const;
-    /// The document's address on the server, percent-encoded unless `unencoded`.
+    /// The document's address on the server, each segment of its path percent-encoded unless `unencoded`.
     std::optional<QString> getDocumentUrl(bool unencoded = false) const;
     bool isWiki() const;
     /// It has attachments, or is in a wiki, a library or a links list.

@@ -258,8 +258,31 @@ void ShowItemViewPresenter::onSaveClicked()
 void ShowItemViewPresenter::saveFailed(const DataManagerError& error)
 {
     dispatch(PresenterEvent(PresenterEvent::READY));
+    if (error.partlySaved) {
+        savedInPart(error);
+        return;
+    }
     dispatch(AppEvent::urgentAlert(
         QString(), error.message.isEmpty() ? localized(u"operaton.error.defaultMessage"_qs) : error.message));
+}
+
+void ShowItemViewPresenter::savedInPart(const DataManagerError& error)
+{
+    const KelvaneListPtr list = _item->list();
+    const QString saved = list && list->isLibrary() ? u"saveError.partial.document"_qs : u"saveError.partial.item"_qs;
+    const QString reason = error.message.isEmpty() ? localized(u"operaton.error.defaultMessage"_qs) : error.message;
+    dispatch(AppEvent::urgentAlert(localized(u"saveError.partial.title"_qs), localized(saved, {reason})));
+    // What the form still holds is no longer what the server has: the screen shows the server's item instead.
+    _changedOnServer = true;
+    if (!error.savedItem) {
+        goBack(true);
+        return;
+    }
+    _item = error.savedItem;
+    _shownItem = nullptr;
+    _editMode = false;
+    _newItemMode = false;
+    fillDisplay();
 }
 
 void ShowItemViewPresenter::onCancelEditClicked(bool)

@@ -2,19 +2,12 @@
 
 #include "sharepoint/documents/DocumentClient.h"
 #include "sharepoint/http/HttpClient.h"
+#include "sharepoint/requests/LocalFileNames.h"
 #include "sharepoint/soap/Later.h"
 #include "sharepoint/soap/SoapCore.h"
 
-#include <QUrl>
-
 namespace kelvane {
 namespace {
-
-QString localPath(const QString& path)
-{
-    const QUrl url(path);
-    return url.isLocalFile() ? url.toLocalFile() : path;
-}
 
 AsyncOperationPtr send(const KelvaneSite& site, const QString& path, const QString& url, Callback<QString> success,
                        Callback<const RemoteServiceError&> error)
@@ -31,7 +24,7 @@ AsyncOperationPtr send(const KelvaneSite& site, const QString& path, const QStri
         error(RemoteServiceError(ErrorCodeEnum::UnknownProblem, event.data().value_or(QString())));
     });
     try {
-        return client->upload(localPath(path), url);
+        return client->upload(localFilePath(path), url);
     } catch (const std::exception& failure) {
         delete client;
         failLater(std::move(error), RemoteServiceError::Factory(failure));

@@ -13,7 +13,7 @@ namespace {
 RecordedRequest recordOf(const httplib::Request& request)
 {
     RecordedRequest recorded{.method = QString::fromStdString(request.method),
-                             .path = QString::fromStdString(request.path),
+                             .path = DocumentEndpoint::pathOf(request.target),
                              .target = QString::fromStdString(request.target),
                              .body = QByteArray::fromStdString(request.body)};
     for (const auto& [name, value] : request.headers)
