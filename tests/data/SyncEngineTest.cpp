@@ -4,6 +4,7 @@
 #include "data/sync/SyncEventData.h"
 #include "data/sync/SyncManager.h"
 #include "demo/DemoSite.h"
+#include "domain/settings/GlobalSettingsManager.h"
 #include "domain/storage/Backend.h"
 #include "server/StandinServer.h"
 #include "sharepoint/http/HttpSessions.h"
@@ -15,6 +16,7 @@
 #include "support/TestScope.h"
 #include "support/Waiting.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -222,6 +224,44 @@ TEST_F(SyncEngineTest, WithNoListInTheBackgroundARunEndsAtOnceAndLooksAgainLater
 
     scope.clock().advance(1s);
     EXPECT_EQ(events, QStringList({SyncManager::SYNC_START, SyncManager::SYNC_END}));
+    EXPECT_TRUE(engine().isScheduled());
+}
+
+TEST_F(SyncEngineTest, AnIdleTimeOfNoSecondsWaitsTheDefaultAndAnEndlessOneWaitsAsLongAsItCan)
+{
+    GlobalSettingsManager& settings = GlobalSettingsManager::getInstance();
+    // A run that follows the last one at once would keep the clock from ever getting further: an hour breaks that.
+    int starts = 0;
+    engine().addEventListener<SyncManagerEvent>(SyncManager::SYNC_START, &listener, [&](const SyncManagerEvent&) {
+        if (++starts % 10 == 0)
+            settings.saveGlobalSettings({.maxTimeOut = 60, .syncIdleTime = 3600});
+    });
+    for (const char* idle : {"0", "-5", "0.4"}) {
+        SCOPED_TRACE(idle);
+        QFile file(settings.filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(R"(<GlobalSettings><setting name="syncIdleTime" value=")") + idle
+                   + "\"/></GlobalSettings>");
+        file.close();
+        settings.openSettings();
+        events.clear();
+
+        engine().scheduleSync();
+        scope.clock().advance(1ms);
+        scope.clock().advance(29s);
+        EXPECT_TRUE(events.isEmpty()) << "the engine does not run back to back";
+        scope.clock().advance(1s);
+        EXPECT_EQ(events, QStringList({SyncManager::SYNC_START, SyncManager::SYNC_END}));
+    }
+
+    // More seconds than a timer counts in milliseconds.
+    KelvaneGlobalSettings endless = settings.getGlobalSettings();
+    endless.syncIdleTime = 99999999;
+    settings.saveGlobalSettings(endless);
+    events.clear();
+    engine().scheduleSync();
+    scope.clock().advance(std::chrono::hours(24));
+    EXPECT_TRUE(events.isEmpty());
     EXPECT_TRUE(engine().isScheduled());
 }
 
