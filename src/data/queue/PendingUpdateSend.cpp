@@ -48,11 +48,12 @@ bool holdsEveryValue(const KelvaneItem& serverItem, const KelvaneItem& entry)
 
 PendingUpdateSend::PendingUpdateSend(DataManager* owner, KelvaneListPtr list, QString uniqueId, Callback<> success,
                                      PendingUpdateError error, bool ignoreConflicts, bool forceSyncList)
-    : _owner(owner)
-    , _list(std::move(list))
+    : _list(std::move(list))
     , _uniqueId(std::move(uniqueId))
-    , _success(std::move(success))
-    , _error(std::move(error))
+    // Only the caller's callbacks go with the data manager. The send itself runs to its end: a job that the engine
+    // drops meanwhile must not leave its entry marked as being sent, nor a change that the server took in the queue.
+    , _success(ownedBy(owner, std::move(success)))
+    , _error(ownedBy(owner, std::move(error)))
     , _ignoreConflicts(ignoreConflicts)
     , _forceSyncList(forceSyncList)
 {}
@@ -111,9 +112,8 @@ void PendingUpdateSend::start()
 
     SharePointService::getInstance().getItem(
         _entry->ID.value_or(QString()), _list,
-        ownedBy(_owner, [self = shared_from_this()](const KelvaneItemPtr& item) { self->compareWithServer(item); }),
-        ownedBy(_owner,
-                [self = shared_from_this()](const RemoteServiceError& failure) { self->onServerReadFailed(failure); }));
+        [self = shared_from_this()](const KelvaneItemPtr& item) { self->compareWithServer(item); },
+        [self = shared_from_this()](const RemoteServiceError& failure) { self->onServerReadFailed(failure); });
 }
 
 bool PendingUpdateSend::canLookForCreation() const
@@ -130,25 +130,23 @@ void PendingUpdateSend::lookForCreation(Callback<> missing, Callback<const Remot
         view = _list->defaultView();
     SharePointService::getInstance().getListItemChangesSinceToken(
         _list, view, sync.currentChangeToken, std::nullopt,
-        ownedBy(_owner,
-                [self = shared_from_this(), missing](const SyncChanges& changes) {
-                    for (const KelvaneItemPtr& item : changes.itemsToSave) {
-                        if (!holdsEveryValue(*item, *self->_entry))
-                            continue;
-                        qCDebug(lcData).noquote() << u"the server made the new item of %1 nevertheless, as %2"_s.arg(
-                            self->_uniqueId, item->ID.value_or(QString()));
-                        return self->onAccepted();
-                    }
-                    missing();
-                }),
-        ownedBy(_owner, std::move(unknown)));
+        [self = shared_from_this(), missing](const SyncChanges& changes) {
+            for (const KelvaneItemPtr& item : changes.itemsToSave) {
+                if (!holdsEveryValue(*item, *self->_entry))
+                    continue;
+                qCDebug(lcData).noquote() << u"the server made the new item of %1 nevertheless, as %2"_s.arg(
+                    self->_uniqueId, item->ID.value_or(QString()));
+                return self->onAccepted();
+            }
+            missing();
+        },
+        std::move(unknown));
 }
 
 void PendingUpdateSend::send(const KelvaneItemPtr& folder)
 {
-    auto accepted = ownedBy(_owner, [self = shared_from_this()] { self->onAccepted(); });
-    auto refused =
-        ownedBy(_owner, [self = shared_from_this()](const RemoteServiceError& failure) { self->onRefused(failure); });
+    auto accepted = [self = shared_from_this()] { self->onAccepted(); };
+    auto refused = [self = shared_from_this()](const RemoteServiceError& failure) { self->onRefused(failure); };
     SharePointService& service = SharePointService::getInstance();
     switch (_entry->updateCommand) {
     case UpdateCommandEnum::NEW_ITEM:

@@ -21,6 +21,9 @@ using PendingUpdateError = Callback<const std::variant<QString, DataManagerError
 /// A change that the server holds already was applied by a send whose answer was lost; it counts as sent and is not
 /// sent again: an update whose every value the server's item holds, and a new item whose send failed but which the
 /// list's changes since its last synchronisation hold with every value.
+///
+/// The send keeps itself until the server has answered and its outcome is in the queue entry, also when the data
+/// manager that started it is gone; the caller's callbacks are then dropped.
 class PendingUpdateSend : public std::enable_shared_from_this<PendingUpdateSend>
 {
 public:
@@ -46,7 +49,6 @@ private:
     bool setState(UpdateStateEnum state, const QString& message);
     void fail(const std::exception& failure);
 
-    DataManager* _owner;
     KelvaneListPtr _list;
     QString _uniqueId;
     Callback<> _success;
