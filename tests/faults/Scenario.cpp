@@ -269,12 +269,13 @@ void Scenario::queue(QueuedChange change, const KelvaneItemPtr& item)
     const auto success = [&] { queued = true; };
     const auto failure = [](const DataManagerError&) {};
     DataManager manager;
+    Attributes values{{u"ows_Title"_s, change.title}};
     switch (change.kind) {
     case QueuedChange::Kind::Update:
         manager.updateItem(item, {{u"ows_Title"_s, change.title}}, nullptr, success, failure, offline());
         break;
     case QueuedChange::Kind::New:
-        manager.addItem(item, {{u"ows_Title"_s, change.title}}, success, failure, {}, offline());
+        manager.addItem(item, values, success, failure, {}, offline());
         break;
     case QueuedChange::Kind::Delete:
         manager.deleteItem(item, success, failure, offline());
