@@ -1,14 +1,49 @@
 #include "StoreFixture.h"
+#include "domain/context/DataManagerContext.h"
 
 using namespace Qt::StringLiterals;
 
 namespace kelvane {
 namespace {
 
+/// A site at the address with a child web, a list with its settings, an item and a queued change of it, all under the
+/// same names that the other site of that address uses.
+struct StoredTree
+{
+    KelvaneWebPtr root;
+    KelvaneWebPtr child;
+    KelvaneListPtr list;
+};
+
 class SitesAndWebsTest : public StoreTest
 {
 protected:
     SitesAndWebsTest() { store().initialize(); }
+
+    StoredTree storeTree(const QString& account)
+    {
+        const QString url = u"https://example.test/sites/team"_s;
+        auto site = makeSite(u"Team as "_s + account, url);
+        site->userName = account;
+        store().insertSite(*site);
+        auto root = makeWeb(KelvaneWeb::placeholder(site), u"Team"_s, url);
+        store().saveWeb(*root);
+        auto child = makeWeb(root, u"Projects"_s, url + u"/projects"_s);
+        store().saveWebCollection({child});
+        child->isFavorite = true;
+        store().saveWebSettings(*child);
+        auto list = makeList(root, u"{TASKS}"_s);
+        store().saveList(*list);
+        list->syncData->syncMode = SyncModeEnum::Background;
+        list->order = 3;
+        store().saveListSettings(*list);
+        store().saveItemCollection({makeItem(list, 1, u"Task of "_s + account)});
+        auto queued = makeItem(list, 1, u"Task of "_s + account);
+        queued->updateCommand = UpdateCommandEnum::UPDATE;
+        store().saveItemUpdate(*queued,
+                               std::make_shared<Attributes>(Attributes{{u"ows_Title"_s, u"Edited by "_s + account}}));
+        return {root, child, list};
+    }
 
     QStringList titles(const std::optional<KelvaneWebs>& webs)
     {
@@ -158,6 +193,52 @@ TEST_F(SitesAndWebsTest, DeletingASiteTakesItsTreeAndLeavesUsersAndGroups)
     EXPECT_TRUE(store().getItemsWithPendingDownload(deepList, true).isEmpty());
     EXPECT_TRUE(store().getUserCollection(*grandchild, UsersAndGroupsScopeEnum::Web));
     EXPECT_TRUE(store().getList(other, u"{OTHER}"_s));
+}
+
+TEST_F(SitesAndWebsTest, TwoSitesOfOneAddressEachKeepTheirOwnTree)
+{
+    const StoredTree anna = storeTree(u"anna"_s);
+    const StoredTree john = storeTree(u"john"_s);
+    EXPECT_NE(anna.root->rowId, john.root->rowId);
+    EXPECT_NE(anna.list->rowId, john.list->rowId);
+
+    for (const StoredTree* tree : {&anna, &john}) {
+        const auto root = store().getRootWeb(tree->root->site);
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root->rowId, tree->root->rowId);
+        EXPECT_EQ(titles(store().getWebCollection(root)), QStringList{u"Projects"_s}) << "each shows its sub-sites";
+        const auto list = store().getList(root, u"{TASKS}"_s);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->rowId, tree->list->rowId);
+        ASSERT_EQ(store().getPendingUpdatesForList(list).size(), 1);
+        EXPECT_EQ(store().getPendingUpdatesForList(list).first()->updateAttributes->value(u"ows_Title"_s),
+                  u"Edited by "_s + *tree->root->site->userName);
+        EXPECT_EQ(store().getItemsWithPendingDownload(list, true).size(), 0);
+        DataManagerContext context;
+        const auto items = store().getItemCollection(list, {}, {}, {}, context);
+        ASSERT_TRUE(items);
+        EXPECT_EQ(items->first()->title, u"Task of "_s + *tree->root->site->userName);
+    }
+
+    // A send of john's change takes his entry alone off the queue.
+    const KelvaneItemPtr johns = store().getPendingUpdatesForList(john.list).first();
+    EXPECT_TRUE(store().deleteItemUpdate(john.list, *johns->uniqueId, johns->updateAttempt));
+    EXPECT_EQ(store().getPendingUpdatesForList(anna.list).size(), 1);
+
+    store().deleteSite(*john.root->site);
+    reopen();
+    const auto root = store().getRootWeb(anna.root->site);
+    ASSERT_TRUE(root);
+    const auto children = store().getWebCollection(root);
+    ASSERT_TRUE(children);
+    EXPECT_TRUE(children->first()->isFavorite) << "the favourite stays";
+    const auto list = store().getList(root, u"{TASKS}"_s);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->order, 3);
+    EXPECT_EQ(list->syncData->syncMode, SyncModeEnum::Background);
+    EXPECT_EQ(store().getPendingUpdatesForList(list).size(), 1) << "the queued edit stays";
+    DataManagerContext context;
+    EXPECT_TRUE(store().getItemCollection(list, {}, {}, {}, context)) << "the offline items stay";
 }
 
 TEST_F(SitesAndWebsTest, ReplacingASiteGivesItANewRowAndNoStoredTree)

@@ -79,21 +79,25 @@ void PendingUpdateSend::start()
 
     const int read = _entry->updateAttempt;
     try {
-        store.updatePendingItemState(_uniqueId, read, UpdateStateEnum::ATTEMPTED, QString(), read + 1);
+        // The list's changes from here on show a new item that this send makes, whatever becomes of its answer.
+        store.updatePendingItemState(_list, _uniqueId, read, UpdateStateEnum::ATTEMPTED, QString(), read + 1,
+                                     _list->syncData ? _list->syncData->currentChangeToken : std::nullopt);
     } catch (const std::exception& failure) {
         return fail(failure);
     }
     _attempt = read + 1;
     _entry->updateAttempt = _attempt;
     _entry->updateState = UpdateStateEnum::ATTEMPTED;
+    if (!_entry->updateChangeToken && _list->syncData)
+        _entry->updateChangeToken = _list->syncData->currentChangeToken;
     // From here every way out passes through one of the two callbacks.
-    PendingSends::instance().add(_uniqueId);
+    PendingSends::instance().add(*_list, _uniqueId);
     _success = [this, success = std::move(_success)] {
-        PendingSends::instance().remove(_uniqueId);
+        PendingSends::instance().remove(*_list, _uniqueId);
         success();
     };
     _error = [this, error = std::move(_error)](const std::variant<QString, DataManagerError>& failure) {
-        PendingSends::instance().remove(_uniqueId);
+        PendingSends::instance().remove(*_list, _uniqueId);
         error(failure);
     };
 
@@ -118,8 +122,7 @@ void PendingUpdateSend::start()
 
 bool PendingUpdateSend::canLookForCreation() const
 {
-    const std::optional<QString> token = _list->syncData ? _list->syncData->currentChangeToken : std::nullopt;
-    return token && !token->isEmpty();
+    return _entry->updateChangeToken && !_entry->updateChangeToken->isEmpty();
 }
 
 void PendingUpdateSend::lookForCreation(Callback<> missing, Callback<const RemoteServiceError&> unknown)
@@ -129,7 +132,7 @@ void PendingUpdateSend::lookForCreation(Callback<> missing, Callback<const Remot
     if (!view)
         view = _list->defaultView();
     SharePointService::getInstance().getListItemChangesSinceToken(
-        _list, view, sync.currentChangeToken, std::nullopt,
+        _list, view, _entry->updateChangeToken, std::nullopt,
         [self = shared_from_this(), missing](const SyncChanges& changes) {
             for (const KelvaneItemPtr& item : changes.itemsToSave) {
                 if (!holdsEveryValue(*item, *self->_entry))
@@ -205,10 +208,10 @@ void PendingUpdateSend::onAccepted()
     qCDebug(lcData).noquote() << u"force update succeed %1"_s.arg(_uniqueId);
     bool deleted = false;
     try {
-        deleted = DataAdapter::getInstance().deleteItemUpdate(_uniqueId, _attempt);
+        deleted = DataAdapter::getInstance().deleteItemUpdate(_list, _uniqueId, _attempt);
     } catch (const std::exception& failure) {
         // Sent all the same: the synchronisation removes it later rather than send it again.
-        PendingSends::instance().markTaken(_uniqueId, _attempt);
+        PendingSends::instance().markTaken(*_list, _uniqueId, _attempt);
         return fail(failure);
     }
     if (!deleted) {
@@ -247,7 +250,7 @@ void PendingUpdateSend::refuse(const RemoteServiceError& failure)
 
 bool PendingUpdateSend::setState(UpdateStateEnum state, const QString& message)
 {
-    return DataAdapter::getInstance().updatePendingItemState(_uniqueId, _attempt, state, message);
+    return DataAdapter::getInstance().updatePendingItemState(_list, _uniqueId, _attempt, state, message);
 }
 
 void PendingUpdateSend::fail(const std::exception& failure)
