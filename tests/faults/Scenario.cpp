@@ -292,7 +292,9 @@ bool Scenario::settle()
         try {
             for (const QString& title : {documents, tasks}) {
                 const KelvaneListPtr list = storedList(title);
-                pending = pending || !list || !store().getItemsWithPendingDownload(list, true).isEmpty()
+                if (!list)
+                    return false;
+                pending = pending || !store().getItemsWithPendingDownload(list, true).isEmpty()
                     || list->syncData->syncState != SyncListStateEnum::FullSync;
                 // Conflicts and vanished items wait for the person; the rest is the next run's.
                 for (const KelvaneItemPtr& entry : store().getPendingUpdatesForList(list))
@@ -568,6 +570,10 @@ QStringList Scenario::unsentChanges()
     for (const QString& title : {documents, tasks}) {
         try {
             const KelvaneListPtr list = storedList(title);
+            if (!list) {
+                found << title + u" is not stored"_s;
+                continue;
+            }
             for (const KelvaneItemPtr& entry : store().getPendingUpdatesForList(list)) {
                 // A delete of an item that is gone from the server stays to say so; what it asked for has happened.
                 const auto change = std::ranges::find_if(_queued, [&](const QueuedChange& queued) {
