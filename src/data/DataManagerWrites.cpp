@@ -66,7 +66,7 @@ void changeApprovalStatus(DataManager* owner, const KelvaneItemPtr& item, ShareP
 
 } // namespace
 
-void DataManager::addItem(const KelvaneItemPtr& newItem, const Attributes& newAttributes, Callback<> success,
+void DataManager::addItem(const KelvaneItemPtr& newItem, Attributes& newAttributes, Callback<> success,
                           ErrorCallback error, const KelvaneItemPtr& folder, DataManagerContextPtr context)
 {
     SyncManager::getInstance().stop();
@@ -79,6 +79,7 @@ void DataManager::addItem(const KelvaneItemPtr& newItem, const Attributes& newAt
             return refuse(error, *refusal);
         const auto values = std::make_shared<Attributes>(newAttributes);
         prepareOfflineNewItem(*newItem, values, folder);
+        newAttributes = *values;
         writeToOfflineQueue(newItem, values, success, error, context);
         return;
     }

@@ -62,7 +62,8 @@ TEST_F(QueueReplayTest, AQueuedUpdateIsSentAndLeavesTheQueue)
 TEST_F(QueueReplayTest, AQueuedNewItemIsCreatedInItsFolderAndAQueuedDeleteIsSent)
 {
     const KelvaneItemPtr created = newItem(announcements);
-    dataManager->addItem(created, {{u"ows_Title"_s, u"Written on the train"_s}}, {}, {}, {}, offline());
+    Attributes values{{u"ows_Title"_s, u"Written on the train"_s}};
+    dataManager->addItem(created, values, {}, {}, {}, offline());
     ASSERT_TRUE(entry(*created->uniqueId));
     EXPECT_TRUE(send(*created->uniqueId).result);
     EXPECT_EQ(serverValue(u"Announcements"_s, u"Written on the train"_s, u"Title"_s), u"Written on the train"_s);

@@ -4,6 +4,7 @@
 #include "data/sync/SyncEventData.h"
 #include "data/sync/SyncManager.h"
 #include "demo/DemoSite.h"
+#include "domain/settings/GlobalSettingsManager.h"
 #include "domain/storage/Backend.h"
 #include "server/StandinServer.h"
 #include "sharepoint/http/HttpSessions.h"
@@ -224,6 +225,44 @@ TEST_F(SyncEngineTest, WithNoListInTheBackgroundARunEndsAtOnceAndLooksAgainLater
 
     scope.clock().advance(1s);
     EXPECT_EQ(events, QStringList({SyncManager::SYNC_START, SyncManager::SYNC_END}));
+    EXPECT_TRUE(engine().isScheduled());
+}
+
+TEST_F(SyncEngineTest, AnIdleTimeOfNoSecondsWaitsTheDefaultAndAnEndlessOneWaitsAsLongAsItCan)
+{
+    GlobalSettingsManager& settings = GlobalSettingsManager::getInstance();
+    // A run that follows the last one at once would keep the clock from ever getting further: an hour breaks that.
+    int starts = 0;
+    engine().addEventListener<SyncManagerEvent>(SyncManager::SYNC_START, &listener, [&](const SyncManagerEvent&) {
+        if (++starts % 10 == 0)
+            settings.saveGlobalSettings({.maxTimeOut = 60, .syncIdleTime = 3600});
+    });
+    for (const char* idle : {"0", "-5", "0.4"}) {
+        SCOPED_TRACE(idle);
+        QFile file(settings.filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(R"(<GlobalSettings><setting name="syncIdleTime" value=")") + idle
+                   + "\"/></GlobalSettings>");
+        file.close();
+        settings.openSettings();
+        events.clear();
+
+        engine().scheduleSync();
+        scope.clock().advance(1ms);
+        scope.clock().advance(29s);
+        EXPECT_TRUE(events.isEmpty()) << "the engine does not run back to back";
+        scope.clock().advance(1s);
+        EXPECT_EQ(events, QStringList({SyncManager::SYNC_START, SyncManager::SYNC_END}));
+    }
+
+    // More seconds than a timer counts in milliseconds.
+    KelvaneGlobalSettings endless = settings.getGlobalSettings();
+    endless.syncIdleTime = 99999999;
+    settings.saveGlobalSettings(endless);
+    events.clear();
+    engine().scheduleSync();
+    scope.clock().advance(std::chrono::hours(24));
+    EXPECT_TRUE(events.isEmpty());
     EXPECT_TRUE(engine().isScheduled());
 }
 
@@ -490,9 +529,9 @@ TEST_F(SyncEngineTest, DocumentsNamedWithAHashAndInLongCyrillicGoUpAndComeBackWh
     };
     auto created = std::make_shared<KelvaneItem>(std::make_shared<Attributes>(), stored(list));
     created->contentTypeId = stored(list)->contentTypes->first()->ID;
+    Attributes upload{{u"_DocumentPath"_qs, localFile(hashed, "the second welcome")}};
     manager.addItem(
-        created, {{u"_DocumentPath"_qs, localFile(hashed, "the second welcome")}}, [&] { save(false); },
-        [&](const DataManagerError&) { save(true); });
+        created, upload, [&] { save(false); }, [&](const DataManagerError&) { save(true); });
     const KelvaneItemPtr longOne = named(cyrillic);
     ASSERT_TRUE(longOne);
     manager.updateItem(
@@ -636,6 +675,91 @@ TEST_F(SyncEngineTest, ReplayedChangesToItemsChangedOrDeletedOnTheServerLeaveThe
         EXPECT_EQ(served.item(6)->values.value(QStringLiteral("Title")), QStringLiteral("Edited offline"));
     });
 }
+
+struct LateSend
+{
+    const char* name;
+    standin::FaultKind fault;
+    /// The server applies the held edit and answers, rather than never answering.
+    bool applied;
+};
+
+class SyncForcedDuringASendTest : public SyncEngineTest, public testing::WithParamInterface<LateSend>
+{
+};
+
+// A pull to refresh on the sync view of a list kept offline drops the job whose replay of a queued edit is waiting for
+// the server. The send goes on without it: its outcome reaches the queue, and the edit reaches the server once.
+TEST_P(SyncForcedDuringASendTest, TheEditReachesTheServerOnce)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"), 200);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(runInTheBackground());
+    const KelvaneItemPtr item = withId(storedItems(stored(list)), QStringLiteral("3"));
+    ASSERT_TRUE(item);
+    const QString edited = QStringLiteral("Edited on the train");
+    queueOffline(item, UpdateCommandEnum::UPDATE, {{QStringLiteral("ows_Title"), edited}});
+    const auto sends = [&] {
+        return std::ranges::count_if(server->record().operations(QStringLiteral("UpdateListItems")),
+                                     [&](const auto& request) { return request.body.contains(edited.toUtf8()); });
+    };
+    const auto served = [&] {
+        QString title;
+        onServer([&](standin::SiteModel&, standin::ListModel& list) {
+            title = list.item(3)->values.value(QStringLiteral("Title"));
+        });
+        return title;
+    };
+
+    server->faults().add({.kind = GetParam().fault, .operation = QStringLiteral("UpdateListItems")});
+    engine().scheduleSync();
+    scope.clock().advance(30s);
+    ASSERT_TRUE(waitUntil([&] { return server->faults().hanging() == 1; }));
+
+    auto refresh = std::make_shared<DataManagerContext>();
+    refresh->setForceOnline(true);
+    refresh->setForceSyncList(true);
+    bool refreshed = false;
+    DataManager reader;
+    reader.getItemCollection(
+        stored(list), [&](const std::optional<KelvaneItems>&) { refreshed = true; },
+        [&](const DataManagerError& error) { ADD_FAILURE() << error.toString().toStdString(), refreshed = true; },
+        stored(list)->getView(*list->syncData->syncView), nullptr, std::nullopt, refresh);
+    ASSERT_TRUE(waitUntil([&] {
+        scope.clock().advance(1ms);
+        return refreshed;
+    }));
+    EXPECT_TRUE(events.contains(SyncManager::SYNC_ERROR)) << "the run that was sending was dropped";
+    ASSERT_EQ(store().getPendingUpdatesForList(stored(list)).size(), 1) << "the held edit is not sent twice";
+
+    // The answer comes, or the request goes idle too long; no run starts meanwhile.
+    DelayedOperations::instance().clearTimersForTarget(&engine());
+    if (GetParam().applied)
+        server->faults().releaseHangs();
+    else
+        scope.clock().advance(std::chrono::seconds(GlobalSettingsManager::defaults().maxTimeOut));
+    ASSERT_TRUE(waitUntil([&] {
+        const KelvaneItems queue = store().getPendingUpdatesForList(stored(list));
+        return queue.isEmpty() || queue.first()->updateState != UpdateStateEnum::ATTEMPTED;
+    }));
+    server->faults().releaseHangs();
+    if (GetParam().applied) {
+        EXPECT_TRUE(store().getPendingUpdatesForList(stored(list)).isEmpty());
+        EXPECT_EQ(served(), edited);
+    } else {
+        EXPECT_EQ(store().getPendingUpdatesForList(stored(list)).first()->updateState, UpdateStateEnum::NOT_PROCESSED);
+    }
+
+    ASSERT_TRUE(runInTheBackground());
+    EXPECT_TRUE(store().getPendingUpdatesForList(stored(list)).isEmpty());
+    EXPECT_EQ(served(), edited);
+    EXPECT_EQ(sends(), GetParam().applied ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SyncForcedDuringASendTest,
+                         testing::Values(LateSend{"ComesLate", standin::FaultKind::Hold, true},
+                                         LateSend{"NeverComes", standin::FaultKind::Hang, false}),
+                         [](const testing::TestParamInfo<LateSend>& info) { return std::string(info.param.name); });
 
 struct StoreFailure
 {

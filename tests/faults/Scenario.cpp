@@ -90,7 +90,8 @@ void Scenario::buildSite(standin::SiteModel& model)
 std::unique_ptr<standin::StandinServer> Scenario::startServer()
 {
     standin::ServerOptions options;
-    options.accounts = {{.login = u"anna"_s, .password = u"Kelvane-Demo-1"_s}};
+    options.accounts = {{.login = u"anna"_s, .password = u"Kelvane-Demo-1"_s},
+                        {.login = u"ben"_s, .password = u"Kelvane-Demo-2"_s}};
     auto server = std::make_unique<standin::StandinServer>(options);
     buildSite(server->model());
     if (!server->start())
@@ -128,31 +129,42 @@ bool Scenario::prepare(const std::optional<QString>& password)
     _site = std::make_shared<KelvaneSite>(u"Team"_s, _origin + u"/sites/team"_s);
     _site->userName = u"anna"_s;
     _site->password = u"Kelvane-Demo-1"_s;
-    store().insertSite(*_site);
+    _root = storeSite(_site);
+    if (_root && secondAccount) {
+        // The same site under another account, kept offline as well: the same address and the same lists.
+        _second = std::make_shared<KelvaneSite>(u"Team as Ben"_s, _site->url);
+        _second->userName = u"ben"_s;
+        _second->password = u"Kelvane-Demo-2"_s;
+        storeSite(_second);
+    }
+    return _root && _problems.isEmpty();
+}
 
+KelvaneWebPtr Scenario::storeSite(const KelvaneSitePtr& site)
+{
+    store().insertSite(*site);
     const auto root = fromServer<KelvaneWebPtr>(
-        [&](auto success, auto error) { SharePointService::getInstance().getRootWeb(_site, success, error); },
+        [&](auto success, auto error) { SharePointService::getInstance().getRootWeb(site, success, error); },
         _problems);
     if (!root || !*root)
-        return false;
-    _root = *root;
-    store().saveWeb(*_root);
+        return nullptr;
+    store().saveWeb(**root);
 
     const auto lists = fromServer<QList<KelvaneListPtr>>(
-        [&](auto success, auto error) { SharePointService::getInstance().getListCollection(_root, success, error); },
+        [&](auto success, auto error) { SharePointService::getInstance().getListCollection(*root, success, error); },
         _problems);
     if (!lists)
-        return false;
+        return nullptr;
     for (const QString& title : {documents, tasks}) {
         std::optional<QString> name;
         for (const KelvaneListPtr& list : *lists)
             if (list->title == title)
                 name = list->name;
         const auto full = fromServer<KelvaneListPtr>(
-            [&](auto success, auto error) { SharePointService::getInstance().getList(_root, name, success, error); },
+            [&](auto success, auto error) { SharePointService::getInstance().getList(*root, name, success, error); },
             _problems);
         if (!full || !*full)
-            return false;
+            return nullptr;
         const KelvaneListPtr& list = *full;
         store().saveList(*list);
         SyncListData& sync = *list->syncData;
@@ -161,7 +173,19 @@ bool Scenario::prepare(const std::optional<QString>& password)
         sync.downloadAttachments = list->isLibrary();
         store().saveListSettings(*list);
     }
-    return _problems.isEmpty();
+    return *root;
+}
+
+void Scenario::deleteSecondSite()
+{
+    if (!_second)
+        return;
+    try {
+        store().deleteSite(*_second);
+    } catch (const std::exception& failure) {
+        _problems << QString::fromUtf8(failure.what());
+    }
+    _second.reset();
 }
 
 bool Scenario::reopen(const std::optional<QString>& password)
@@ -191,6 +215,41 @@ void Scenario::run()
     editOffline();
     changeOnServer();
     replay();
+}
+
+void Scenario::replayWithARefresh()
+{
+    if (!_server)
+        return;
+    _server->faults().add({.kind = standin::FaultKind::Hold, .operation = u"UpdateListItems"_s});
+    const qsizetype seen = _events.size();
+    engine().scheduleSync();
+    _clock.advance(std::chrono::seconds(GlobalSettingsManager::getInstance().getGlobalSettings().syncIdleTime));
+    if (!waitUntil([&] {
+            _clock.advance(1ms);
+            return _server->faults().hanging() > 0 || _events.size() > seen;
+        }))
+        _problems << u"the replay neither sent a change nor ended"_s;
+    if (_server->faults().hanging() > 0) {
+        const KelvaneListPtr list = storedList(tasks);
+        auto refresh = std::make_shared<DataManagerContext>();
+        refresh->setForceOnline(true);
+        refresh->setForceSyncList(true);
+        bool refreshed = false;
+        DataManager reader;
+        if (list)
+            reader.getItemCollection(
+                list, [&](const std::optional<KelvaneItems>&) { refreshed = true; },
+                [&](const DataManagerError&) { refreshed = true; }, list->getView(*list->syncData->syncView), nullptr,
+                std::nullopt, refresh);
+        if (!waitUntil([&] {
+                _clock.advance(1ms);
+                return refreshed;
+            }))
+            _problems << u"the refresh during the replay did not end"_s;
+    }
+    _server->faults().releaseHangs();
+    synchronise();
 }
 
 QString Scenario::synchronise()
@@ -233,7 +292,9 @@ bool Scenario::settle()
         try {
             for (const QString& title : {documents, tasks}) {
                 const KelvaneListPtr list = storedList(title);
-                pending = pending || !list || !store().getItemsWithPendingDownload(list, true).isEmpty()
+                if (!list)
+                    return false;
+                pending = pending || !store().getItemsWithPendingDownload(list, true).isEmpty()
                     || list->syncData->syncState != SyncListStateEnum::FullSync;
                 // Conflicts and vanished items wait for the person; the rest is the next run's.
                 for (const KelvaneItemPtr& entry : store().getPendingUpdatesForList(list))
@@ -269,12 +330,13 @@ void Scenario::queue(QueuedChange change, const KelvaneItemPtr& item)
     const auto success = [&] { queued = true; };
     const auto failure = [](const DataManagerError&) {};
     DataManager manager;
+    Attributes values{{u"ows_Title"_s, change.title}};
     switch (change.kind) {
     case QueuedChange::Kind::Update:
         manager.updateItem(item, {{u"ows_Title"_s, change.title}}, nullptr, success, failure, offline());
         break;
     case QueuedChange::Kind::New:
-        manager.addItem(item, {{u"ows_Title"_s, change.title}}, success, failure, {}, offline());
+        manager.addItem(item, values, success, failure, {}, offline());
         break;
     case QueuedChange::Kind::Delete:
         manager.deleteItem(item, success, failure, offline());
@@ -508,6 +570,10 @@ QStringList Scenario::unsentChanges()
     for (const QString& title : {documents, tasks}) {
         try {
             const KelvaneListPtr list = storedList(title);
+            if (!list) {
+                found << title + u" is not stored"_s;
+                continue;
+            }
             for (const KelvaneItemPtr& entry : store().getPendingUpdatesForList(list)) {
                 // A delete of an item that is gone from the server stays to say so; what it asked for has happened.
                 const auto change = std::ranges::find_if(_queued, [&](const QueuedChange& queued) {

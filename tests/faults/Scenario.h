@@ -67,7 +67,7 @@ public:
     void firstSynchronisation() { synchronise(); }
     void editOffline();
     void changeOnServer();
-    void replay() { synchronise(); }
+    void replay() { refreshDuringReplay ? replayWithARefresh() : void(synchronise()); }
     void run();
 
     /// One background run until it ends: "syncEnd", "syncError", or empty when it never ended.
@@ -93,8 +93,19 @@ public:
     /// Called with each queued change as soon as the data manager reports it.
     std::function<void(const QueuedChange&)> onQueued;
 
+    /// `prepare` also stores the site under a second account, kept offline as the first: the same address and lists.
+    bool secondAccount = false;
+    /// Deletes the site of the second account; the checks then look at the first one's.
+    void deleteSecondSite();
+    /// The replay holds the first change that it sends while the person pulls to refresh the list of tasks on its
+    /// synchronisation view; the answer comes after the refresh.
+    bool refreshDuringReplay = false;
+
 private:
     void listen();
+    void replayWithARefresh();
+    /// Stores the site, its root web and both lists set to background synchronisation; the root web, or null.
+    KelvaneWebPtr storeSite(const KelvaneSitePtr& site);
     KelvaneListPtr storedList(const QString& title);
     /// Every stored item of the list, in all its folders; nothing when the store cannot be read.
     std::optional<KelvaneItems> storedTree(const KelvaneListPtr& list, const KelvaneItemPtr& folder = {});
@@ -109,6 +120,7 @@ private:
     standin::StandinServer* _server;
     QString _origin;
     KelvaneSitePtr _site;
+    KelvaneSitePtr _second;
     KelvaneWebPtr _root;
     QObject _listener;
     QStringList _events;

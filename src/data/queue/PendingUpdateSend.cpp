@@ -48,11 +48,12 @@ bool holdsEveryValue(const KelvaneItem& serverItem, const KelvaneItem& entry)
 
 PendingUpdateSend::PendingUpdateSend(DataManager* owner, KelvaneListPtr list, QString uniqueId, Callback<> success,
                                      PendingUpdateError error, bool ignoreConflicts, bool forceSyncList)
-    : _owner(owner)
-    , _list(std::move(list))
+    : _list(std::move(list))
     , _uniqueId(std::move(uniqueId))
-    , _success(std::move(success))
-    , _error(std::move(error))
+    // Only the caller's callbacks go with the data manager. The send itself runs to its end: a job that the engine
+    // drops meanwhile must not leave its entry marked as being sent, nor a change that the server took in the queue.
+    , _success(ownedBy(owner, std::move(success)))
+    , _error(ownedBy(owner, std::move(error)))
     , _ignoreConflicts(ignoreConflicts)
     , _forceSyncList(forceSyncList)
 {}
@@ -78,21 +79,25 @@ void PendingUpdateSend::start()
 
     const int read = _entry->updateAttempt;
     try {
-        store.updatePendingItemState(_uniqueId, read, UpdateStateEnum::ATTEMPTED, QString(), read + 1);
+        // The list's changes from here on show a new item that this send makes, whatever becomes of its answer.
+        store.updatePendingItemState(_list, _uniqueId, read, UpdateStateEnum::ATTEMPTED, QString(), read + 1,
+                                     _list->syncData ? _list->syncData->currentChangeToken : std::nullopt);
     } catch (const std::exception& failure) {
         return fail(failure);
     }
     _attempt = read + 1;
     _entry->updateAttempt = _attempt;
     _entry->updateState = UpdateStateEnum::ATTEMPTED;
+    if (!_entry->updateChangeToken && _list->syncData)
+        _entry->updateChangeToken = _list->syncData->currentChangeToken;
     // From here every way out passes through one of the two callbacks.
-    PendingSends::instance().add(_uniqueId);
+    PendingSends::instance().add(*_list, _uniqueId);
     _success = [this, success = std::move(_success)] {
-        PendingSends::instance().remove(_uniqueId);
+        PendingSends::instance().remove(*_list, _uniqueId);
         success();
     };
     _error = [this, error = std::move(_error)](const std::variant<QString, DataManagerError>& failure) {
-        PendingSends::instance().remove(_uniqueId);
+        PendingSends::instance().remove(*_list, _uniqueId);
         error(failure);
     };
 
@@ -111,15 +116,13 @@ void PendingUpdateSend::start()
 
     SharePointService::getInstance().getItem(
         _entry->ID.value_or(QString()), _list,
-        ownedBy(_owner, [self = shared_from_this()](const KelvaneItemPtr& item) { self->compareWithServer(item); }),
-        ownedBy(_owner,
-                [self = shared_from_this()](const RemoteServiceError& failure) { self->onServerReadFailed(failure); }));
+        [self = shared_from_this()](const KelvaneItemPtr& item) { self->compareWithServer(item); },
+        [self = shared_from_this()](const RemoteServiceError& failure) { self->onServerReadFailed(failure); });
 }
 
 bool PendingUpdateSend::canLookForCreation() const
 {
-    const std::optional<QString> token = _list->syncData ? _list->syncData->currentChangeToken : std::nullopt;
-    return token && !token->isEmpty();
+    return _entry->updateChangeToken && !_entry->updateChangeToken->isEmpty();
 }
 
 void PendingUpdateSend::lookForCreation(Callback<> missing, Callback<const RemoteServiceError&> unknown)
@@ -129,26 +132,24 @@ void PendingUpdateSend::lookForCreation(Callback<> missing, Callback<const Remot
     if (!view)
         view = _list->defaultView();
     SharePointService::getInstance().getListItemChangesSinceToken(
-        _list, view, sync.currentChangeToken, std::nullopt,
-        ownedBy(_owner,
-                [self = shared_from_this(), missing](const SyncChanges& changes) {
-                    for (const KelvaneItemPtr& item : changes.itemsToSave) {
-                        if (!holdsEveryValue(*item, *self->_entry))
-                            continue;
-                        qCDebug(lcData).noquote() << u"the server made the new item of %1 nevertheless, as %2"_s.arg(
-                            self->_uniqueId, item->ID.value_or(QString()));
-                        return self->onAccepted();
-                    }
-                    missing();
-                }),
-        ownedBy(_owner, std::move(unknown)));
+        _list, view, _entry->updateChangeToken, std::nullopt,
+        [self = shared_from_this(), missing](const SyncChanges& changes) {
+            for (const KelvaneItemPtr& item : changes.itemsToSave) {
+                if (!holdsEveryValue(*item, *self->_entry))
+                    continue;
+                qCDebug(lcData).noquote() << u"the server made the new item of %1 nevertheless, as %2"_s.arg(
+                    self->_uniqueId, item->ID.value_or(QString()));
+                return self->onAccepted();
+            }
+            missing();
+        },
+        std::move(unknown));
 }
 
 void PendingUpdateSend::send(const KelvaneItemPtr& folder)
 {
-    auto accepted = ownedBy(_owner, [self = shared_from_this()] { self->onAccepted(); });
-    auto refused =
-        ownedBy(_owner, [self = shared_from_this()](const RemoteServiceError& failure) { self->onRefused(failure); });
+    auto accepted = [self = shared_from_this()] { self->onAccepted(); };
+    auto refused = [self = shared_from_this()](const RemoteServiceError& failure) { self->onRefused(failure); };
     SharePointService& service = SharePointService::getInstance();
     switch (_entry->updateCommand) {
     case UpdateCommandEnum::NEW_ITEM:
@@ -207,10 +208,10 @@ void PendingUpdateSend::onAccepted()
     qCDebug(lcData).noquote() << u"force update succeed %1"_s.arg(_uniqueId);
     bool deleted = false;
     try {
-        deleted = DataAdapter::getInstance().deleteItemUpdate(_uniqueId, _attempt);
+        deleted = DataAdapter::getInstance().deleteItemUpdate(_list, _uniqueId, _attempt);
     } catch (const std::exception& failure) {
         // Sent all the same: the synchronisation removes it later rather than send it again.
-        PendingSends::instance().markTaken(_uniqueId, _attempt);
+        PendingSends::instance().markTaken(*_list, _uniqueId, _attempt);
         return fail(failure);
     }
     if (!deleted) {
@@ -249,7 +250,7 @@ void PendingUpdateSend::refuse(const RemoteServiceError& failure)
 
 bool PendingUpdateSend::setState(UpdateStateEnum state, const QString& message)
 {
-    return DataAdapter::getInstance().updatePendingItemState(_uniqueId, _attempt, state, message);
+    return DataAdapter::getInstance().updatePendingItemState(_list, _uniqueId, _attempt, state, message);
 }
 
 void PendingUpdateSend::fail(const std::exception& failure)

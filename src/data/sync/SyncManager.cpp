@@ -10,6 +10,9 @@
 #include "domain/settings/GlobalSettingsManager.h"
 #include "store/DataAdapter.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace kelvane {
 namespace {
 
@@ -61,8 +64,10 @@ bool SyncManager::isScheduled() const
 
 void SyncManager::scheduleSync()
 {
-    const int seconds = std::max(0, GlobalSettingsManager::getInstance().getGlobalSettings().syncIdleTime);
-    DelayedOperations::instance().setTimer(this, SCHEDULED_RUN, seconds * 1000, [this] { startSync(); });
+    // The settings hold at least a second; more seconds than the timer can count wait as long as it can.
+    const qint64 seconds = GlobalSettingsManager::getInstance().getGlobalSettings().syncIdleTime;
+    const int delay = int(std::min<qint64>(seconds * 1000, std::numeric_limits<int>::max()));
+    DelayedOperations::instance().setTimer(this, SCHEDULED_RUN, delay, [this] { startSync(); });
 }
 
 void SyncManager::startSync()

@@ -58,6 +58,9 @@ public:
     /// The item's server version when the change was made, for the conflict test.
     std::optional<QString> updateVersion;
     std::optional<KelvaneAttachments> updateAttachments;
+    /// The list's change token when the change was first sent: the changes since then show a new item that a send
+    /// made although its answer was lost.
+    std::optional<QString> updateChangeToken;
 
     KelvaneListPtr list() const { return std::dynamic_pointer_cast<KelvaneList>(parent); }
     void setList(const KelvaneListPtr& list) { parent = list; }

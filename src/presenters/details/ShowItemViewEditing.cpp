@@ -246,7 +246,7 @@ void ShowItemViewPresenter::onSaveClicked()
     };
     ErrorCallback failure = [this](const DataManagerError& error) { saveFailed(error); };
     const ItemWrite write = [this, item = _item, attributes, folder = _folder](Callback<> success, ErrorCallback error,
-                                                                               DataManagerContextPtr context) {
+                                                                               DataManagerContextPtr context) mutable {
         if (!item->ID)
             _dataManager.addItem(item, attributes, std::move(success), std::move(error), folder, std::move(context));
         else

@@ -102,6 +102,9 @@ bool RequestHandler::faultBefore(ServerState& state, const FaultRule& fault, con
         state.faults.hang(longestHang);
         cut(request);
         return true;
+    case FaultKind::Hold:
+        state.faults.hang(longestHang);
+        return false;
     case FaultKind::Drop:
         cut(request);
         return true;
