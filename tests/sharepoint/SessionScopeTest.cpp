@@ -104,5 +104,28 @@ TEST_F(SessionScope, OneSitesFormsCookieDoesNotGoToAnotherSiteOnTheSameHost)
     }
 }
 
+TEST_F(SessionScope, TwoAccountsOnOneFormsSiteEachKeepTheirOwnSession)
+{
+    startServer(options(SignInMode::Forms));
+    const auto annas = site(FormBase);
+    const auto visitors = site(FormBase, visitor, visitorsPassword);
+
+    // Anna signs in, then the visitor on the same address, then Anna asks again.
+    for (const auto& signingIn : {annas, visitors, annas}) {
+        const auto outcome = callSoap(KelvaneWeb::placeholder(signingIn));
+        ASSERT_TRUE(waitUntil([&] { return outcome->calls > 0; }));
+        ASSERT_TRUE(outcome->result) << outcome->error->toString().toStdString();
+    }
+
+    const auto calls = requests(QStringLiteral("GetWeb"));
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].login, anna);
+    EXPECT_EQ(calls[1].login, visitor) << "the visitor's call went with Anna's session";
+    EXPECT_EQ(calls[2].login, anna) << "Anna's call went with the visitor's session";
+    const auto logins = requests(QStringLiteral("Login"));
+    ASSERT_EQ(logins.size(), 2u);
+    EXPECT_FALSE(logins[1].header(QStringLiteral("Cookie")).contains(calls[0].header(QStringLiteral("Cookie"))));
+}
+
 } // namespace
 } // namespace kelvane

@@ -11,6 +11,8 @@ HttpClient* createHttpClient(const KelvaneSite& site)
     if (site.authMethod == ServiceAuthenticationMethodEnum::WindowsBase)
         client->setCredentials(Utilities::getHostFromUrl(site.url.value_or(QString())), site.domain,
                                site.userName.value_or(QString()), site.password.value_or(QString()));
+    else if (site.authMethod == ServiceAuthenticationMethodEnum::FormBase)
+        client->setSessionAccount(site.domain, site.userName.value_or(QString()), site.password.value_or(QString()));
     return client;
 }
 

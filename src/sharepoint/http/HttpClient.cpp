@@ -27,6 +27,12 @@ QString hostOf(const QUrl& url)
     return HttpSessions::hostKey(url.toString());
 }
 
+/// The key of an account's network manager and cookie store.
+QString accountKey(const QString& domain, const QString& user, const QString& password)
+{
+    return domain + u'\n' + user + u'\n' + password;
+}
+
 bool isRedirect(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -77,6 +83,11 @@ void HttpClient::setCredentials(const QString& hostname, const std::optional<QSt
                                 const QString& password)
 {
     _credentials = Credentials{hostname.toLower(), domain.value_or(QString()), user, password};
+}
+
+void HttpClient::setSessionAccount(const std::optional<QString>& domain, const QString& user, const QString& password)
+{
+    _sessionAccount = accountKey(domain.value_or(QString()), user, password);
 }
 
 void HttpClient::post(const QString& url, const QByteArray& body, const Headers& headers)
@@ -135,9 +146,9 @@ bool HttpClient::mayAuthenticate(const QUrl& url) const
 
 QNetworkAccessManager& HttpClient::managerFor(const QUrl& url) const
 {
-    QString account;
+    QString account = _sessionAccount;
     if (mayAuthenticate(url))
-        account = _credentials->domain + u'\n' + _credentials->user + u'\n' + _credentials->password;
+        account = accountKey(_credentials->domain, _credentials->user, _credentials->password);
     return HttpSessions::instance().manager(hostOf(url), account);
 }
 

@@ -29,8 +29,8 @@ namespace kelvane {
 /// Credentials go only to the host they were set for, in the scheme of the request's own address: the Basic header
 /// over https when no domain is given, and otherwise the answer to that host's challenge, once per request. A cookie
 /// associated with the request's origin is sent instead of the stored cookies, and redirects are then not followed.
-/// Stored cookies go only to the origin that set them. Only a post follows redirects: a GET or PUT ends in the
-/// redirect's own status. Redirects to another scheme or host carry no credentials; one from https to http is not
+/// Stored cookies go only to the origin and account that set them. Only a post follows redirects: a GET or PUT ends in
+/// the redirect's own status. Redirects to another scheme or host carry no credentials; one from https to http is not
 /// followed. Certificates are always verified.
 class HttpClient : public EventDispatcher
 {
@@ -52,6 +52,9 @@ public:
     void setCredentials(const QString& hostname, const std::optional<QString>& domain, const QString& user,
                         const QString& password);
     bool credentialsSet() const { return _credentials.has_value(); }
+    /// The forms account whose session cookies the request carries and keeps, without credentials of its own: two
+    /// accounts on one host keep apart cookie stores, so neither's session goes with the other's requests.
+    void setSessionAccount(const std::optional<QString>& domain, const QString& user, const QString& password);
 
     /// Sends the request at most once: when its connection closes before the answer, it ends in IO_ERROR instead of
     /// going out again, since the server may have applied it. Not so where the server may challenge the request
@@ -101,6 +104,7 @@ private:
 
     Kind _kind = Kind::Post;
     std::optional<Credentials> _credentials;
+    QString _sessionAccount;
     QByteArray _method;
     QByteArray _body;
     Headers _headers;

@@ -12,11 +12,10 @@ class QNetworkAccessManager;
 namespace kelvane {
 
 class ApplicationScope;
-class OriginCookieJar;
 
 /// What the transport keeps between requests: the cookies forced per origin, one network manager per host and
-/// account, the one cookie store that they share, and the TLS settings. A cookie, forced or stored, goes only to the
-/// scheme, host and port that it belongs to.
+/// account, each with its own cookie store, and the TLS settings. A cookie, forced or stored, goes only to the
+/// scheme, host and port that it belongs to, and a stored one only to the account whose answer set it.
 ///
 /// A network manager keeps authenticated connections and answers it has cached, so a request with other
 /// credentials, or a changed password, must never reach the manager of the first ones.
@@ -38,6 +37,8 @@ public:
 
     /// The manager for requests to this host with this account; an empty account for requests without one.
     QNetworkAccessManager& manager(const QString& host, const QString& account);
+    /// Deletes the stored cookies that requests to the URL would carry, whatever the account.
+    void forgetCookies(const QString& url);
 
     /// What every request verifies certificates with; the system's by default.
     const QSslConfiguration& sslConfiguration() const { return _ssl; }
@@ -48,7 +49,6 @@ private:
     HttpSessions();
 
     QHash<QString, QString> _cookies;
-    std::unique_ptr<OriginCookieJar> _jar;
     QHash<QString, std::shared_ptr<QNetworkAccessManager>> _managers;
     QSslConfiguration _ssl = QSslConfiguration::defaultConfiguration();
 };
