@@ -1,6 +1,7 @@
 // A session cookie, forced or stored, goes only to the scheme, host and port that it was set for.
 
 #include "TransportFixture.h"
+#include "sharepoint/documents/DocumentClient.h"
 #include "sharepoint/http/OriginCookieJar.h"
 #include "support/LoopbackListener.h"
 #include "support/Waiting.h"
@@ -125,6 +126,29 @@ TEST_F(SessionScope, TwoAccountsOnOneFormsSiteEachKeepTheirOwnSession)
     const auto logins = requests(QStringLiteral("Login"));
     ASSERT_EQ(logins.size(), 2u);
     EXPECT_FALSE(logins[1].header(QStringLiteral("Cookie")).contains(calls[0].header(QStringLiteral("Cookie"))));
+}
+
+TEST_F(SessionScope, AnHttpsSitesCredentialsAnswerNoChallengeOverPlainHttp)
+{
+    // The server answers plain http on the port that an https site names, as it would on port 80 of the same host:
+    // an address that the server gave, or one that an attacker on the way rewrote.
+    startServer();
+    KelvaneSite secure(QStringLiteral("Secure"),
+                       address(QStringLiteral("sites/team")).replace(u"http:"_qs, u"https:"_qs));
+    secure.userName = anna;
+    secure.password = annasPassword;
+
+    auto* client = createHttpClient(secure);
+    const auto outcome = listen(*client);
+    client->stream(address(QStringLiteral("sites/team/Shared%20Documents/Welcome.txt")));
+    ASSERT_TRUE(waitUntil([&] { return outcome->ended(); }));
+    EXPECT_EQ(outcome->status, 401);
+    for (const auto& request : server->record().all()) {
+        // Qt opens an NTLM handshake by itself; its first message names nobody.
+        const QString authorization = request.header(QStringLiteral("Authorization"));
+        EXPECT_FALSE(authorization.startsWith(u"Basic", Qt::CaseInsensitive)) << authorization.toStdString();
+        EXPECT_TRUE(request.login.isEmpty()) << authorization.toStdString();
+    }
 }
 
 } // namespace

@@ -26,7 +26,7 @@ namespace kelvane {
 /// Make a client, optionally set credentials, add the listeners, then call exactly one of post, stream or upload.
 /// It ends in exactly one COMPLETE or IO_ERROR, or in nothing after a cancel, and then deletes itself.
 ///
-/// Credentials go only to the host they were set for, in the scheme of the request's own address: the Basic header
+/// Credentials go only to the scheme and host they were set for: the Basic header
 /// over https when no domain is given, and otherwise the answer to that host's challenge, once per request. A cookie
 /// associated with the request's origin is sent instead of the stored cookies, and redirects are then not followed.
 /// Stored cookies go only to the origin and account that set them. Only a post follows redirects: a GET or PUT ends in
@@ -48,8 +48,10 @@ public:
     static std::optional<QString> getCookie(const QString& url);
     static void removeAllAssociatedCookies();
 
-    /// hostname is the host[:port] that may see the credentials. A domain only decides that no Basic header is sent.
-    void setCredentials(const QString& hostname, const std::optional<QString>& domain, const QString& user,
+    /// Only the scheme and host[:port] of site, the address of the site that they belong to, may see the credentials:
+    /// an https site's go to no plain http address, not even to answer its challenge. A domain only decides that no
+    /// Basic header is sent.
+    void setCredentials(const QString& site, const std::optional<QString>& domain, const QString& user,
                         const QString& password);
     bool credentialsSet() const { return _credentials.has_value(); }
     /// The forms account whose session cookies the request carries and keeps, without credentials of its own: two
@@ -80,6 +82,7 @@ private:
     struct Credentials
     {
         QString hostname;
+        QString scheme;
         QString domain;
         QString user;
         QString password;

@@ -1,7 +1,6 @@
 #include "sharepoint/soap/SoapCore.h"
 
 #include "base/xml/XmlDocument.h"
-#include "domain/util/Utilities.h"
 #include "sharepoint/http/HttpClient.h"
 #include "sharepoint/soap/SoapEnvelope.h"
 
@@ -118,8 +117,8 @@ void SoapCore::send(const KelvaneWebPtr& web, const SoapCall& call, SoapResponse
     auto* client = new HttpClient;
     const KelvaneSitePtr site = web->site;
     if (site && site->authMethod == ServiceAuthenticationMethodEnum::WindowsBase)
-        client->setCredentials(Utilities::getHostFromUrl(serviceUrl(*web)), site->domain,
-                               site->userName.value_or(QString()), site->password.value_or(QString()));
+        client->setCredentials(serviceUrl(*web), site->domain, site->userName.value_or(QString()),
+                               site->password.value_or(QString()));
     else if (site && site->authMethod == ServiceAuthenticationMethodEnum::FormBase)
         client->setSessionAccount(site->domain, site->userName.value_or(QString()), site->password.value_or(QString()));
 
