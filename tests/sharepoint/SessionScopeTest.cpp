@@ -151,5 +151,21 @@ TEST_F(SessionScope, AnHttpsSitesCredentialsAnswerNoChallengeOverPlainHttp)
     }
 }
 
+TEST_F(SessionScope, ANewPasswordKeepsTheFormsSession)
+{
+    startServer(options(SignInMode::Forms));
+    const auto annas = site(FormBase);
+    for (const QString& password : {annasPassword, QStringLiteral("Changed-Elsewhere-3")}) {
+        annas->password = password;
+        const auto outcome = callSoap(KelvaneWeb::placeholder(annas));
+        ASSERT_TRUE(waitUntil([&] { return outcome->calls > 0; }));
+        EXPECT_TRUE(outcome->result) << outcome->error->toString().toStdString();
+    }
+    EXPECT_EQ(requests(QStringLiteral("Login")).size(), 1u);
+    const auto calls = requests(QStringLiteral("GetWeb"));
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].login, anna);
+}
+
 } // namespace
 } // namespace kelvane

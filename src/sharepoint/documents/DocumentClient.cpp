@@ -11,7 +11,7 @@ HttpClient* createHttpClient(const KelvaneSite& site)
         client->setCredentials(site.url.value_or(QString()), site.domain, site.userName.value_or(QString()),
                                site.password.value_or(QString()));
     else if (site.authMethod == ServiceAuthenticationMethodEnum::FormBase)
-        client->setSessionAccount(site.domain, site.userName.value_or(QString()), site.password.value_or(QString()));
+        client->setSessionAccount(site.domain, site.userName.value_or(QString()));
     return client;
 }
 

@@ -27,12 +27,6 @@ QString hostOf(const QUrl& url)
     return HttpSessions::hostKey(url.toString());
 }
 
-/// The key of an account's network manager and cookie store.
-QString accountKey(const QString& domain, const QString& user, const QString& password)
-{
-    return domain + u'\n' + user + u'\n' + password;
-}
-
 bool isRedirect(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -86,9 +80,9 @@ void HttpClient::setCredentials(const QString& site, const std::optional<QString
         Credentials{hostOf(QUrl(site)), QUrl(site).scheme().toLower(), domain.value_or(QString()), user, password};
 }
 
-void HttpClient::setSessionAccount(const std::optional<QString>& domain, const QString& user, const QString& password)
+void HttpClient::setSessionAccount(const std::optional<QString>& domain, const QString& user)
 {
-    _sessionAccount = accountKey(domain.value_or(QString()), user, password);
+    _sessionAccount = u"forms\n"_qs + domain.value_or(QString()) + u'\n' + user;
 }
 
 void HttpClient::post(const QString& url, const QByteArray& body, const Headers& headers)
@@ -148,7 +142,7 @@ QNetworkAccessManager& HttpClient::managerFor(const QUrl& url) const
 {
     QString account = _sessionAccount;
     if (mayAuthenticate(url))
-        account = accountKey(_credentials->domain, _credentials->user, _credentials->password);
+        account = _credentials->domain + u'\n' + _credentials->user + u'\n' + _credentials->password;
     return HttpSessions::instance().manager(hostOf(url), account);
 }
 

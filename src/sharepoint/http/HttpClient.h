@@ -55,8 +55,9 @@ public:
                         const QString& password);
     bool credentialsSet() const { return _credentials.has_value(); }
     /// The forms account whose session cookies the request carries and keeps, without credentials of its own: two
-    /// accounts on one host keep apart cookie stores, so neither's session goes with the other's requests.
-    void setSessionAccount(const std::optional<QString>& domain, const QString& user, const QString& password);
+    /// accounts on one host keep apart cookie stores, so neither's session goes with the other's requests. A new
+    /// password keeps the account's session.
+    void setSessionAccount(const std::optional<QString>& domain, const QString& user);
 
     /// Sends the request at most once: when its connection closes before the answer, it ends in IO_ERROR instead of
     /// going out again, since the server may have applied it. Not so where the server may challenge the request

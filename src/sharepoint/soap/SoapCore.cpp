@@ -120,7 +120,7 @@ void SoapCore::send(const KelvaneWebPtr& web, const SoapCall& call, SoapResponse
         client->setCredentials(serviceUrl(*web), site->domain, site->userName.value_or(QString()),
                                site->password.value_or(QString()));
     else if (site && site->authMethod == ServiceAuthenticationMethodEnum::FormBase)
-        client->setSessionAccount(site->domain, site->userName.value_or(QString()), site->password.value_or(QString()));
+        client->setSessionAccount(site->domain, site->userName.value_or(QString()));
 
     // A forms session that the server no longer knows shows as a refusal or a page that is no answer.
     auto sessionEnded = [this, site] {
