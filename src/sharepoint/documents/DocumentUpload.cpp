@@ -39,7 +39,7 @@ AsyncOperationPtr uploadDocument(SoapCore& core, const KelvaneWebPtr& web, const
 {
     const KelvaneSitePtr site = web->site;
     const bool signsInFirst = site->authMethod == ServiceAuthenticationMethodEnum::FormBase
-        && !core.sessions().isActive(site->url.value_or(QString()));
+        && !core.sessions().isActive(SiteSessionManager::keyOf(*site));
     if (!signsInFirst)
         return send(*site, path, url, std::move(success), std::move(error));
     core.ensureSession(
