@@ -1,6 +1,7 @@
 #include "store/tables/ItemSortKeys.h"
 
 #include "domain/fields/KelvaneField.h"
+#include "domain/util/Utilities.h"
 
 #include <QSet>
 #include <QStringList>
@@ -69,7 +70,10 @@ ItemSortKeys::Keys ItemSortKeys::of(const KelvaneItem& item, const KelvaneList& 
         if (!value.isValid() || value.isNull())
             continue;
         const QString text = value.toString();
-        keys[i] = keepsLabel(field->type.value_or(QString())) ? afterSeparator(text) : text;
+        const QString type = field->type.value_or(QString());
+        keys[i] = !keepsLabel(type)                   ? text
+            : type == u"User" || type == u"UserMulti" ? Utilities::personName(afterSeparator(text))
+                                                      : afterSeparator(text);
     }
     return keys;
 }
