@@ -6,6 +6,7 @@
 #include "data/queue/PendingSends.h"
 #include "data/sync/SyncManager.h"
 #include "data/writes/ItemValues.h"
+#include "domain/util/Utilities.h"
 #include "sharepoint/answers/SyncChanges.h"
 #include "sharepoint/soap/SharePointService.h"
 #include "store/DataAdapter.h"
@@ -31,16 +32,32 @@ KelvaneItemValues valuesOf(const KelvaneItem& entry)
     return entry.updateAttributes ? toItemValues(*entry.updateAttributes) : KelvaneItemValues();
 }
 
-/// The server's item holds every value of the change, word for word: the change was applied by a send whose answer
-/// was lost. Changes of attachments cannot be seen in the item's values, so an entry with attachments never counts.
-bool holdsEveryValue(const KelvaneItem& serverItem, const KelvaneItem& entry)
+/// A person value as it is written: "5;#Name" for each person, without the login, e-mail and title that servers since
+/// 2013 add after the name.
+QString withNamesOnly(const QString& people)
+{
+    QStringList parts = people.split(u";#"_s);
+    for (qsizetype index = 1; index < parts.size(); index += 2)
+        parts[index] = Utilities::personName(parts[index]);
+    return parts.join(u";#"_s);
+}
+
+/// The server's item holds every value of the change, word for word (people by id and name): the change was applied
+/// by a send whose answer was lost. Changes of attachments cannot be seen in the item's values, so an entry with
+/// attachments never counts.
+bool holdsEveryValue(const KelvaneItem& serverItem, const KelvaneItem& entry, const KelvaneList& list)
 {
     if (serverItem.isFolder || !entry.updateAttributes || entry.updateAttributes->isEmpty()
         || (entry.updateAttachments && !entry.updateAttachments->isEmpty()))
         return false;
-    for (auto value = entry.updateAttributes->cbegin(); value != entry.updateAttributes->cend(); ++value)
-        if (attributeText(serverItem.attributes, value.key()) != value.value().toString())
+    for (auto value = entry.updateAttributes->cbegin(); value != entry.updateAttributes->cend(); ++value) {
+        std::optional<QString> held = attributeText(serverItem.attributes, value.key());
+        const auto field = list.getField(value.key().mid(4));
+        if (held && field && (field->type == u"User" || field->type == u"UserMulti"))
+            held = withNamesOnly(*held);
+        if (held != value.value().toString())
             return false;
+    }
     return true;
 }
 
@@ -135,7 +152,7 @@ void PendingUpdateSend::lookForCreation(Callback<> missing, Callback<const Remot
         _list, view, _entry->updateChangeToken, std::nullopt,
         [self = shared_from_this(), missing](const SyncChanges& changes) {
             for (const KelvaneItemPtr& item : changes.itemsToSave) {
-                if (!holdsEveryValue(*item, *self->_entry))
+                if (!holdsEveryValue(*item, *self->_entry, *self->_list))
                     continue;
                 qCDebug(lcData).noquote() << u"the server made the new item of %1 nevertheless, as %2"_s.arg(
                     self->_uniqueId, item->ID.value_or(QString()));
@@ -177,7 +194,7 @@ void PendingUpdateSend::compareWithServer(const KelvaneItemPtr& serverItem)
         }
         const QString local = _entry->updateVersion.value_or(QString());
         const QString remote = serverItem->hiddenVersion().value_or(QString());
-        if (local != remote && holdsEveryValue(*serverItem, *_entry)) {
+        if (local != remote && holdsEveryValue(*serverItem, *_entry, *_list)) {
             qCDebug(lcData).noquote() << u"the server already holds the update of %1"_s.arg(_uniqueId);
             return onAccepted();
         }
