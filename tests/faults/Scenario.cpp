@@ -2,6 +2,7 @@
 
 #include "base/async/SyncManagerEvent.h"
 #include "data/DataManager.h"
+#include "data/queue/PendingSends.h"
 #include "data/sync/SyncManager.h"
 #include "demo/DemoSite.h"
 #include "demo/DemoWriter.h"
@@ -188,6 +189,36 @@ void Scenario::deleteSecondSite()
     _second.reset();
 }
 
+QStringList Scenario::secondSiteDifferences()
+{
+    if (!_second)
+        return {u"no second site stored"_s};
+    KelvaneWebPtr root;
+    try {
+        root = store().getRootWeb(_second);
+    } catch (const std::exception& failure) {
+        return {QString::fromUtf8(failure.what())};
+    }
+    if (!root)
+        return {u"the second site has no root web"_s};
+    if (!root->site || root->site->rowId != _second->rowId || (_root && root->rowId == _root->rowId))
+        return {u"the second site's root web is the first one's"_s};
+    QStringList found;
+    for (const QString& title : {documents, tasks}) {
+        if (!storedList(title, root)) {
+            found << u"the second site does not store %1"_s.arg(title);
+            continue;
+        }
+        const QSet<QString> stored = storedIds(title, root);
+        const QSet<QString> served = serverIds(title);
+        if (stored != served)
+            found << u"the second site stores %1 items of %2, the server has %3"_s.arg(stored.size())
+                         .arg(title)
+                         .arg(served.size());
+    }
+    return found;
+}
+
 bool Scenario::reopen(const std::optional<QString>& password)
 {
     listen();
@@ -199,6 +230,12 @@ bool Scenario::reopen(const std::optional<QString>& password)
             return false;
         }
         _site = sites->first();
+        for (const KelvaneSitePtr& site : *sites) {
+            if (site->userName == u"ben"_s)
+                _second = secondAccount ? site : nullptr;
+            else
+                _site = site;
+        }
         _root = store().getRootWeb(_site);
     } catch (const std::exception& failure) {
         _problems << QString::fromUtf8(failure.what());
@@ -219,18 +256,18 @@ void Scenario::run()
 
 void Scenario::replayWithARefresh()
 {
-    if (!_server)
-        return;
-    _server->faults().add({.kind = standin::FaultKind::Hold, .operation = u"UpdateListItems"_s});
+    if (_server)
+        _server->faults().add({.kind = standin::FaultKind::Hold, .operation = heldOperation});
+    const auto held = [&] { return _server ? _server->faults().hanging() > 0 : sending(); };
     const qsizetype seen = _events.size();
     engine().scheduleSync();
     _clock.advance(std::chrono::seconds(GlobalSettingsManager::getInstance().getGlobalSettings().syncIdleTime));
     if (!waitUntil([&] {
             _clock.advance(1ms);
-            return _server->faults().hanging() > 0 || _events.size() > seen;
+            return held() || _events.size() > seen;
         }))
         _problems << u"the replay neither sent a change nor ended"_s;
-    if (_server->faults().hanging() > 0) {
+    if (held()) {
         const KelvaneListPtr list = storedList(tasks);
         auto refresh = std::make_shared<DataManagerContext>();
         refresh->setForceOnline(true);
@@ -248,8 +285,23 @@ void Scenario::replayWithARefresh()
             }))
             _problems << u"the refresh during the replay did not end"_s;
     }
-    _server->faults().releaseHangs();
+    if (_server)
+        _server->faults().releaseHangs();
+    // Else the held send ends when it has been idle too long, in steps that a request going on outlives.
+    else if (!waitUntil([&] {
+                 _clock.advance(10ms);
+                 return !sending();
+             }))
+        _problems << u"the send held during the refresh did not end"_s;
     synchronise();
+}
+
+bool Scenario::sending()
+{
+    const KelvaneListPtr list = storedList(tasks);
+    return list && std::ranges::any_of(_queued, [&](const QueuedChange& change) {
+               return PendingSends::instance().contains(*list, change.uniqueId);
+           });
 }
 
 QString Scenario::synchronise()
@@ -266,7 +318,11 @@ QString Scenario::synchronise()
         if (outcome().isEmpty()) {
             // A request that the server holds ends when it has been idle too long.
             const bool held = _server && _server->faults().hanging() > 0;
-            _clock.advance(held ? std::chrono::milliseconds(std::chrono::seconds(idleSeconds)) : 1ms);
+            // Without the server at hand a send that it may hold goes in longer steps.
+            const bool mayBeHeld = !_server && refreshDuringReplay && sending();
+            _clock.advance(held            ? std::chrono::milliseconds(std::chrono::seconds(idleSeconds))
+                               : mayBeHeld ? 10ms
+                                           : 1ms);
         }
         return !outcome().isEmpty();
     });
@@ -380,10 +436,10 @@ void Scenario::changeOnServer()
     });
 }
 
-KelvaneListPtr Scenario::storedList(const QString& title)
+KelvaneListPtr Scenario::storedList(const QString& title, const KelvaneWebPtr& root)
 {
     try {
-        const std::optional<KelvaneLists> lists = store().getListCollection(_root);
+        const std::optional<KelvaneLists> lists = store().getListCollection(root ? root : _root);
         if (lists)
             for (const KelvaneListPtr& list : *lists)
                 if (list->title == title)
@@ -420,10 +476,10 @@ std::optional<KelvaneItems> Scenario::storedTree(const KelvaneListPtr& list, con
     return all;
 }
 
-QSet<QString> Scenario::storedIds(const QString& title)
+QSet<QString> Scenario::storedIds(const QString& title, const KelvaneWebPtr& root)
 {
     QSet<QString> ids;
-    if (const KelvaneListPtr list = storedList(title))
+    if (const KelvaneListPtr list = storedList(title, root))
         if (const std::optional<KelvaneItems> items = storedTree(list))
             for (const KelvaneItemPtr& item : *items)
                 ids.insert(item->ID.value_or(QString()));
