@@ -67,6 +67,21 @@ protected:
             [&](standin::SiteModel& model) { return read(*model.web(standin::demo::teamSitePath)->list(listTitle)); });
     }
 
+    /// Opens the first page of "Site Pages" in the web view from its item screen, and waits until it has loaded.
+    void openFirstSitePage(QQuickItem*& page)
+    {
+        journeys::openTeamSite(driver);
+        ASSERT_FALSE(HasFatalFailure());
+        journeys::openList(driver, u"Site Pages"_qs);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(driver.tap(u"tableRow_0"_qs));
+        ASSERT_TRUE(driver.tap(u"itemImage"_qs));
+        ASSERT_TRUE(driver.waitFor(u"browserView"_qs));
+        ASSERT_TRUE(waitUntil([&] { return (page = driver.find(u"browserWebView"_qs)) != nullptr; }));
+        ASSERT_TRUE(
+            waitUntil([&] { return !page->property("loading").toBool() && page->property("loadProgress") == 100; }));
+    }
+
     ProgramDriver driver{GetParam().display};
 };
 
@@ -291,17 +306,9 @@ TEST_P(FilesJourney, OpensADocumentThroughTheHostAndCopiesIt)
 // A wiki page and a link, opened from their item screens, show in the web view.
 TEST_P(FilesJourney, AWikiPageAndALinkOpenInTheWebView)
 {
-    journeys::openTeamSite(driver);
-    ASSERT_FALSE(HasFatalFailure());
-    journeys::openList(driver, u"Site Pages"_qs);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(driver.tap(u"tableRow_0"_qs));
-    ASSERT_TRUE(driver.tap(u"itemImage"_qs));
-    ASSERT_TRUE(driver.waitFor(u"browserView"_qs));
     QQuickItem* page = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (page = driver.find(u"browserWebView"_qs)) != nullptr; }));
-    ASSERT_TRUE(
-        waitUntil([&] { return !page->property("loading").toBool() && page->property("loadProgress") == 100; }));
+    openFirstSitePage(page);
+    ASSERT_FALSE(HasFatalFailure());
     driver.shoot(shotName("10-wiki-page"));
     ASSERT_TRUE(driver.tap(u"close"_qs));
     ASSERT_TRUE(driver.waitGone(u"browserView"_qs));
@@ -337,17 +344,9 @@ TEST_P(FilesJourney, ALinkToAnotherProgramInAPageShowsTheAlertAndLaunchesNothing
     for (const QString& link : links)
         desktop.push_back(std::make_unique<UrlRecorder>(QUrl(link).scheme()));
 
-    journeys::openTeamSite(driver);
-    ASSERT_FALSE(HasFatalFailure());
-    journeys::openList(driver, u"Site Pages"_qs);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(driver.tap(u"tableRow_0"_qs));
-    ASSERT_TRUE(driver.tap(u"itemImage"_qs));
-    ASSERT_TRUE(driver.waitFor(u"browserView"_qs));
     QQuickItem* page = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (page = driver.find(u"browserWebView"_qs)) != nullptr; }));
-    ASSERT_TRUE(
-        waitUntil([&] { return !page->property("loading").toBool() && page->property("loadProgress") == 100; }));
+    openFirstSitePage(page);
+    ASSERT_FALSE(HasFatalFailure());
 
     for (int index = 0; index < 3; ++index) {
         SCOPED_TRACE(links[index].toStdString());
