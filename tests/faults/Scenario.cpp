@@ -88,9 +88,8 @@ void Scenario::buildSite(standin::SiteModel& model)
         writer.item(list, {{u"Title"_s, u"Task %1"_s.arg(number)}});
 }
 
-std::unique_ptr<standin::StandinServer> Scenario::startServer()
+std::unique_ptr<standin::StandinServer> Scenario::startServer(standin::ServerOptions options)
 {
-    standin::ServerOptions options;
     options.accounts = {{.login = u"anna"_s, .password = u"Kelvane-Demo-1"_s},
                         {.login = u"ben"_s, .password = u"Kelvane-Demo-2"_s}};
     auto server = std::make_unique<standin::StandinServer>(options);

@@ -48,8 +48,9 @@ public:
 
     /// The site of the scenario, for a server's model.
     static void buildSite(standin::SiteModel& model);
-    /// A server on loopback with the site; null when it could not listen.
-    static std::unique_ptr<standin::StandinServer> startServer();
+    /// A server on loopback with the site and the scenario's accounts, signing them in as the options say; null when
+    /// it could not listen.
+    static std::unique_ptr<standin::StandinServer> startServer(standin::ServerOptions options = {});
 
     /// Works in the current application scope, whose clock is the one given, against the server or, with no
     /// server, against the origin alone; then nothing can be changed or checked on the server.
