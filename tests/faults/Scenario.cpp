@@ -708,8 +708,10 @@ void Scenario::beforeUnqueueing(QueuedChange::Kind kind, std::function<void()> t
 {
     const auto change = std::ranges::find(_queued, kind, &QueuedChange::kind);
     const KelvaneListPtr list = change == _queued.end() ? nullptr : storedList(change->list);
-    if (!list)
+    if (!list) {
+        _problems << u"no queued change of that kind to wait for"_s;
         return;
+    }
     // Resolved now: the store is not to be read from inside one of its writes.
     setSqlWriteHook([list, uniqueId = change->uniqueId, then = std::move(then)](const char* sql) {
         if (QByteArray(sql).startsWith("DELETE FROM ItemUpdates") && PendingSends::instance().contains(*list, uniqueId))

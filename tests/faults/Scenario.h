@@ -90,7 +90,7 @@ public:
     QStringList queuedAndOnTheServer();
     /// Runs `then` where the store is about to take the queued change of this kind off the queue, the server having
     /// taken it: just before the removal of its entry while this run sends it. A program killed there leaves the
-    /// change made and still queued. Holds while the scenario lives.
+    /// change made and still queued. Holds while the scenario lives; a problem when no such change is queued.
     void beforeUnqueueing(QueuedChange::Kind kind, std::function<void()> then);
     /// Items that a run removed from the store while the server still had them.
     const QStringList& wronglyDeleted() const { return _wronglyDeleted; }
