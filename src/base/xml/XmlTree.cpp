@@ -2,6 +2,8 @@
 
 #include "base/xml/QualifiedName.h"
 
+#include <cstring>
+#include <unordered_map>
 #include <vector>
 
 namespace kelvane {
@@ -16,6 +18,9 @@ public:
     {
         size_t declared = 0;
         for (const pugi::xml_attribute attribute : element.attributes()) {
+            // Every declaration begins so; the rows' many other attributes are passed over at their first letters.
+            if (std::strncmp(attribute.name(), "xmlns", 5) != 0)
+                continue;
             if (const auto prefix = QualifiedName(attribute.name()).declaredPrefix()) {
                 _bindings[*prefix].push_back(attribute.value());
                 _declared.push_back(*prefix);
@@ -57,7 +62,7 @@ void XmlTree::resolveNamespaces()
         const bool element = node.type() == pugi::node_element;
         if (element) {
             scopes.enter(node);
-            namespaces.emplace(node.internal_object(), scopes.uri(QualifiedName(node.name()).prefix));
+            namespaces.add(node.internal_object(), scopes.uri(QualifiedName(node.name()).prefix));
             if (node.first_child()) {
                 node = node.first_child();
                 continue;

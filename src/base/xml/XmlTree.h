@@ -1,11 +1,10 @@
 #pragma once
 
+#include "base/xml/NodeNamespaces.h"
+
 #include <QByteArray>
 
 #include <pugixml.hpp>
-
-#include <string_view>
-#include <unordered_map>
 
 namespace kelvane {
 
@@ -15,7 +14,7 @@ struct XmlTree
 {
     QByteArray bytes;
     pugi::xml_document document;
-    std::unordered_map<const pugi::xml_node_struct*, std::string_view> namespaces;
+    NodeNamespaces namespaces;
 
     /// Fills `namespaces` in one walk over the tree, without recursion: nothing bounds the nesting of an answer.
     void resolveNamespaces();

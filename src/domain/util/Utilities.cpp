@@ -347,16 +347,24 @@ QString Utilities::personName(const QString& label)
 
 std::optional<QString> Utilities::getUserForField(const std::optional<QString>& value)
 {
-    std::optional<QString> label = lookUpText(value);
-    if (!label)
+    if (isEmpty(value))
         return std::nullopt;
+    // As lookUpText, personName and the cut at the login's backslashes in turn, on views of the text: one copy.
+    QStringView label(*value);
+    if (const qsizetype first = label.indexOf(lookUpSeparator); first >= 0) {
+        label = label.sliced(first + lookUpSeparator.size());
+        if (const qsizetype second = label.indexOf(lookUpSeparator); second >= 0)
+            label.truncate(second);
+    }
     // The login of an expanded value holds a backslash of its own: the name is cut out first.
-    label = personName(*label);
-    const qsizetype slash = label->indexOf(u'\\');
-    if (slash < 0)
-        return label;
-    const qsizetype next = label->indexOf(u'\\', slash + 1);
-    return next < 0 ? label->mid(slash + 1) : label->mid(slash + 1, next - slash - 1);
+    if (const qsizetype details = label.indexOf(u",#"); details >= 0)
+        label.truncate(details);
+    if (const qsizetype slash = label.indexOf(u'\\'); slash >= 0) {
+        label = label.sliced(slash + 1);
+        if (const qsizetype next = label.indexOf(u'\\'); next >= 0)
+            label.truncate(next);
+    }
+    return label.size() == value->size() ? *value : label.toString();
 }
 
 Utilities::UrlValue Utilities::splitUrlValue(const QString& value)
