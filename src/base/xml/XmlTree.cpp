@@ -74,7 +74,7 @@ void XmlTree::resolveNamespaces()
         const bool element = node.type() == pugi::node_element;
         if (element) {
             scopes.enter(node);
-            namespaces.add(node.internal_object(), scopes.uri(QualifiedName(node.name()).prefix));
+            namespaces.emplace(node.internal_object(), scopes.uri(QualifiedName(node.name()).prefix));
             if (node.first_child()) {
                 node = node.first_child();
                 continue;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "base/xml/NodeNamespaces.h"
-
 #include <QByteArray>
 
 #include <pugixml.hpp>
+
+#include <string_view>
+#include <unordered_map>
 
 namespace kelvane {
 
@@ -14,7 +15,7 @@ struct XmlTree
 {
     QByteArray bytes;
     pugi::xml_document document;
-    NodeNamespaces namespaces;
+    std::unordered_map<const pugi::xml_node_struct*, std::string_view> namespaces;
 
     /// Fills `namespaces` in one walk over the tree, without recursion: nothing bounds the nesting of an answer.
     void resolveNamespaces();
