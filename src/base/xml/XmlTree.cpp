@@ -19,7 +19,8 @@ public:
     {
         size_t declared = 0;
         for (const pugi::xml_attribute attribute : element.attributes()) {
-            // Every declaration begins so; the rows' many other attributes are passed over at their first letters.
+            // Every declaration's name begins with "xmlns": the rows' many other attributes are passed over at their
+            // first letter.
             const char* name = attribute.name();
             if (name[0] != 'x' || std::strncmp(name, "xmlns", 5) != 0)
                 continue;
