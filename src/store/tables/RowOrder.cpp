@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -153,7 +152,7 @@ Value valueOf(const SqlStatement& rows, int column, bool noCase, QByteArray& are
     return value;
 }
 
-/// The leading bytes of a row's order, so that most comparisons are one memcmp of rows that lie side by side: each
+/// The leading bytes of a row's order, so that most comparisons read two keys that lie side by side and no more: each
 /// term's rank, then its number or its bytes, in a form whose byte order is the term's order (turned round for a
 /// descending term). Where a value cannot be put so, the key ends there; rows whose keys agree as far as both go
 /// are compared value by value.
