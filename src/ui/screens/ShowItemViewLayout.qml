@@ -170,7 +170,7 @@ Rectangle {
                          {"label": Texts.text("sdCard"), "value": "sdCard"}];
         const menu = optionsComponent.createObject(popOver.contentItem, {"options": options});
         menu.width = 250;
-        menu.height = options.length * menu.buttonsHeight;
+        menu.height = options.length * PopOverEditOptions.BUTTONS_HEIGHT;
         menu.callBack = function (option) {
             popOver.hidePopOver();
             screen.view.fileSourceChosen(option.value);
@@ -223,7 +223,7 @@ Rectangle {
             const popOver = popOverComponent.createObject(root) as Popup;
             const menu = optionsComponent.createObject(popOver.contentItem, {"options": options});
             menu.width = 250;
-            menu.height = options.length * menu.buttonsHeight;
+            menu.height = options.length * PopOverEditOptions.BUTTONS_HEIGHT;
             menu.callBack = function (option) {
                 const index = screen.optionIndex(options, option);
                 popOver.hidePopOver();
