@@ -2,10 +2,16 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Kelvane.Ui
 
-// A row of the sites screen in edit mode: before the icon a select-to-delete image that turns and reveals the
-// row's Delete button. The taps on either go no further than their own control.
+// A row of the sites screen in edit mode, and of the item screen's document and attachments: before the icon a
+// select-to-delete image that turns and reveals the row's Delete button. The taps on either go no further than their
+// own control.
 SitesCellRenderer {
     id: row
+
+    // Whether the Delete button shows; the sites screen keeps it in the display row, other rows in the renderer.
+    property bool deleteMode: data.deleteMode === true
+    // Ends the names of the row's controls, which tell one row's from another's.
+    property string nameSuffix: "_" + position
 
     // The user tapped the select-to-delete image, or the Delete button.
     signal deleteImageTapped
@@ -21,7 +27,7 @@ SitesCellRenderer {
     Loader {
         id: deleteImage
 
-        active: !row.data.placeholder
+        active: !row.placeholder
         visible: active
         anchors.verticalCenter: parent.verticalCenter
         x: 0
@@ -29,15 +35,15 @@ SitesCellRenderer {
         height: Theme.touchTarget
 
         sourceComponent: ToolButton {
-            objectName: "selectToDelete_" + row.position
-            Accessible.name: Texts.text("editOptions.Delete") + " " + row.data.label
+            objectName: "selectToDelete" + row.nameSuffix
+            Accessible.name: Texts.text("editOptions.Delete") + " " + row.label
             onClicked: row.deleteImageTapped()
             contentItem: Image {
                 source: Icons.picture("selectToDelete")
                 sourceSize.width: 28
                 sourceSize.height: 28
                 fillMode: Image.PreserveAspectFit
-                rotation: row.data.deleteMode ? -90 : 0
+                rotation: row.deleteMode ? -90 : 0
             }
             background: Item {}
         }
@@ -46,7 +52,7 @@ SitesCellRenderer {
     Loader {
         id: deleteButton
 
-        active: row.data.deleteMode === true
+        active: row.deleteMode
         visible: active
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
@@ -54,9 +60,9 @@ SitesCellRenderer {
         height: Theme.touchTarget
 
         sourceComponent: DeleteButtonSkin {
-            objectName: "deleteButton_" + row.position
+            objectName: "deleteButton" + row.nameSuffix
             text: Texts.text("editOptions.Delete")
-            Accessible.name: text + " " + row.data.label
+            Accessible.name: text + " " + row.label
             onClicked: row.deleteTapped()
         }
     }

@@ -4,12 +4,17 @@ import QtQuick.Controls.impl
 import Kelvane.Ui
 
 // A row of the sites screen: the site's icon and its name, or the placeholder's add mark and text, and the
-// navigation mark at the end.
+// navigation mark at the end. Other rows of a name alone show no icon.
 ItemDelegate {
     id: row
 
     // The display row: label, placeholder and deleteMode.
     property var data: ({})
+    readonly property string label: data.label !== undefined ? data.label : ""
+    readonly property bool placeholder: data.placeholder === true
+    readonly property bool _iconShown: siteIcon && !placeholder
+    property bool siteIcon: true
+    property int labelElide: Text.ElideRight
     property int position: 0
     property bool lastRow: false
     // Room that a row kind of its own keeps at the start and at the end for its controls.
@@ -21,7 +26,7 @@ ItemDelegate {
 
     objectName: "siteRow_" + position
     height: Theme.displayRowHeight
-    Accessible.name: data.label
+    Accessible.name: label
 
     background: Rectangle {
         color: row.down || row.highlighted ? Theme.selectedRow : Theme.surface
@@ -47,7 +52,7 @@ ItemDelegate {
             x: row.leadingWidth > 0 ? row.leadingWidth + Theme.spacingSmall : Theme.spacingTiny
             width: Theme.iconSmall + 8
             height: width
-            visible: !row.data.placeholder
+            visible: row._iconShown
             source: Icons.siteIcon
             sourceSize.width: width
             sourceSize.height: height
@@ -58,7 +63,7 @@ ItemDelegate {
 
             anchors.verticalCenter: parent.verticalCenter
             x: Theme.spacingTiny
-            visible: row.data.placeholder
+            visible: row.placeholder
             width: Theme.glyph
             height: Theme.glyph
             sourceSize.width: width
@@ -69,15 +74,15 @@ ItemDelegate {
 
         Label {
             anchors.verticalCenter: parent.verticalCenter
-            anchors.left: row.data.placeholder ? addIcon.right : icon.right
-            anchors.leftMargin: Theme.spacing
+            anchors.left: row.placeholder ? addIcon.right : row._iconShown ? icon.right : parent.left
+            anchors.leftMargin: row.placeholder || row._iconShown ? Theme.spacing : row.leadingWidth + Theme.spacing
             anchors.right: parent.right
             anchors.rightMargin: row.trailingWidth + Theme.spacingSmall
-            text: row.data.label
+            text: row.label
             font.pixelSize: Theme.fontBody
-            color: row.data.placeholder ? Theme.accent : Theme.text
+            color: row.placeholder ? Theme.accent : Theme.text
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            elide: row.labelElide
         }
 
         IconImage {
