@@ -102,12 +102,13 @@ Rectangle {
         }
 
         // qmllint disable unqualified
-        delegate: Loader {
+        delegate: RendererFactory {
             required property int index
             required property var modelData
 
             width: ListView.view.width
-            sourceComponent: modelData.kind === "header" ? headerRow : screen.view.favoritesSkin ? favoriteRow : childRow
+            kind: modelData.kind === "header" ? "header" : screen.view.favoritesSkin ? "favorite" : "child"
+            renderers: ({"header": headerRow, "child": childRow, "favorite": favoriteRow})
         }
         // qmllint enable unqualified
     }
