@@ -1,3 +1,4 @@
+#include "JourneySteps.h"
 #include "support/ProgramDriver.h"
 
 #include <gmock/gmock.h>
@@ -5,10 +6,16 @@
 namespace kelvane {
 namespace {
 
-// A site added and then deleted through the sites screen's edit mode, whose controls are made when it is entered.
-TEST(SitesJourney, ASiteIsAddedAndDeletedInEditMode)
+using journeys::Device;
+
+class SitesJourney : public testing::TestWithParam<Device>
 {
-    ProgramDriver driver({.width = 360, .height = 640, .dotsPerInch = 160});
+};
+
+// A site added and then deleted through the sites screen's edit mode, whose controls are made when it is entered.
+TEST_P(SitesJourney, ASiteIsAddedAndDeletedInEditMode)
+{
+    ProgramDriver driver(GetParam().display);
     driver.start();
     ASSERT_TRUE(driver.waitFor(u"passwordDialog"_qs));
     ASSERT_TRUE(driver.tap(u"ok"_qs));
@@ -28,7 +35,7 @@ TEST(SitesJourney, ASiteIsAddedAndDeletedInEditMode)
 
     ASSERT_TRUE(driver.tap(u"editToggle"_qs));
     ASSERT_TRUE(driver.tap(u"selectToDelete_0"_qs));
-    driver.shoot(u"phone-sites-delete"_qs);
+    driver.shoot(QString::fromLatin1(GetParam().name) + u"-sites-delete"_qs);
     ASSERT_TRUE(driver.tap(u"deleteButton_0"_qs));
     ASSERT_TRUE(driver.waitGone(u"deleteButton_0"_qs));
     EXPECT_THAT(driver.texts(u"siteRow_0"_qs), testing::Not(testing::Contains(u"Short-lived"_qs)));
@@ -40,6 +47,11 @@ TEST(SitesJourney, ASiteIsAddedAndDeletedInEditMode)
     EXPECT_THAT(driver.texts(u"siteRow_0"_qs), testing::Not(testing::Contains(u"Short-lived"_qs)));
     EXPECT_TRUE(driver.warnings().isEmpty()) << driver.warnings().join(u'\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, SitesJourney,
+                         testing::Values(Device{"phone", {360, 640, 160}}, Device{"tabletLandscape", {1024, 768, 160}},
+                                         Device{"tabletPortrait", {768, 1024, 160}}),
+                         journeys::deviceName);
 
 } // namespace
 } // namespace kelvane

@@ -100,6 +100,9 @@ TEST(EncryptionKeyGenerator, StrongPasswordRule)
         {u"ABCDEF12"_s, false},                                // no lower case
         {u"abcdef12"_s, false},                                // no upper case
         {u"Abcd\nef12"_s, false},                              // a line break
+        {u"Abcdef12\r"_s, false},                              // a carriage return, last
+        {u"Abcdef\U0001F600"_s, true},                         // 8 units, one symbol of two
+        {u"Abcdef\U0001F600"_s.repeated(4) + u"x"_s, false},   // 33 units, 29 characters
     };
     for (const Case& c : cases)
         EXPECT_EQ(EncryptionKeyGenerator::validateStrongPassword(c.password), c.strong)

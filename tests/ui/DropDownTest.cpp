@@ -13,6 +13,7 @@ const char* const dropDownWithRecorders = R"(
         property var list: null
         property int shown: 0
         property var more: []
+        readonly property int multipleSelection: PopOverList.SELECTION_MODE_MULTIPLE
         function record(call) { calls = calls.concat([call]) }
 
         Component {
@@ -42,7 +43,8 @@ const char* const dropDownWithRecorders = R"(
                 Component.onCompleted: root.list = this
                 onWidthChanged: root.record("width " + width)
                 onHeightChanged: root.record("height " + height)
-                onSelectionModeChanged: root.record("selectionMode " + selectionMode)
+                onSelectionModeChanged: root.record("selectionMode " + (selectionMode === PopOverList.SELECTION_MODE_MULTIPLE
+                                                                         ? "multiple" : "single"))
                 onSearchEnabledChanged: root.record("searchEnabled " + searchEnabled)
                 onAllowDeSelectionChanged: root.record("allowDeSelection " + allowDeSelection)
                 onCallBackChanged: root.record("callBack")
@@ -142,7 +144,7 @@ TEST_F(DropDown, OpensAStaticListFilledFromItsOptions)
 
 TEST_F(DropDown, AsksItsOwnerForTheRowsOfAnOpening)
 {
-    run(u"dropDown.selectionMode = 'multiple'; dropDown.searchFunction = function(text) {};"
+    run(u"dropDown.selectionMode = root.multipleSelection; dropDown.searchFunction = function(text) {};"
         u"dropDown.selectedOptions = [{label: 'A'}, {label: 'B'}]"_qs);
     tap(find("popOverImg"));
     EXPECT_EQ(root->property("shown").toInt(), 1);

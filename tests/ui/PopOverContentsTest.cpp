@@ -20,7 +20,7 @@ const char* const optionMenu = R"(
             popOver = popOverComponent.createObject(root);
             menu = menuComponent.createObject(popOver.contentItem);
             menu.width = 250;
-            menu.height = 3 * menu.buttonsHeight;
+            menu.height = 3 * PopOverEditOptions.BUTTONS_HEIGHT;
             menu.callBack = function (option) { root.chosen = root.chosen.concat([option.label + "=" + option.value]) };
             menu.options = [{label: "Edit", value: 1}, {label: "Delete", value: 2}, {label: "<b>Share</b>", value: 3}];
             popOver.buttonClicked = anchor;

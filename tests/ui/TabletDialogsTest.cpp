@@ -7,7 +7,7 @@
 #include "presenters/settings/IListDetailsDialog.h"
 #include "shell/BackButtonManager.h"
 #include "support/TestScope.h"
-#include "ui/dialogs/ModalFrame.h"
+#include "ui/dialogs/ModalView.h"
 #include "ui/windows/TabletMainView.h"
 
 #include <QSignalSpy>
@@ -77,7 +77,7 @@ TEST(TabletDialogs, EachDialogOpensInTheSizeOfItsKinds)
             opened.clear();
             window.showDialog(size.make(window));
             ASSERT_EQ(opened.count(), 1);
-            const auto* frame = opened.first().first().value<ModalFrame*>();
+            const auto* frame = opened.first().first().value<ModalView*>();
             EXPECT_EQ(QSize(frame->contentWidth(), frame->contentHeight()), landscape ? size.landscape : size.portrait);
             EXPECT_FALSE(frame->fullScreen());
             window.hideDialog();

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <sqlite3.h>
@@ -18,16 +19,6 @@ constexpr int saltSize = 32;
 constexpr int keySize = 16;
 /// The first hexadecimal digit of the digest that goes into the key.
 constexpr int firstKeyDigit = 17;
-
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 /// The 32 bytes of the stretched password mixed with the salt.
 QByteArray xorBytes(const QString& stretched, const QByteArray& salt)
@@ -48,17 +39,9 @@ QByteArray xorBytes(const QString& stretched, const QByteArray& salt)
 
 bool EncryptionKeyGenerator::validateStrongPassword(const std::optional<QString>& password)
 {
-    if (!password || password->size() < 8 || password->size() > 32 || password->startsWith(u'.'))
-        return false;
-    bool digitOrSymbol = false, upper = false, lower = false;
-    for (const QChar c : *password) {
-        if (c == u'\n' || c == u'\r')
-            return false;
-        upper = upper || (c >= u'A' && c <= u'Z');
-        lower = lower || (c >= u'a' && c <= u'z');
-        digitOrSymbol = digitOrSymbol || isDigit(c) || (!isAsciiLetter(c) && c != u'_');
-    }
-    return digitOrSymbol && upper && lower;
+    static const QRegularExpression pattern(STRONG_PASSWORD_PATTERN);
+    // The length counts UTF-16 units, which the pattern would count as characters.
+    return password && password->size() >= 8 && password->size() <= 32 && pattern.match(*password).hasMatch();
 }
 
 QByteArray EncryptionKeyGenerator::makeSalt()

@@ -11,8 +11,12 @@ namespace kelvane {
 class EncryptionKeyGenerator
 {
 public:
-    /// 8 to 32 characters, no line break, not starting with "."; an upper-case and a lower-case letter A-Z, and a
-    /// digit or a symbol (anything but A-Z, a-z, 0-9 and "_").
+    /// What a strong password holds besides its length: no line break, no "." first, an upper-case and a lower-case
+    /// letter A-Z, and a digit or a symbol (anything but A-Z, a-z and "_").
+    static inline const QString STRONG_PASSWORD_PATTERN =
+        QStringLiteral(R"(\A(?!\.)(?=[^\n\r]*[A-Z])(?=[^\n\r]*[a-z])(?=[^\n\r]*[^A-Za-z_\n\r])[^\n\r]*\z)");
+
+    /// 8 to 32 UTF-16 units that match `STRONG_PASSWORD_PATTERN`.
     static bool validateStrongPassword(const std::optional<QString>& password);
 
     /// 32 bytes from the system's secure random source: eight 32-bit words, most significant byte first.

@@ -11,8 +11,7 @@ FocusScope {
     // Width and height of the choice list.
     property int popOverWidth: 200
     property int popOverHeight: 350
-    // "single" or "multiple".
-    property string selectionMode: "single"
+    property int selectionMode: PopOverList.SELECTION_MODE_SINGLE
     property bool searchEnabled: false
     property bool allowDeSelection: false
     property bool fillInValue: false

@@ -10,13 +10,11 @@ Item {
     // A DialogOption: its label is shown.
     required property var modelData
     required property int index
-    // PopOverEditOptions.BUTTONS_HEIGHT.
-    readonly property int buttonsHeight: 51
 
     objectName: "editOptionRenderer"
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: button.implicitWidth
-    height: buttonsHeight
+    height: PopOverEditOptions.BUTTONS_HEIGHT
 
     Button {
         id: button

@@ -8,17 +8,26 @@ FocusScope {
 
     // Each slide, in milliseconds.
     enum Timing { ANIMATION_TIME = 550 }
+    // In pixels: the height that the panel adds to an ordinary content, the margin between the panel and its
+    // content and between a full-screen panel and the window's edges, and the content's distance from the panel's
+    // top.
+    enum Layout { BAR_HEIGHT = 40, BACKGROUND_MARGIN = 10, CONTENT_TOP = 60 }
 
-    required property ModalFrame frame
+    required property ModalView frame
 
     // A screen view shows its title and controls in the bar; an alert's contents leave the frame's title there.
     readonly property ScreenView screen: frame.content as ScreenView
     readonly property bool screenContent: screen !== null
-    readonly property real contentWidth: frame.fullScreen ? width - 40 : Math.min(frame.contentWidth, width - 40)
-    readonly property real contentHeight: frame.fullScreen ? height - 90 : Math.max(60, frame.contentHeight - 30)
-    readonly property real panelWidth: frame.fullScreen ? width - 20 : contentWidth + 20
-    readonly property real panelHeight: frame.fullScreen ? height - 20 : contentHeight + 70
-    readonly property real visibleTop: frame.fullScreen ? 10 : Math.floor(height / 2 - panelHeight / 2)
+    readonly property real contentWidth: frame.fullScreen ? width - 4 * ModalViewSkin.BACKGROUND_MARGIN
+                                                          : Math.min(frame.contentWidth, width - 4 * ModalViewSkin.BACKGROUND_MARGIN)
+    readonly property real contentHeight: panelHeight - ModalViewSkin.CONTENT_TOP - ModalViewSkin.BACKGROUND_MARGIN
+    readonly property real panelWidth: frame.fullScreen ? width - 2 * ModalViewSkin.BACKGROUND_MARGIN
+                                                        : contentWidth + 2 * ModalViewSkin.BACKGROUND_MARGIN
+    // An ordinary content keeps at least 60 px of its own.
+    readonly property real panelHeight: frame.fullScreen ? height - 2 * ModalViewSkin.BACKGROUND_MARGIN
+                                                         : Math.max(frame.contentHeight + ModalViewSkin.BAR_HEIGHT,
+                                                                    ModalViewSkin.CONTENT_TOP + 60 + ModalViewSkin.BACKGROUND_MARGIN)
+    readonly property real visibleTop: frame.fullScreen ? ModalViewSkin.BACKGROUND_MARGIN : Math.floor(height / 2 - panelHeight / 2)
 
     // While the panel slides in or out.
     readonly property bool sliding: slideIn.running || slideOut.running
@@ -90,8 +99,8 @@ FocusScope {
             id: holder
 
             objectName: "modalContent"
-            x: 10
-            y: 60
+            x: ModalViewSkin.BACKGROUND_MARGIN
+            y: ModalViewSkin.CONTENT_TOP
             width: modal.contentWidth
             height: modal.contentHeight
         }

@@ -26,7 +26,7 @@ Item {
         popOverHeight: 300
         popOverWidth: Display.tablet ? 200 : width
         searchEnabled: true
-        selectionMode: editor.view.lookUpMulti ? "multiple" : "single"
+        selectionMode: editor.view.lookUpMulti ? PopOverList.SELECTION_MODE_MULTIPLE : PopOverList.SELECTION_MODE_SINGLE
         allowDeSelection: !editor.view.required
         selectedOptions: editor.view.selection
         callBack: function (chosen) { editor.view.chosen(chosen); }

@@ -55,8 +55,8 @@ QList<BarAction*> ViewEntry::navigationBar() const
             return _view->navigationContent();
         if (_back)
             return {_back.data()};
-        if (_navigatorButton)
-            return {_navigatorButton.data()};
+        if (_navigationButton)
+            return {_navigationButton.data()};
         return {};
     }
     return {};
@@ -91,11 +91,11 @@ bool ViewEntry::bottomBarVisible() const
     return _view && _kind != Kind::Unwrapped;
 }
 
-void ViewEntry::setNavigatorButton(BarAction* button)
+void ViewEntry::setNavigationButton(BarAction* button)
 {
-    if (_navigatorButton == button)
+    if (_navigationButton == button)
         return;
-    _navigatorButton = button;
+    _navigationButton = button;
     Q_EMIT barsChanged();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/navigation/IHasNavigationButton.h"
 #include "ui/navigation/ScreenView.h"
 
 #include <QPointer>
@@ -8,7 +9,7 @@ namespace kelvane {
 
 /// One view on a navigator's stack: the wrapper around a screen or dialog. It decides what the top bar shows
 /// (the view's title and controls, or its own back button or navigator button) and what the bottom bar shows.
-class ViewEntry : public QObject
+class ViewEntry : public QObject, public IHasNavigationButton
 {
     Q_OBJECT
     QML_ELEMENT
@@ -42,7 +43,7 @@ public:
     QVariantList bottomAction() const;
     bool bottomBarVisible() const;
     /// The contents wrapper's navigator button, shown in portrait on the first screen above the home view.
-    void setNavigatorButton(BarAction* button);
+    void setNavigationButton(BarAction* button) override;
 
     /// The back key: taps, on the next round of the event loop, every control of the navigation area named "back".
     void pressBack();
@@ -54,7 +55,7 @@ private:
     Kind _kind;
     QPointer<ScreenView> _view;
     QPointer<BarAction> _back;
-    QPointer<BarAction> _navigatorButton;
+    QPointer<BarAction> _navigationButton;
 };
 
 } // namespace kelvane

@@ -9,8 +9,8 @@ import Kelvane.Ui
 INavigableContent {
     id: content
 
-    // The boxes' distance from the sides, in pixels.
-    enum Layout { HORIZONTAL_MARGIN = 10 }
+    // In pixels: the boxes' distance from the top and from the sides.
+    enum Layout { VERTICAL_MARGIN = 50, HORIZONTAL_MARGIN = 10 }
 
     readonly property int bandHeight: 45
     property bool dateOnly: true
@@ -85,7 +85,7 @@ INavigableContent {
         readonly property real boxWidth: content.width * (content.dateOnly ? 0.28 : 0.14)
 
         x: DatePopOver.HORIZONTAL_MARGIN
-        y: content.bandHeight + 5
+        y: DatePopOver.VERTICAL_MARGIN
         spacing: Theme.spacingTiny
 
         component Box: EditorInput {

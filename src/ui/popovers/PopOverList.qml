@@ -8,16 +8,15 @@ import Kelvane.Ui
 Item {
     id: list
 
+    // One row chosen at a time, or several.
+    enum SelectionMode { SELECTION_MODE_SINGLE, SELECTION_MODE_MULTIPLE }
     // The rows shown before the rows scroll, when the list takes its height from them.
     enum Rows { MAX_ITEMS_UNFIXED = 4 }
+    // In pixels: the height of the search box and of the fill-in box, the margin about them, and the width of a
+    // list whose owner gives it none.
+    enum Layout { SEARCH_TEXTFIELD_HEIGHT = 55, SEARCH_MARGIN = 5, DEFAULT_WIDTH = 200 }
 
-    readonly property string selectionModeSingle: "single"
-    readonly property string selectionModeMultiple: "multiple"
-    readonly property int rowHeight: 55
-    readonly property int searchHeight: 55
-    readonly property int searchMargin: 5
-
-    property string selectionMode: "single"
+    property int selectionMode: PopOverList.SELECTION_MODE_SINGLE
     property bool searchEnabled: false
     property bool fillInValue: false
     property bool allowDeSelection: true
@@ -51,7 +50,7 @@ Item {
     signal viewDispose
 
     objectName: "popOverList"
-    width: 200
+    width: PopOverList.DEFAULT_WIDTH
     height: 350
 
     function resetOptions() {
@@ -90,12 +89,12 @@ Item {
     function computedHeight() {
         if (!_everFilled)
             return 0;
-        const s = searchEnabled ? searchHeight + 2 * searchMargin : 0;
-        let h = _rows.length * rowHeight + s;
-        if (h > PopOverList.MAX_ITEMS_UNFIXED * rowHeight)
-            h = PopOverList.MAX_ITEMS_UNFIXED * rowHeight + s;
+        const s = searchEnabled ? PopOverList.SEARCH_TEXTFIELD_HEIGHT + 2 * PopOverList.SEARCH_MARGIN : 0;
+        let h = _rows.length * SelectionListRenderer.DEFAULT_HEIGHT + s;
+        if (h > PopOverList.MAX_ITEMS_UNFIXED * SelectionListRenderer.DEFAULT_HEIGHT)
+            h = PopOverList.MAX_ITEMS_UNFIXED * SelectionListRenderer.DEFAULT_HEIGHT + s;
         if (fillInValue && !searchEnabled)
-            h += searchHeight + 2 * searchMargin;
+            h += PopOverList.SEARCH_TEXTFIELD_HEIGHT + 2 * PopOverList.SEARCH_MARGIN;
         return h;
     }
 
@@ -126,7 +125,7 @@ Item {
     function fillInTicked(ticked) {
         let chosen = selectedOptions ? selectedOptions.slice() : [];
         if (ticked) {
-            if (selectionMode === selectionModeSingle)
+            if (selectionMode === PopOverList.SELECTION_MODE_SINGLE)
                 chosen = [];
             else if (_fillInOption !== null)
                 chosen = chosen.filter(o => o.value !== _fillInOption);
@@ -139,7 +138,7 @@ Item {
         selectedOptions = chosen;
         // The owner's callback sits in a var property, not typed as a function: no type check here.
         callBack(chosen); // qmllint disable type
-        if (selectionMode === selectionModeSingle)
+        if (selectionMode === PopOverList.SELECTION_MODE_SINGLE)
             viewDispose();
     }
 
@@ -150,7 +149,7 @@ Item {
             // Emptying the box takes its value back.
             fillInTick.checked = false;
             fillInTicked(false);
-        } else if (_fillInOption !== null && selectionMode === selectionModeMultiple) {
+        } else if (_fillInOption !== null && selectionMode === PopOverList.SELECTION_MODE_MULTIPLE) {
             const previous = _fillInOption;
             const replaced = {"label": fillIn.text, "value": fillIn.text};
             const chosen = [];
@@ -165,7 +164,7 @@ Item {
     function isChosen(row) {
         if (!selectedOptions || selectedOptions.length === 0 || row.isHeader || row.isMore)
             return false;
-        if (selectionMode === selectionModeSingle) {
+        if (selectionMode === PopOverList.SELECTION_MODE_SINGLE) {
             for (let i = 0; i < _rows.length; ++i) {
                 // By value: the rows of a list handed in from C++ are new objects at every reading.
                 if (_rows[i].value === selectedOptions[0].value)
@@ -192,8 +191,8 @@ Item {
         let chosen = selectedOptions ? selectedOptions.slice() : [];
         if (isChosen(row, position)) {
             if (allowDeSelection)
-                chosen = selectionMode === selectionModeSingle ? [] : chosen.filter(o => o.value !== row.value);
-        } else if (selectionMode === selectionModeSingle) {
+                chosen = selectionMode === PopOverList.SELECTION_MODE_SINGLE ? [] : chosen.filter(o => o.value !== row.value);
+        } else if (selectionMode === PopOverList.SELECTION_MODE_SINGLE) {
             chosen = [row];
             fillInTick.checked = false;
             _fillInOption = null;
@@ -202,7 +201,7 @@ Item {
         }
         selectedOptions = chosen;
         callBack(chosen);
-        if (selectionMode === selectionModeSingle)
+        if (selectionMode === PopOverList.SELECTION_MODE_SINGLE)
             viewDispose();
     }
 
@@ -211,10 +210,10 @@ Item {
 
         objectName: "popOverSearch"
         visible: list.searchEnabled
-        x: list.searchMargin
-        y: list.searchMargin
-        width: list.width - 2 * list.searchMargin
-        height: visible ? list.searchHeight : 0
+        x: PopOverList.SEARCH_MARGIN
+        y: PopOverList.SEARCH_MARGIN
+        width: list.width - 2 * PopOverList.SEARCH_MARGIN
+        height: visible ? PopOverList.SEARCH_TEXTFIELD_HEIGHT : 0
         placeholderText: Texts.text("searchInput.promptText")
         Accessible.name: placeholderText
         onTextEdited: {
@@ -245,9 +244,9 @@ Item {
         objectName: "fillInInput"
         visible: list._fillInShown
         x: 0
-        y: list.searchMargin
-        width: fillInTick.x - list.searchMargin
-        height: visible ? list.searchHeight : 0
+        y: PopOverList.SEARCH_MARGIN
+        width: fillInTick.x - PopOverList.SEARCH_MARGIN
+        height: visible ? PopOverList.SEARCH_TEXTFIELD_HEIGHT : 0
         placeholderText: Texts.text("fiilInInput.promptText")
         font.pixelSize: Theme.fontBody
         Accessible.name: placeholderText
@@ -261,8 +260,8 @@ Item {
         visible: list._fillInShown
         enabled: fillIn.text !== "" || checked
         x: list.width - width - 2.5
-        y: list.searchMargin
-        height: list.searchHeight
+        y: PopOverList.SEARCH_MARGIN
+        height: PopOverList.SEARCH_TEXTFIELD_HEIGHT
         Accessible.name: Texts.text("fiilInInput.promptText")
         onToggled: list.fillInTicked(checked)
     }
@@ -272,7 +271,7 @@ Item {
 
         objectName: "popOverRows"
         anchors.fill: parent
-        anchors.topMargin: list.searchEnabled || list._fillInShown ? list.searchHeight + 2 * list.searchMargin : 0
+        anchors.topMargin: list.searchEnabled || list._fillInShown ? PopOverList.SEARCH_TEXTFIELD_HEIGHT + 2 * PopOverList.SEARCH_MARGIN : 0
         clip: true
         interactive: list.scrollEnabled
         boundsBehavior: Flickable.StopAtBounds
@@ -286,7 +285,6 @@ Item {
 
             objectName: "popOverRow_" + index
             width: ListView.view.width
-            height: list.rowHeight
             rowData: modelData
             chosen: list.selectedOptions, list.isChosen(modelData, index)
             onClicked: list.tapped(modelData, index)

@@ -7,15 +7,15 @@ import Kelvane.Ui
 ItemDelegate {
     id: row
 
-    // The height of a row whenever the list gives it none; every row counts it in the list's height.
-    readonly property int defaultHeight: 55
-    // The tick's width.
-    readonly property int imgWidth: 30
+    // In pixels: the height of a row whenever the list gives it none, which every row counts in the list's height,
+    // and the tick's width.
+    enum Layout { DEFAULT_HEIGHT = 55, IMG_WIDTH = 30 }
+
     // {label, value, icon, isHeader} or the paging row {label, isMore}.
     property var rowData: ({})
     property bool chosen: false
 
-    height: defaultHeight
+    height: SelectionListRenderer.DEFAULT_HEIGHT
     enabled: !rowData.isHeader
     Accessible.role: Accessible.ListItem
     Accessible.name: rowData.label
@@ -51,9 +51,9 @@ ItemDelegate {
 
             objectName: "tick"
             // 30 wide, its left edge 30 and 5 % of the row's width before the row's right edge.
-            x: row.width - row.imgWidth - row.width * 0.05 - row.leftPadding
+            x: row.width - SelectionListRenderer.IMG_WIDTH - row.width * 0.05 - row.leftPadding
             anchors.verticalCenter: parent.verticalCenter
-            width: row.imgWidth
+            width: SelectionListRenderer.IMG_WIDTH
             horizontalAlignment: Text.AlignHCenter
             text: row.chosen ? "\u2713" : ""
             font.pixelSize: Theme.fontTitle

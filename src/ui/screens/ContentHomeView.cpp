@@ -2,22 +2,17 @@
 
 namespace kelvane {
 
-ContentHomeView::ContentHomeView(BarAction* navigatorButton, QObject* parent)
-    : ScreenView(parent)
-    , _navigatorButton(navigatorButton)
-{}
-
-void ContentHomeView::setPortrait(bool portrait)
+void ContentHomeView::setNavigationButton(BarAction* button)
 {
-    if (_portrait == portrait)
+    if (_navigationButton == button)
         return;
-    _portrait = portrait;
+    _navigationButton = button;
     Q_EMIT barsChanged();
 }
 
 QList<BarAction*> ContentHomeView::navigationContent() const
 {
-    return _portrait ? QList<BarAction*>{_navigatorButton} : QList<BarAction*>{};
+    return _navigationButton ? QList<BarAction*>{_navigationButton.data()} : QList<BarAction*>{};
 }
 
 } // namespace kelvane

@@ -58,136 +58,46 @@ Rectangle {
             // so this file is unbound, and qmllint of that version reports the ids that its delegates use as
             // unqualified access: that check is off inside them.
             // qmllint disable unqualified
-            delegate: ItemDelegate {
-                id: row
-
+            delegate: Loader {
                 required property int index
                 required property var modelData
 
-                objectName: "siteRow_" + index
                 width: ListView.view.width
-                height: Theme.displayRowHeight
-                highlighted: sites.selectedIndex === index
-                Accessible.name: modelData.label
-                onClicked: sites.selectRow(index)
-
-                background: Rectangle {
-                    color: row.down || row.highlighted ? Theme.selectedRow : Theme.surface
-                    Rectangle {
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        anchors.leftMargin: Theme.spacingLarge
-                        height: Theme.lineWidth
-                        color: Theme.divider
-                        visible: row.index < sites.count - 1
-                    }
-                }
-
-                // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
-                contentItem: Item { // qmllint disable deferred-property-id
-                    // The edit mode's controls are made when it is entered.
-                    Loader {
-                        id: deleteImage
-
-                        active: screen.view.editMode && !row.modelData.placeholder
-                        visible: active
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: 0
-                        width: Theme.touchTarget
-                        height: Theme.touchTarget
-
-                        sourceComponent: ToolButton {
-                            objectName: "selectToDelete_" + row.index
-                            Accessible.name: Texts.text("editOptions.Delete") + " " + row.modelData.label
-                            onClicked: screen.view.toggleDeleteMode(row.index)
-                            contentItem: Image {
-                                source: Icons.picture("selectToDelete")
-                                sourceSize.width: 28
-                                sourceSize.height: 28
-                                fillMode: Image.PreserveAspectFit
-                                rotation: row.modelData.deleteMode ? -90 : 0
-                            }
-                            background: Item {}
-                        }
-                    }
-
-                    Image {
-                        id: icon
-
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: deleteImage.visible ? deleteImage.width + Theme.spacingSmall : Theme.spacingTiny
-                        width: Theme.iconSmall + 8
-                        height: width
-                        visible: !row.modelData.placeholder
-                        source: Icons.siteIcon
-                        sourceSize.width: width
-                        sourceSize.height: height
-                    }
-
-                    IconImage {
-                        id: addIcon
-
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: Theme.spacingTiny
-                        visible: row.modelData.placeholder
-                        width: Theme.glyph
-                        height: Theme.glyph
-                        sourceSize.width: width
-                        sourceSize.height: height
-                        source: Icons.picture("add")
-                        color: Theme.accent
-                    }
-
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.left: row.modelData.placeholder ? addIcon.right : icon.right
-                        anchors.leftMargin: Theme.spacing
-                        anchors.right: deleteButton.visible ? deleteButton.left : chevron.left
-                        anchors.rightMargin: Theme.spacingSmall
-                        text: row.modelData.label
-                        font.pixelSize: Theme.fontBody
-                        color: row.modelData.placeholder ? Theme.accent : Theme.text
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                    }
-
-                    IconImage {
-                        id: chevron
-
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: !screen.view.editMode
-                        width: Theme.decorator
-                        height: Theme.decorator
-                        sourceSize.width: width
-                        sourceSize.height: height
-                        source: Icons.navigationCellDecorator
-                        color: Theme.textSecondary
-                    }
-
-                    Loader {
-                        id: deleteButton
-
-                        active: screen.view.editMode && row.modelData.deleteMode
-                        visible: active
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Math.max(96, sites.width / 4)
-                        height: Theme.touchTarget
-
-                        sourceComponent: DeleteButtonSkin {
-                            objectName: "deleteButton_" + row.index
-                            text: Texts.text("editOptions.Delete")
-                            Accessible.name: text + " " + row.modelData.label
-                            onClicked: screen.view.deleteTapped(row.index)
-                        }
-                    }
-                }
+                sourceComponent: screen.view.editMode ? editRow : siteRow
             }
             // qmllint enable unqualified
         }
     }
+
+    // qmllint disable unqualified
+    Component {
+        id: siteRow
+
+        // From the delegate that loads this item, which qmllint sees only as an item.
+        SitesCellRenderer {
+            data: parent.modelData // qmllint disable type
+            position: parent.index // qmllint disable type
+            lastRow: position === sites.count - 1
+            highlighted: sites.selectedIndex === position
+            onClicked: sites.selectRow(position)
+        }
+    }
+
+    Component {
+        id: editRow
+
+        // From the delegate that loads this item, which qmllint sees only as an item.
+        EditSiteCellRenderer {
+            data: parent.modelData // qmllint disable type
+            position: parent.index // qmllint disable type
+            lastRow: position === sites.count - 1
+            highlighted: sites.selectedIndex === position
+            onClicked: sites.selectRow(position)
+            onDeleteImageTapped: screen.view.toggleDeleteMode(position)
+            onDeleteTapped: screen.view.deleteTapped(position)
+        }
+    }
+    // qmllint enable unqualified
 
     ItemDelegate {
         id: localFiles

@@ -84,7 +84,7 @@ Rectangle {
             const popOver = popOverComponent.createObject(root) as Popup;
             const list = pickerComponent.createObject(popOver.contentItem);
             list.width = 250;
-            list.selectionMode = "single";
+            list.selectionMode = PopOverList.SELECTION_MODE_SINGLE;
             list.scrollEnabled = false;
             list.allowDeSelection = false;
             list.searchEnabled = false;
@@ -119,7 +119,7 @@ Rectangle {
             const menu = addMenuComponent.createObject(popOver.contentItem, {"options": options});
             menu.objectName = "addMenu";
             menu.width = 250;
-            menu.height = options.length * menu.buttonsHeight;
+            menu.height = options.length * PopOverEditOptions.BUTTONS_HEIGHT;
             menu.callBack = function (option) {
                 const index = screen.optionIndex(options, option);
                 popOver.hidePopOver();

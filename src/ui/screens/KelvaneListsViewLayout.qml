@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Controls.impl
 import Kelvane.Ui
 
 // One web level: the favourites bar, then the sub-sites and the lists and libraries in two sections. In edit mode
@@ -103,12 +102,13 @@ Rectangle {
         }
 
         // qmllint disable unqualified
-        delegate: Loader {
+        delegate: RendererFactory {
             required property int index
             required property var modelData
 
             width: ListView.view.width
-            sourceComponent: modelData.kind === "header" ? headerRow : childRow
+            kind: modelData.kind === "header" ? "header" : screen.view.favoritesSkin ? "favorite" : "child"
+            renderers: ({"header": headerRow, "child": childRow, "favorite": favoriteRow})
         }
         // qmllint enable unqualified
     }
@@ -117,155 +117,30 @@ Rectangle {
     Component {
         id: headerRow
 
-        // ListHeader: a caption without a selection highlight, taller at the higher densities.
-        Rectangle {
-            // From the delegate that loads this item, which qmllint sees only as an item.
-            readonly property var row: parent.modelData // qmllint disable type
-            objectName: "listHeader"
-            implicitHeight: Math.max(Display.densityClass >= 320 ? 60 : Display.densityClass >= 240 ? 45 : 30, 36)
-            color: Theme.window
-
-            Label {
-                anchors.left: parent.left
-                anchors.leftMargin: Display.widthForCurrentDpi(15)
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: Theme.spacingTiny
-                text: parent.row.label
-                font.pixelSize: Theme.fontSmall
-                font.weight: Font.DemiBold
-                font.capitalization: Font.AllUppercase
-                color: Theme.textSecondary
-                elide: Text.ElideRight
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-        }
+        // From the delegate that loads this item, which qmllint sees only as an item.
+        ListHeader { label: parent.modelData.label } // qmllint disable type
     }
 
     Component {
         id: childRow
 
-        // WebChildItemRenderer, and with the star WebChildItemRendererFavs.
-        ItemDelegate {
-            id: row
+        // From the delegate that loads this item, which qmllint sees only as an item.
+        WebChildItemRenderer {
+            data: parent.modelData // qmllint disable type
+            highlighted: rows.selectedIndex === parent.index // qmllint disable type
+            onClicked: rows.selectRow(parent.index) // qmllint disable type
+        }
+    }
 
-            // From the delegate that loads this item, which qmllint sees only as an item.
-            readonly property var data: parent.modelData // qmllint disable type
-            readonly property int position: parent.index // qmllint disable type
+    Component {
+        id: favoriteRow
 
-            objectName: (data.kind === "web" ? "webRow_" : "listRow_") + data.label
-            implicitHeight: Theme.displayRowHeight
-            highlighted: rows.selectedIndex === position
-            Accessible.name: data.label
-            onClicked: rows.selectRow(position)
-
-            background: Rectangle {
-                color: row.down || row.highlighted ? Theme.selectedRow : Theme.surface
-                Rectangle {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.leftMargin: Theme.spacingLarge + Theme.iconSmall + Theme.spacing
-                    height: Theme.lineWidth
-                    color: Theme.divider
-                }
-            }
-
-            // Laid out by ids among its parts, so this contentItem is made with the control, not deferred.
-            contentItem: Item { // qmllint disable deferred-property-id
-                Image {
-                    id: icon
-
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: Theme.spacingTiny
-                    width: Theme.iconSmall + 8
-                    height: width
-                    sourceSize.width: 64
-                    sourceSize.height: 64
-                    source: row.data.icon
-                    asynchronous: true
-
-                    Image {
-                        // The placeholder while the icon loads.
-                        anchors.fill: parent
-                        visible: icon.status !== Image.Ready
-                        source: Icons.list101
-                        sourceSize.width: 64
-                        sourceSize.height: 64
-                    }
-
-                    Image {
-                        objectName: "offlineBadge"
-                        visible: row.data.hasOfflineSupport
-                        width: Theme.badge
-                        height: Theme.badge
-                        x: icon.width - width / 2
-                        y: icon.height - height / 2
-                        source: Icons.listOfflineSupportDecorator
-                        sourceSize.width: width * 2
-                        sourceSize.height: height * 2
-                    }
-                }
-
-                Column {
-                    anchors.left: icon.right
-                    anchors.leftMargin: Theme.spacing
-                    anchors.right: trailing.left
-                    anchors.rightMargin: Theme.spacingSmall
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 2
-
-                    Label {
-                        width: parent.width
-                        text: row.data.label
-                        font.pixelSize: Theme.fontBody
-                        color: Theme.text
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                    }
-
-                    Label {
-                        width: parent.width
-                        visible: text !== ""
-                        text: row.data.description
-                        font.pixelSize: Theme.fontSmall
-                        color: Theme.textSecondary
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                    }
-                }
-
-                Item {
-                    id: trailing
-
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Theme.touchTarget
-                    height: Theme.touchTarget
-
-                    IconImage {
-                        anchors.centerIn: parent
-                        visible: !screen.view.favoritesSkin
-                        width: Theme.decorator
-                        height: Theme.decorator
-                        sourceSize.width: width
-                        sourceSize.height: height
-                        source: Icons.navigationCellDecorator
-                        color: Theme.textSecondary
-                    }
-
-                    FavoritesToggleSkin {
-                        objectName: "favoriteToggle_" + row.data.label
-                        anchors.fill: parent
-                        visible: screen.view.favoritesSkin
-                        checked: row.data.isFavorite
-                        favorite: row.data.isFavorite
-                        Accessible.name: Texts.text("listsView.favorites") + " " + row.data.label
-                        onToggled: screen.view.favoriteToggled(row.position)
-                    }
-                }
-            }
+        // From the delegate that loads this item, which qmllint sees only as an item.
+        WebChildItemRendererFavs {
+            data: parent.modelData // qmllint disable type
+            highlighted: rows.selectedIndex === parent.index // qmllint disable type
+            onClicked: rows.selectRow(parent.index) // qmllint disable type
+            onFavoritesToggleEvent: screen.view.favoriteToggled(parent.index) // qmllint disable type
         }
     }
     // qmllint enable unqualified

@@ -119,13 +119,27 @@ Rectangle {
                 width: parent.width
                 visible: screen.view.documentShown
 
-                EditFileRow {
-                    objectName: screen.view.hasDocument ? "documentRow" : "addDocumentRow"
+                AddFileRow {
+                    objectName: "addDocumentRow"
                     width: parent.width
+                    visible: !screen.view.hasDocument
                     label: screen.view.documentLabel
-                    addRow: !screen.view.hasDocument
                     onAddRequested: screen.chooseFileSource(documentSelector, "up")
-                    onRemoveRequested: screen.view.removeAttachment(label)
+                }
+                EditSiteCellRenderer {
+                    objectName: "documentRow"
+                    width: parent.width
+                    height: Theme.rowHeight
+                    visible: screen.view.hasDocument
+                    data: ({"label": screen.view.documentLabel})
+                    siteIcon: false
+                    labelElide: Text.ElideMiddle
+                    nameSuffix: ""
+                    onDeleteImageTapped: deleteMode = !deleteMode
+                    onDeleteTapped: {
+                        deleteMode = false;
+                        screen.view.removeAttachment(label);
+                    }
                 }
             }
             ShowItemHeaderList {
@@ -157,15 +171,41 @@ Rectangle {
             Repeater {
                 model: screen.view.attachmentsEditable ? screen.view.attachmentRows : []
 
-                EditFileRow {
+                Loader {
                     required property var modelData
 
-                    objectName: modelData.kind === "add" ? "addAttachmentRow" : "attachmentRow_" + modelData.label
                     width: attachmentListEdit.width
-                    label: modelData.label
-                    addRow: modelData.kind === "add"
+                    sourceComponent: modelData.kind === "add" ? addAttachmentRow : attachmentRow
+                }
+            }
+
+            Component {
+                id: addAttachmentRow
+
+                AddFileRow {
+                    objectName: "addAttachmentRow"
+                    // From the delegate that loads this item, which qmllint sees only as an item.
+                    label: parent.modelData.label // qmllint disable type
                     onAddRequested: screen.chooseFileSource(attachmentListEdit, "up")
-                    onRemoveRequested: screen.view.removeAttachment(modelData.label)
+                }
+            }
+
+            Component {
+                id: attachmentRow
+
+                EditSiteCellRenderer {
+                    objectName: "attachmentRow_" + label
+                    height: Theme.rowHeight
+                    // From the delegate that loads this item, which qmllint sees only as an item.
+                    data: parent.modelData // qmllint disable type
+                    siteIcon: false
+                    labelElide: Text.ElideMiddle
+                    nameSuffix: ""
+                    onDeleteImageTapped: deleteMode = !deleteMode
+                    onDeleteTapped: {
+                        deleteMode = false;
+                        screen.view.removeAttachment(label);
+                    }
                 }
             }
         }
@@ -180,7 +220,7 @@ Rectangle {
                          {"label": Texts.text("sdCard"), "value": "sdCard"}];
         const menu = optionsComponent.createObject(popOver.contentItem, {"options": options});
         menu.width = 250;
-        menu.height = options.length * menu.buttonsHeight;
+        menu.height = options.length * PopOverEditOptions.BUTTONS_HEIGHT;
         menu.callBack = function (option) {
             popOver.hidePopOver();
             screen.view.fileSourceChosen(option.value);
@@ -233,7 +273,7 @@ Rectangle {
             const popOver = popOverComponent.createObject(root) as Popup;
             const menu = optionsComponent.createObject(popOver.contentItem, {"options": options});
             menu.width = 250;
-            menu.height = options.length * menu.buttonsHeight;
+            menu.height = options.length * PopOverEditOptions.BUTTONS_HEIGHT;
             menu.callBack = function (option) {
                 const index = screen.optionIndex(options, option);
                 popOver.hidePopOver();

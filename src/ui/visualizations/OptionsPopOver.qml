@@ -29,7 +29,7 @@ QtObject {
         const popOver = popOverComponent.createObject(root) as Popup;
         const content = contentComponent.createObject(popOver.contentItem, {"options": options});
         content.width = 250;
-        content.height = options.length * content.buttonsHeight;
+        content.height = options.length * PopOverEditOptions.BUTTONS_HEIGHT;
         content.callBack = function (option) {
             menu.visualization.optionChosen(menu.optionIndex(options, option));
         };

@@ -92,9 +92,9 @@ void MainViewCommons::hideSyncNotification()
     Q_EMIT syncNotificationChanged();
 }
 
-ModalFrame* MainViewCommons::openFrame(ModalFrame::Settings settings)
+ModalView* MainViewCommons::openFrame(ModalView::Settings settings)
 {
-    auto* frame = new ModalFrame(std::move(settings), _backKeys, this);
+    auto* frame = new ModalView(std::move(settings), _backKeys, this);
     Q_EMIT frameOpened(frame);
     return frame;
 }
@@ -119,7 +119,7 @@ int MainViewCommons::adjustDialogWidth(int width) const
 
 void MainViewCommons::showAlert(const QString& title, const QString& message, std::function<void()> closed)
 {
-    auto frame = std::make_shared<QPointer<ModalFrame>>();
+    auto frame = std::make_shared<QPointer<ModalView>>();
     auto* alert = new Alert(message, false,
                             [frame, closed] {
                                 if (*frame)
@@ -142,7 +142,7 @@ void MainViewCommons::showOkCancelAlertWithCancelCallback(const QString& title, 
                                                           std::function<void()> okCallback,
                                                           std::function<void()> cancelCallback)
 {
-    auto frame = std::make_shared<QPointer<ModalFrame>>();
+    auto frame = std::make_shared<QPointer<ModalView>>();
     auto* alert = new Alert(
         message, true,
         [frame, okCallback] {
@@ -171,7 +171,7 @@ void MainViewCommons::showMultpleButtonsAlert(const QString& title, const QStrin
                                               std::function<void(const QString&)> callBack,
                                               const QString& cancelButtonText)
 {
-    auto frame = std::make_shared<QPointer<ModalFrame>>();
+    auto frame = std::make_shared<QPointer<ModalView>>();
     auto* alert = new MultiButtonAlert(
         message, labelButtons, cancelButtonText,
         [frame, callBack](const QString& label) {
@@ -206,7 +206,7 @@ void MainViewCommons::inputPassword(const QString& title, const QString& message
 void MainViewCommons::openPrompt(const QString& title, const QString& message, const QString& text,
                                  bool displayAsPassword, QSize size, std::function<void(const QString&)> callback)
 {
-    auto frame = std::make_shared<QPointer<ModalFrame>>();
+    auto frame = std::make_shared<QPointer<ModalView>>();
     auto close = [frame] {
         if (*frame)
             (*frame)->closeView();

@@ -2,7 +2,7 @@
 
 #include "shell/IMainWindow.h"
 #include "shell/files/FileManagement.h"
-#include "ui/dialogs/ModalFrame.h"
+#include "ui/dialogs/ModalView.h"
 #include "ui/windows/FileOptionsRequest.h"
 
 #include <QObject>
@@ -95,7 +95,7 @@ Q_SIGNALS:
     void syncNotificationChanged();
     void stageChanged();
     /// A new frame for the modal layer, above everything shown before.
-    void frameOpened(kelvane::ModalFrame* frame);
+    void frameOpened(kelvane::ModalView* frame);
     /// The file options of a document, for a pop-over at the request's anchor.
     void fileOptionsOpened(kelvane::FileOptionsRequest* request);
 
@@ -104,7 +104,7 @@ protected:
     virtual QSize alertSize() const;
     virtual QSize promptSize() const;
     /// A frame over the window. The content becomes the frame's when it has no owner.
-    ModalFrame* openFrame(ModalFrame::Settings settings);
+    ModalView* openFrame(ModalView::Settings settings);
     /// The OK/Cancel and multi-button alerts are never narrower than this.
     int adjustDialogWidth(int width) const;
     virtual void stageChangedEvent() {}
@@ -120,7 +120,7 @@ private:
     bool _syncNotification = false;
     int _stageWidth = 0;
     int _stageHeight = 0;
-    QPointer<ModalFrame> _passwordFrame;
+    QPointer<ModalView> _passwordFrame;
     FileManagement _files;
     /// Stands for the busy overlay among the back key's handlers.
     QObject _loadingKeys;

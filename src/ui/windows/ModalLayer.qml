@@ -35,7 +35,7 @@ Item {
             const menu = layer._component("../popovers/PopOverEditOptions.qml").createObject(popOver.contentItem);
             menu.objectName = "fileOptions";
             menu.width = 250;
-            menu.height = options.length * menu.buttonsHeight;
+            menu.height = options.length * PopOverEditOptions.BUTTONS_HEIGHT;
             menu.options = options;
             menu.callBack = function (option) {
                 popOver.hidePopOver();

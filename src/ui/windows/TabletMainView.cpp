@@ -95,7 +95,7 @@ void TabletMainView::showDialog(QObject* view, bool disableAnimations)
 void TabletMainView::hideDialog()
 {
     while (!_dialogStack.isEmpty()) {
-        QPointer<ModalFrame> frame = _dialogStack.takeLast();
+        QPointer<ModalView> frame = _dialogStack.takeLast();
         if (frame) {
             frame->closeView();
             return;

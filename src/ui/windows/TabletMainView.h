@@ -53,7 +53,7 @@ private:
 
     AppNavigator* _navigatorPane;
     AppContents* _contentsPane;
-    QList<QPointer<ModalFrame>> _dialogStack;
+    QList<QPointer<ModalView>> _dialogStack;
     bool _popOverOpen = false;
     bool _laidOut = false;
     bool _firstLayoutDone = false;

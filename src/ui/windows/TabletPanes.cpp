@@ -54,7 +54,7 @@ AppContents::AppContents(BackButtonManager& backKeys, QObject* parent)
     _navigatorButton = new BarAction(
         u"navigatorButton"_qs, localized(u"navigatorButton"_qs), u"menu"_qs,
         [this] { onNavigationButtonClicked(_navigatorButton); }, this);
-    _home = new ContentHomeView(_navigatorButton, this);
+    _home = new ContentHomeView(this);
     _navigator->push(new ViewEntry(ViewEntry::Kind::Unwrapped, _home, nullptr), ViewNavigator::Immediate);
 }
 
@@ -122,17 +122,17 @@ void AppContents::pushScreen(ScreenView* screen, bool withBackButton)
     }
     auto* entry = new ViewEntry(ViewEntry::Kind::ItemsViewWrapper, screen, back);
     if (_floating && _navigator->depth() == 1)
-        entry->setNavigatorButton(_navigatorButton);
+        entry->setNavigationButton(_navigatorButton);
     _navigator->push(entry);
 }
 
 void AppContents::setShowFloatingNavigator(bool floating)
 {
     _floating = floating;
-    _home->setPortrait(floating);
-    for (int i = 1; i < _navigator->depth(); ++i) {
-        ViewEntry* entry = _navigator->entryAt(i);
-        entry->setNavigatorButton(floating && i == 1 ? _navigatorButton : nullptr);
+    // The home view and the first screen above it carry the button in portrait.
+    for (int i = 0; i < _navigator->depth(); ++i) {
+        IHasNavigationButton* view = i == 0 ? static_cast<IHasNavigationButton*>(_home) : _navigator->entryAt(i);
+        view->setNavigationButton(floating && i <= 1 ? _navigatorButton : nullptr);
     }
     if (!floating && _ac)
         _ac->eventBus().dispatchEvent(AppEvent::hideNavigationPopOver());

@@ -1,4 +1,4 @@
-#include "ui/dialogs/ModalFrame.h"
+#include "ui/dialogs/ModalView.h"
 
 #include "shell/BackButtonManager.h"
 
@@ -6,7 +6,7 @@
 
 namespace kelvane {
 
-ModalFrame::ModalFrame(Settings settings, BackButtonManager& backKeys, QObject* parent)
+ModalView::ModalView(Settings settings, BackButtonManager& backKeys, QObject* parent)
     : QObject(parent)
     , _settings(std::move(settings))
     , _backKeys(backKeys)
@@ -17,12 +17,12 @@ ModalFrame::ModalFrame(Settings settings, BackButtonManager& backKeys, QObject* 
     _backKeys.addEventListener(this, [] {});
 }
 
-ModalFrame::~ModalFrame()
+ModalView::~ModalView()
 {
     _backKeys.removeEventListener(this);
 }
 
-void ModalFrame::closeView()
+void ModalView::closeView()
 {
     if (_closing)
         return;
@@ -31,13 +31,13 @@ void ModalFrame::closeView()
     Q_EMIT closingChanged();
 }
 
-void ModalFrame::removed()
+void ModalView::removed()
 {
     // After the layout's item, which goes at the next round of the event loop as well.
     QTimer::singleShot(0, this, &QObject::deleteLater);
 }
 
-void ModalFrame::slideInEnded()
+void ModalView::slideInEnded()
 {
     if (!_settings.disableAnimations && !_closing)
         Q_EMIT animationFinished(ANIMATION_FINISHED);

@@ -14,7 +14,7 @@ class BackButtonManager;
 /// One modal dialog frame: it dims the window, holds one content in a panel with a bar (the title, and for a screen
 /// view its first navigation control and its first action control) and keeps the back key from everything beneath
 /// it while it is shown. The layout slides it in and out.
-class ModalFrame : public QObject
+class ModalView : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -40,8 +40,8 @@ public:
         bool disableAnimations = false;
     };
 
-    ModalFrame(Settings settings, BackButtonManager& backKeys, QObject* parent);
-    ~ModalFrame() override;
+    ModalView(Settings settings, BackButtonManager& backKeys, QObject* parent);
+    ~ModalView() override;
 
     QObject* content() const { return _settings.content; }
     QUrl contentUrl() const { return _settings.contentUrl; }
