@@ -33,8 +33,8 @@ public:
     ~NtlmProxy();
     Q_DISABLE_COPY_MOVE(NtlmProxy)
 
-    /// Starts squid on free loopback ports and waits until it takes connections. False, with the reason in
-    /// error(), when it does not.
+    /// Starts squid on free loopback ports, or on the ones of its last start, and waits until it takes connections.
+    /// False, with the reason in error(), when it does not.
     bool start();
     void stop();
 
@@ -44,6 +44,8 @@ public:
     QString error() const { return _error; }
     /// Squid's own log, for a test that failed.
     QString log() const;
+    /// Every request that squid answered so far, each as its method, status and address between blanks.
+    QStringList answered() const;
 
 private:
     QString configuration() const;

@@ -163,5 +163,40 @@ TEST_F(RealNtlm, AWriteAndAnUploadReachThePageOnce)
     }
 }
 
+TEST_F(RealNtlm, AWrongPasswordIsTriedOnce)
+{
+    for (const QString& origin : {_proxy->httpOrigin(), _proxy->httpsOrigin()}) {
+        for (const auto& account : {Account{QStringLiteral("dora"), QStringLiteral("guess"), {}},
+                                    Account{QStringLiteral("dora"), QStringLiteral("guess"), u"TEAM"_qs}}) {
+            const std::string name = (origin + u' ' + account.domain.value_or(QString())).toStdString();
+            const qsizetype before = _proxy->answered().size();
+            const auto outcome = post(origin, account);
+            EXPECT_EQ(outcome->status, 401) << name;
+            // The opening request (or the refused Basic header), the NTLM opening message and the one answer to
+            // its challenge: nothing more that a server could count against the account.
+            EXPECT_LE(_proxy->answered().size() - before, 3) << name << '\n'
+                                                             << _proxy->answered().join(u'\n').toStdString();
+        }
+    }
+}
+
+TEST_F(RealNtlm, SignsInAgainAfterTheServerClosedItsConnections)
+{
+    for (const QString& origin : {_proxy->httpOrigin(), _proxy->httpsOrigin()}) {
+        const Account account{QStringLiteral("emil"), password, u"TEAM"_qs};
+        const std::string name = origin.toStdString();
+        _page->clear();
+        EXPECT_EQ(post(origin, account)->status, 200) << name;
+        // Squid started again closes every connection that the client kept, as a server's keep-alive does.
+        _proxy->stop();
+        ASSERT_TRUE(_proxy->start()) << _proxy->error().toStdString();
+        EXPECT_EQ(post(origin, account)->status, 200) << name;
+        _proxy->stop();
+        ASSERT_TRUE(_proxy->start()) << _proxy->error().toStdString();
+        EXPECT_EQ(post(origin, account, true)->status, 200) << name;
+        EXPECT_EQ(pageReceived(QStringLiteral("POST")), 3) << name;
+    }
+}
+
 } // namespace
 } // namespace kelvane

@@ -22,10 +22,10 @@ constexpr qint64 streamReadBuffer = qint64(1024) * 1024;
 constexpr int maximumRedirects = 10;
 /// The opening request, an NTLM handshake, and Qt's resends after a closed connection fit well within this.
 constexpr int maximumSends = 6;
-/// After the client answered a challenge: the NTLM opening message and the answer to the server's challenge, twice
-/// when the connection closed before the answer. Qt shows neither the server's 401s nor a new connection, so more
-/// sends without an answer mean that the server refuses the handshake.
-constexpr int handshakeSends = 4;
+/// After the client answered a challenge, on one connection: the NTLM opening message and the answer to the server's
+/// challenge. Qt shows none of the server's 401s, so a third send on that connection means that the server refused the
+/// opening message and Qt sends it again; a connection that closed starts a handshake of its own.
+constexpr int handshakeSends = 2;
 /// Where Qt answered from credentials it kept, unseen: the opening request besides.
 constexpr int unseenHandshakeSends = handshakeSends + 1;
 /// A body that goes once signs its connection in first; a second sign-in covers a request that went on another
@@ -206,6 +206,7 @@ void HttpClient::send(const QUrl& url)
     _challenged = false;
     _sends = 0;
     _handshakeSends = 0;
+    _reconnected = false;
     _bytesSent = 0;
     if (basicGoesAhead(url)) {
         const QByteArray pair = (_credentials->user + u':' + _credentials->password).toUtf8();
@@ -271,14 +272,20 @@ void HttpClient::send(const QUrl& url)
         }
     };
     connect(_reply, &QNetworkReply::requestSent, this, [this, countSend] {
-        if (++_handshakeSends > (_challengeAnswered ? handshakeSends : unseenHandshakeSends) && !_done) {
+        if (++_handshakeSends > (_challengeAnswered && !_reconnected ? handshakeSends : unseenHandshakeSends)
+            && !_done) {
             _signInRefused = true;
             _reply->abort();
             return;
         }
         countSend();
     });
-    connect(_reply, &QNetworkReply::socketStartedConnecting, this, countSend);
+    connect(_reply, &QNetworkReply::socketStartedConnecting, this, [this, countSend] {
+        // On a connection of its own the request may go without credentials first, as on the first one.
+        _reconnected = _sends > 0;
+        _handshakeSends = 0;
+        countSend();
+    });
     connect(_reply, &QNetworkReply::finished, this, &HttpClient::onFinished);
     armIdleAlarm();
 }

@@ -141,6 +141,7 @@ private:
     bool _signingIn = false;
     bool _signedIn = false;
     bool _signInRefused = false;
+    bool _reconnected = false;
     bool _timedOut = false;
     bool _resentTooOften = false;
     bool _done = false;
