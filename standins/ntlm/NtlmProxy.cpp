@@ -116,6 +116,8 @@ QString NtlmProxy::configuration() const
                            "auth_param ntlm program %1 --helper-protocol=squid-2.5-ntlmssp\n"
                            "auth_param ntlm children 4 startup=2\n")
                 .arg(helper);
+    if (_options.closesConnections)
+        text += QStringLiteral("client_persistent_connections off\n");
     text += QStringLiteral("acl signedIn proxy_auth REQUIRED\n"
                            "http_access allow signedIn\n"
                            "http_access deny all\n"

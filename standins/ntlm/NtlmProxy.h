@@ -24,6 +24,9 @@ public:
         /// PEM texts; an https port besides the http one when both are given.
         QByteArray certificatePem;
         QByteArray privateKeyPem;
+        /// Whether squid closes each connection after its answer, as a server whose connections go idle between two
+        /// requests; the handshake of a sign-in stays on its connection.
+        bool closesConnections = false;
     };
 
     /// The programs that are not installed, of squid and ntlm_auth.

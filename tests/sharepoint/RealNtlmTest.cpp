@@ -198,5 +198,32 @@ TEST_F(RealNtlm, SignsInAgainAfterTheServerClosedItsConnections)
     }
 }
 
+TEST_F(RealNtlm, AWriteOnConnectionsThatCloseAfterEachAnswerNeverGoesTwice)
+{
+    NtlmProxy closing(NtlmProxy::Options{.password = password,
+                                         .pagePort = _page->port(),
+                                         .certificatePem = _certificate.certificatePem,
+                                         .privateKeyPem = _certificate.privateKeyPem,
+                                         .closesConnections = true});
+    ASSERT_TRUE(closing.start()) << closing.error().toStdString();
+    for (const QString& origin : {closing.httpOrigin(), closing.httpsOrigin()}) {
+        const std::string name = origin.toStdString();
+        const Account account{QStringLiteral("fern"), password, u"TEAM"_qs};
+        _page->clear();
+        // A read answers its challenge on the connection that it went on.
+        EXPECT_EQ(post(origin, account)->status, 200) << name;
+        EXPECT_EQ(pageReceived(QStringLiteral("POST")), 1) << name;
+        // A write cannot follow its sign-in on the connection signed in: it is refused, and never taken twice. Its
+        // two sign-ins cost no more than a few requests.
+        _page->clear();
+        const qsizetype before = closing.answered().size();
+        const auto written = post(origin, account, true);
+        EXPECT_LE(pageReceived(QStringLiteral("POST")), 1) << name;
+        EXPECT_EQ(written->status == 200, pageReceived(QStringLiteral("POST")) == 1) << name << written->status;
+        EXPECT_LE(closing.answered().size() - before, 8) << name << '\n'
+                                                         << closing.answered().join(u'\n').toStdString();
+    }
+}
+
 } // namespace
 } // namespace kelvane
