@@ -195,6 +195,24 @@ TEST_F(RealNtlm, SignsInAgainAfterTheServerClosedItsConnections)
         ASSERT_TRUE(_proxy->start()) << _proxy->error().toStdString();
         EXPECT_EQ(post(origin, account, true)->status, 200) << name;
         EXPECT_EQ(pageReceived(QStringLiteral("POST")), 3) << name;
+
+        // An upload on a cold connection: its body goes once, after the connection signed in.
+        _proxy->stop();
+        ASSERT_TRUE(_proxy->start()) << _proxy->error().toStdString();
+        const qsizetype before = _proxy->answered().size();
+        QFile file(scope.path(QStringLiteral("cold.bin")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(512 * 1024, 'c'));
+        file.close();
+        auto* client = new HttpClient;
+        client->setCredentials(HttpSessions::hostKey(origin), account.domain, account.user, account.password);
+        const auto uploaded = listen(*client);
+        client->upload(file.fileName(), origin + QStringLiteral("/sites/team/Shared%20Documents/cold.bin"));
+        ASSERT_TRUE(waitUntil([&] { return uploaded->ended(); })) << name;
+        EXPECT_EQ(uploaded->status, 200) << name;
+        const auto puts = std::ranges::count_if(_proxy->answered().sliced(before),
+                                                [](const QString& line) { return line.startsWith(u"PUT "); });
+        EXPECT_EQ(puts, 1) << name << '\n' << _proxy->answered().join(u'\n').toStdString();
     }
 }
 
@@ -222,6 +240,17 @@ TEST_F(RealNtlm, AWriteOnConnectionsThatCloseAfterEachAnswerNeverGoesTwice)
         EXPECT_EQ(written->status == 200, pageReceived(QStringLiteral("POST")) == 1) << name << written->status;
         EXPECT_LE(closing.answered().size() - before, 8) << name << '\n'
                                                          << closing.answered().join(u'\n').toStdString();
+    }
+}
+
+TEST_F(RealNtlm, ASecondAccountOnTheHostIsNotServedOnTheFirstOnesConnection)
+{
+    for (const QString& origin : {_proxy->httpOrigin(), _proxy->httpsOrigin()}) {
+        const std::string name = origin.toStdString();
+        EXPECT_EQ(post(origin, {QStringLiteral("gina"), password, u"TEAM"_qs})->status, 200) << name;
+        EXPECT_EQ(post(origin, {QStringLiteral("hugo"), QStringLiteral("guess"), u"TEAM"_qs})->status, 401) << name;
+        EXPECT_EQ(post(origin, {QStringLiteral("gina"), QStringLiteral("guess"), {}})->status, 401) << name;
+        EXPECT_EQ(post(origin, {QStringLiteral("gina"), password, u"TEAM"_qs}, true)->status, 200) << name;
     }
 }
 
