@@ -172,9 +172,10 @@ TEST_F(HttpClientTest, ARefusedNtlmOpeningMessageEndsInTheServers401)
         const auto outcome = postGetWeb(annasCredentials(), QStringLiteral("TEAM"));
         EXPECT_EQ(outcome->types, std::vector{HttpClientEvent::COMPLETE}) << attempt;
         EXPECT_EQ(outcome->status, 401) << attempt;
-        // The opening request, the refused opening message, and the one that Qt sends again on the same connection
-        // in place of an answer to a challenge, which tells the refusal: never a storm of sign-in attempts.
-        EXPECT_LE(requests(QStringLiteral("GetWeb")).size(), 4u) << attempt;
+        // The opening request, the refused opening message, the one that Qt sends again on the same connection in
+        // place of an answer to a challenge, which tells the refusal, and one more that Qt's network thread may send
+        // before the stop reaches it: never a storm of sign-in attempts.
+        EXPECT_LE(requests(QStringLiteral("GetWeb")).size(), 5u) << attempt;
     }
 }
 

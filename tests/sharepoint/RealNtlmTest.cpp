@@ -76,6 +76,22 @@ protected:
         return outcome;
     }
 
+    /// Uploads the content as the named document with the account's credentials, and waits for the end.
+    std::shared_ptr<HttpOutcome> upload(const QString& origin, const Account& account, const QString& name,
+                                        const QByteArray& content)
+    {
+        QFile file(scope.path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        auto* client = new HttpClient;
+        client->setCredentials(HttpSessions::hostKey(origin), account.domain, account.user, account.password);
+        auto outcome = listen(*client);
+        client->upload(file.fileName(), origin + QStringLiteral("/sites/team/Shared%20Documents/") + name);
+        EXPECT_TRUE(waitUntil([&] { return outcome->ended(); }));
+        return outcome;
+    }
+
     static qsizetype pageReceived(const QString& method)
     {
         return std::ranges::count(_page->received(), method, &PageServer::Received::method);
@@ -140,16 +156,7 @@ TEST_F(RealNtlm, AWriteAndAnUploadReachThePageOnce)
             EXPECT_EQ(post(origin, account, true)->status, 200) << name;
 
             const QByteArray content(3 * 1024 * 1024, 'u');
-            QFile file(scope.path(QStringLiteral("upload.bin")));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(content);
-            file.close();
-            auto* client = new HttpClient;
-            client->setCredentials(HttpSessions::hostKey(origin), account.domain, account.user, account.password);
-            const auto uploaded = listen(*client);
-            client->upload(file.fileName(), origin + QStringLiteral("/sites/team/Shared%20Documents/upload.bin"));
-            ASSERT_TRUE(waitUntil([&] { return uploaded->ended(); })) << name;
-            EXPECT_EQ(uploaded->status, 200) << name;
+            EXPECT_EQ(upload(origin, account, QStringLiteral("upload.bin"), content)->status, 200) << name;
 
             std::vector<PageServer::Received> bodies;
             for (const auto& received : _page->received())
@@ -200,16 +207,8 @@ TEST_F(RealNtlm, SignsInAgainAfterTheServerClosedItsConnections)
         _proxy->stop();
         ASSERT_TRUE(_proxy->start()) << _proxy->error().toStdString();
         const qsizetype before = _proxy->answered().size();
-        QFile file(scope.path(QStringLiteral("cold.bin")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(512 * 1024, 'c'));
-        file.close();
-        auto* client = new HttpClient;
-        client->setCredentials(HttpSessions::hostKey(origin), account.domain, account.user, account.password);
-        const auto uploaded = listen(*client);
-        client->upload(file.fileName(), origin + QStringLiteral("/sites/team/Shared%20Documents/cold.bin"));
-        ASSERT_TRUE(waitUntil([&] { return uploaded->ended(); })) << name;
-        EXPECT_EQ(uploaded->status, 200) << name;
+        EXPECT_EQ(upload(origin, account, QStringLiteral("cold.bin"), QByteArray(512 * 1024, 'c'))->status, 200)
+            << name;
         const auto puts = std::ranges::count_if(_proxy->answered().sliced(before),
                                                 [](const QString& line) { return line.startsWith(u"PUT "); });
         EXPECT_EQ(puts, 1) << name << '\n' << _proxy->answered().join(u'\n').toStdString();

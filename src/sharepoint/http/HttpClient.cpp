@@ -26,8 +26,9 @@ constexpr int maximumSends = 6;
 /// challenge. Qt shows none of the server's 401s, so a third send on that connection means that the server refused the
 /// opening message and Qt sends it again; a connection that closed starts a handshake of its own.
 constexpr int handshakeSends = 2;
-/// Where Qt answered from credentials it kept, unseen: the opening request besides.
-constexpr int unseenHandshakeSends = handshakeSends + 1;
+/// Where Qt answered from credentials it kept, unseen, or on a connection after the first: the opening request, and
+/// the handshake twice when the connection closed before its answer.
+constexpr int unseenHandshakeSends = 5;
 /// A body that goes once signs its connection in first; a second sign-in covers a request that went on another
 /// connection than the one signed in.
 constexpr int maximumSignIns = 2;
@@ -396,6 +397,10 @@ void HttpClient::onFinished()
     // Qt answered the server's 401s itself, unseen, until it was stopped; or the request was challenged again after
     // its connection signed in.
     if (_signInRefused || (_challenged && _signIns >= maximumSignIns)) {
+        // Credentials that Qt kept would answer the next request's challenge unseen, with more sends to tell the
+        // refusal: the next request is challenged as the first was.
+        if (_signInRefused)
+            managerFor(_reply->url()).clearAccessCache();
         _status = 401;
         finish(HttpClientEvent::complete(_status, answered ? _reply->readAll() : QByteArray()));
         return;
