@@ -61,8 +61,8 @@ public:
                                const KelvaneAttachmentPtr& attachment = {}, bool isThumbnail = false,
                                bool withBigSize = false, DataManagerContextPtr context = {}) override;
 
-    void addItem(const KelvaneItemPtr& newItem, const Attributes& newAttributes, Callback<> success,
-                 ErrorCallback error, const KelvaneItemPtr& folder = {}, DataManagerContextPtr context = {}) override;
+    void addItem(const KelvaneItemPtr& newItem, Attributes& newAttributes, Callback<> success, ErrorCallback error,
+                 const KelvaneItemPtr& folder = {}, DataManagerContextPtr context = {}) override;
     void updateItem(const KelvaneItemPtr& item, const Attributes& newAttributes, const KelvaneItemPtr& folder,
                     Callback<> success, ErrorCallback error, DataManagerContextPtr context = {}) override;
     void deleteItem(const KelvaneItemPtr& item, Callback<> success, ErrorCallback error,

@@ -3,6 +3,7 @@
 #include "data/documents/CacheFiles.h"
 #include "data/documents/FileCopy.h"
 #include "data/sync/SyncManager.h"
+#include "domain/util/PathEncoding.h"
 #include "domain/util/Utilities.h"
 #include "sharepoint/soap/SharePointService.h"
 
@@ -26,8 +27,8 @@ std::optional<QString> downloadUrl(const KelvaneItem& item, const KelvaneAttachm
         return item.getThumbnailUrl(false, withBigSize);
     if (const auto list = item.list(); list && list->isLibrary())
         return item.getDocumentUrl();
-    if (attachment)
-        return attachment->url();
+    if (attachment && attachment->url())
+        return PathEncoding::sendableAddress(*attachment->url());
     return std::nullopt;
 }
 

@@ -6,8 +6,11 @@ namespace kelvane {
 
 std::shared_ptr<DataManagerError> DataManagerError::Factory(const std::exception& failure)
 {
-    if (const auto* remote = dynamic_cast<const RemoteServiceError*>(&failure))
-        return std::make_shared<DataManagerError>(remote->errorID, remote->message, remote->errorDetails);
+    if (const auto* remote = dynamic_cast<const RemoteServiceError*>(&failure)) {
+        auto error = std::make_shared<DataManagerError>(remote->errorID, remote->message, remote->errorDetails);
+        error->partlySaved = remote->changedItemId.has_value();
+        return error;
+    }
     // The store's errors carry the SQL engine's result code and message as their own.
     if (const auto* error = dynamic_cast<const ErrorBase*>(&failure))
         return std::make_shared<DataManagerError>(error->errorID, error->message, error->clone());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/errors/ErrorBase.h"
+#include "domain/records/KelvaneItem.h"
 
 #include <exception>
 #include <memory>
@@ -22,6 +23,11 @@ public:
     using ErrorBase::ErrorBase;
 
     QString name() const override { return QStringLiteral("DataManagerError"); }
+
+    /// The write changed the server before it failed: part of it is saved, and it is no plain failure.
+    bool partlySaved = false;
+    /// The item as the server holds it after such a write, when it could be read back.
+    KelvaneItemPtr savedItem;
     std::shared_ptr<const ErrorBase> clone() const override { return std::make_shared<DataManagerError>(*this); }
 
     /// The error of a failure that the server client, the store or anything else reported. A server error hands on

@@ -26,6 +26,27 @@ ServiceError serviceError(DataManager* owner, ErrorCallback error)
     });
 }
 
+/// As `serviceError`, for a save: when the server took part of it, the error carries the item as the server now
+/// holds it, read back by its id, so that nobody takes the save for one that changed nothing.
+ServiceError saveError(DataManager* owner, const KelvaneListPtr& list, ErrorCallback error)
+{
+    return ownedBy(owner, [owner, list, error = std::move(error)](const RemoteServiceError& failure) {
+        const std::shared_ptr<DataManagerError> converted = DataManagerError::Factory(failure);
+        if (!failure.changedItemId || failure.changedItemId->isEmpty()) {
+            error(*converted);
+            return;
+        }
+        SharePointService::getInstance().getItem(
+            *failure.changedItemId, list,
+            ownedBy(owner,
+                    [converted, error](const KelvaneItemPtr& saved) {
+                        converted->savedItem = saved;
+                        error(*converted);
+                    }),
+            ownedBy(owner, [converted, error](const RemoteServiceError&) { error(*converted); }));
+    });
+}
+
 void refuse(const ErrorCallback& error, const ErrorBase& refusal)
 {
     error(*DataManagerError::Factory(refusal));
@@ -45,7 +66,7 @@ void changeApprovalStatus(DataManager* owner, const KelvaneItemPtr& item, ShareP
 
 } // namespace
 
-void DataManager::addItem(const KelvaneItemPtr& newItem, const Attributes& newAttributes, Callback<> success,
+void DataManager::addItem(const KelvaneItemPtr& newItem, Attributes& newAttributes, Callback<> success,
                           ErrorCallback error, const KelvaneItemPtr& folder, DataManagerContextPtr context)
 {
     SyncManager::getInstance().stop();
@@ -58,11 +79,12 @@ void DataManager::addItem(const KelvaneItemPtr& newItem, const Attributes& newAt
             return refuse(error, *refusal);
         const auto values = std::make_shared<Attributes>(newAttributes);
         prepareOfflineNewItem(*newItem, values, folder);
+        newAttributes = *values;
         writeToOfflineQueue(newItem, values, success, error, context);
         return;
     }
     SharePointService::getInstance().addItem(newItem, toItemValues(newAttributes), ownedBy(this, success),
-                                             serviceError(this, error), folder, context);
+                                             saveError(this, newItem->list(), error), folder, context);
 }
 
 void DataManager::updateItem(const KelvaneItemPtr& item, const Attributes& newAttributes, const KelvaneItemPtr& folder,
@@ -82,7 +104,7 @@ void DataManager::updateItem(const KelvaneItemPtr& item, const Attributes& newAt
         return;
     }
     SharePointService::getInstance().updateItem(item, toItemValues(newAttributes), ownedBy(this, success),
-                                                serviceError(this, error), context);
+                                                saveError(this, item->list(), error), context);
 }
 
 void DataManager::deleteItem(const KelvaneItemPtr& item, Callback<> success, ErrorCallback error,

@@ -75,7 +75,9 @@ public:
                                        const KelvaneAttachmentPtr& attachment = {}, bool isThumbnail = false,
                                        bool withBigSize = false, DataManagerContextPtr context = {}) = 0;
 
-    virtual void addItem(const KelvaneItemPtr& newItem, const Attributes& newAttributes, Callback<> success,
+    /// Queued offline, the item and the caller's map both get the content type ("ows_ContentType" and
+    /// "ows_ContentTypeId") that the queued change carries.
+    virtual void addItem(const KelvaneItemPtr& newItem, Attributes& newAttributes, Callback<> success,
                          ErrorCallback error, const KelvaneItemPtr& folder = {},
                          DataManagerContextPtr context = {}) = 0;
     /// Note that the folder comes before the callbacks here.

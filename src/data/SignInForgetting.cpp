@@ -5,11 +5,6 @@
 #include "sharepoint/soap/SharePointService.h"
 #include "sharepoint/soap/SoapCore.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
-#include <QUrl>
-
 namespace kelvane::datamanager {
 
 void forgetSignIn(const KelvaneSite& site)
@@ -22,11 +17,7 @@ void forgetSignIn(const KelvaneSite& site)
     if (site.authMethod == ServiceAuthenticationMethodEnum::Office365)
         HttpClient::associateCookie(url, std::nullopt);
 
-    // Every manager shares one cookie store; any of them reaches it.
-    auto& sessions = HttpSessions::instance();
-    if (auto* jar = sessions.manager(HttpSessions::hostKey(url), QString()).cookieJar())
-        for (const QNetworkCookie& cookie : jar->cookiesForUrl(QUrl(url)))
-            jar->deleteCookie(cookie);
+    HttpSessions::instance().forgetCookies(url);
 }
 
 } // namespace kelvane::datamanager

@@ -10,6 +10,7 @@
 #include "shell/IMainWindow.h"
 #include "shell/files/FilesController.h"
 #include "shell/files/SystemLinks.h"
+#include "shell/host/Android.h"
 
 #include <QDir>
 
@@ -35,10 +36,15 @@ void AppController::registerFileFlows()
     handleEvent(AppEvent::SHOW_LOCAL_FILES_DIALOG,
                 [this](const auto& p) { showFilePicker(p, _dm.getLocalFileItems(), localized(u"localFiles"_qs)); });
     handleEvent(AppEvent::SHOW_FILE_CHOOSER, [this](const auto& p) {
+        // Only what a person put there: no folders, no hidden files, and not the host's port file.
         const QDir shared(SharedFiles::folder());
-        const QFileInfoList files = shared.exists()
-            ? shared.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted)
-            : QFileInfoList();
+        QFileInfoList files;
+        if (shared.exists()) {
+            for (const QFileInfo& file : shared.entryInfoList(QDir::Files, QDir::Unsorted)) {
+                if (file.absoluteFilePath() != QFileInfo(Android::portFilePath()).absoluteFilePath())
+                    files.append(file);
+            }
+        }
         showFilePicker(p, files, localized(u"sdCard"_qs));
     });
 }

@@ -84,7 +84,7 @@ public:
     KelvaneWebPtr getWeb(const KelvaneWebPtr& parentWeb, int rowId, const std::optional<QString>& url = std::nullopt,
                          IDataAdapterContext* context = nullptr);
     /// Keeps the stored row id, order and favourite flag of the same web; a new web gets a row id. A web with the
-    /// address of another stored web takes that one's place.
+    /// address of another stored web of its site takes that one's place.
     void saveWeb(KelvaneWeb& web, IDataAdapterContext* context = nullptr);
     /// Writes the order and favourite flag; a web without a row id is saved first and keeps its favourite flag.
     void saveWebSettings(KelvaneWeb& web, IDataAdapterContext* context = nullptr);
@@ -101,7 +101,7 @@ public:
     /// settings back with saveListSettings, at a fraction of getList's cost.
     KelvaneListPtr getListSettings(const KelvaneWebPtr& web, const QString& name);
     /// A stored list keeps its stored definition unless this one is fully loaded; a new list gets a row id and a
-    /// settings row. A list with the name of another stored list takes that one's place.
+    /// settings row. A list with the name of another stored list of its site takes that one's place.
     void saveList(KelvaneList& list, IDataAdapterContext* context = nullptr);
     /// Also clears the download marks of the list's items unless it is synchronised in the background.
     void saveListSettings(const KelvaneList& list, IDataAdapterContext* context = nullptr);
@@ -154,21 +154,22 @@ public:
                              IDataAdapterContext* context = nullptr);
     void deleteGroup(const KelvaneGroup& group, IDataAdapterContext* context = nullptr);
 
-    // The offline queue: one entry per item, guarded by its attempt counter.
+    // The offline queue: one entry per item of a site, guarded by its attempt counter. The list names the site.
 
     /// Replaces the item's entry. A new item gets the unique id "+" and a new identifier; an update or delete of an
     /// item that the store does not hold throws ErrorBase ItemNotSynchronized and writes nothing. Stamps the time.
     void saveItemUpdate(KelvaneItem& item, const AttributesPtr& attributes, IDataAdapterContext* context = nullptr);
     /// Oldest first; at the same time new items, then deletes, then updates.
     KelvaneItems getPendingUpdatesForList(const KelvaneListPtr& list);
-    /// By the exact unique id, under any list.
+    /// By the exact unique id, under any list of the list's site.
     KelvaneItemPtr getPendingUpdate(const KelvaneListPtr& list, const QString& uniqueId);
     /// True when the entry of the exact unique id had that attempt and is gone.
-    bool deleteItemUpdate(const QString& uniqueId, int updateAttempt);
+    bool deleteItemUpdate(const KelvaneListPtr& list, const QString& uniqueId, int updateAttempt);
     /// True when the entry of the unique id, in any case, had the old attempt and changed. A null message keeps the
-    /// stored one; a new attempt of -1 keeps the stored one.
-    bool updatePendingItemState(const QString& uniqueId, int oldUpdateAttempt, UpdateStateEnum updateState,
-                                const std::optional<QString>& updateMessage = std::nullopt, int newUpdateAttempt = -1);
+    /// stored one; a new attempt of -1 keeps the stored one. A change token is kept only by an entry without one.
+    bool updatePendingItemState(const KelvaneListPtr& list, const QString& uniqueId, int oldUpdateAttempt,
+                                UpdateStateEnum updateState, const std::optional<QString>& updateMessage = std::nullopt,
+                                int newUpdateAttempt = -1, const std::optional<QString>& changeToken = std::nullopt);
 
 private:
     friend class ApplicationScope;

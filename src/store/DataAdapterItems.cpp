@@ -118,7 +118,8 @@ void DataAdapter::saveItemUpdate(KelvaneItem& item, const AttributesPtr& attribu
 {
     if (!item.uniqueId || item.uniqueId->isEmpty()) {
         item.uniqueId = u'+' + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    } else if (item.updateCommand != UpdateCommandEnum::NEW_ITEM && !_items->exists(*item.uniqueId)) {
+    } else if (item.updateCommand != UpdateCommandEnum::NEW_ITEM
+               && !(item.list() && _items->exists(*item.list(), *item.uniqueId))) {
         throw ErrorBase(ErrorCodeEnum::ItemNotSynchronized,
                         u"Item has not been synchronized. It can't be edited offline"_s);
     }
@@ -136,15 +137,17 @@ KelvaneItemPtr DataAdapter::getPendingUpdate(const KelvaneListPtr& list, const Q
     return _updates->find(list, uniqueId);
 }
 
-bool DataAdapter::deleteItemUpdate(const QString& uniqueId, int updateAttempt)
+bool DataAdapter::deleteItemUpdate(const KelvaneListPtr& list, const QString& uniqueId, int updateAttempt)
 {
-    return _updates->remove(uniqueId, updateAttempt);
+    return _updates->remove(list, uniqueId, updateAttempt);
 }
 
-bool DataAdapter::updatePendingItemState(const QString& uniqueId, int oldUpdateAttempt, UpdateStateEnum updateState,
-                                         const std::optional<QString>& updateMessage, int newUpdateAttempt)
+bool DataAdapter::updatePendingItemState(const KelvaneListPtr& list, const QString& uniqueId, int oldUpdateAttempt,
+                                         UpdateStateEnum updateState, const std::optional<QString>& updateMessage,
+                                         int newUpdateAttempt, const std::optional<QString>& changeToken)
 {
-    return _updates->updateState(uniqueId, oldUpdateAttempt, updateState, updateMessage, newUpdateAttempt);
+    return _updates->updateState(list, uniqueId, oldUpdateAttempt, updateState, updateMessage, newUpdateAttempt,
+                                 changeToken);
 }
 
 } // namespace kelvane

@@ -1,5 +1,6 @@
 #include "demo/DemoFiles.h"
 #include "demo/DemoParts.h"
+#include "demo/DemoSite.h"
 
 namespace kelvane::standin::demo {
 namespace {
@@ -28,6 +29,13 @@ void addDocuments(DemoWriter& writer, WebModel& web)
     writer.folder(library, QStringLiteral("Ångström Notes"));
     writer.document(library, QStringLiteral("Ångström Notes/Résumé des idées.txt"),
                     QStringLiteral("Idées pour l’an prochain : café, vélo, 日本語のメモ.\n").toUtf8());
+    // Names as servers take them: characters that mean something in an address, and one of 128 Cyrillic letters,
+    // 256 bytes, more than a file name on a disk can hold.
+    writer.document(library, QStringLiteral("Notes #2.txt"),
+                    QByteArrayLiteral("Second notes: the hash is part of the name.\n"));
+    writer.document(library, QStringLiteral("100% R&D + Q&A; Anna's ~draft.txt"),
+                    QByteArrayLiteral("Percent, ampersand, plus, semicolon, apostrophe and tilde.\n"));
+    writer.document(library, longCyrillicName(), QStringLiteral("Отчёт о проделанной работе.\n").toUtf8());
 }
 
 void addPictures(DemoWriter& writer, WebModel& web)
@@ -89,6 +97,15 @@ void addWiki(DemoWriter& writer, WebModel& web)
 }
 
 } // namespace
+
+QString longCyrillicName()
+{
+    const QString words = QStringLiteral("ОтчётОРаботеКомандыЗаПервыйКварталСПланамиНаСледующий");
+    QString name;
+    while (name.size() < 128)
+        name += words;
+    return name.left(128);
+}
 
 void addLibraries(DemoWriter& writer, WebModel& web)
 {

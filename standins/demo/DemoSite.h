@@ -13,6 +13,9 @@ struct DemoOptions
 /// The path of the demo's site collection below the server's root.
 inline const QString teamSitePath = QStringLiteral("sites/team");
 
+/// The name of a document of "Shared Documents": 128 Cyrillic letters, 256 bytes in UTF-8.
+QString longCyrillicName();
+
 /// A team's site: sub-sites, libraries with folders and files, pictures, a wiki, tasks, contacts, a calendar,
 /// a discussion board, a blog, links, an external list, a moderated list, a list with every field type,
 /// a list of several pages, and names with blanks and letters from many scripts.

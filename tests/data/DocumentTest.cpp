@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -108,6 +110,37 @@ TEST_F(DocumentTest, ADownloadedDocumentOpensFromTheCacheAtOnce)
     EXPECT_EQ(**second->result, path);
     drainEvents();
     EXPECT_EQ(requestsTo(u"Budget 2014.csv"_s, u"GET"_s), fetched);
+}
+
+// "#" ends a raw path, and 128 Cyrillic letters fill more than a file name on the disk holds.
+TEST_F(DocumentTest, NamesOfEveryKindArriveWholeAndAreFoundAgain)
+{
+    for (const QString& name :
+         {u"Notes #2.txt"_s, u"100% R&D + Q&A; Anna's ~draft.txt"_s, standin::demo::longCyrillicName()}) {
+        SCOPED_TRACE(name.toStdString());
+        const auto item = document(name);
+        ASSERT_TRUE(item);
+        QByteArray expected;
+        onServer(name, [&](standin::ItemRecord& record) { expected = record.content; });
+        ASSERT_FALSE(expected.isEmpty());
+
+        const auto fetched = download(item);
+        wait(*fetched);
+        ASSERT_FALSE(fetched->error) << fetched->error->toString().toStdString();
+        const QString path = **fetched->result;
+        EXPECT_EQ(contentOf(path), expected);
+        const QString fileName = QFileInfo(path).fileName();
+        EXPECT_LE(fileName.toUtf8().size(), 255);
+        if (name.toUtf8().size() <= 255) {
+            EXPECT_EQ(fileName, Utilities::safePathComponent(name));
+        }
+        EXPECT_EQ(QDir(item->getLocalFolderPath()).entryList(QDir::Files | QDir::Hidden), QStringList{fileName})
+            << "no temporary file is left";
+
+        const auto again = download(item);
+        EXPECT_EQ(again->beforeReturn, 1) << "from the cache";
+        EXPECT_EQ(**again->result, path);
+    }
 }
 
 TEST_F(DocumentTest, ANewVersionReplacesTheCopyOfTheOldOne)
@@ -285,6 +318,38 @@ TEST(DocumentNameTest, ACachedFileIsOneDecodedNameInsideItsFolder)
     };
     for (const auto& [url, name] : cases)
         EXPECT_EQ(datamanager::cachedFileName(QString::fromLatin1(url)), name) << url;
+}
+
+TEST(DocumentNameTest, ANameTooLongForTheDiskIsShortenedAndStillItsOwn)
+{
+    const auto address = [](const QString& name) {
+        return u"http://host/sites/team/Lib/"_s + QString::fromLatin1(QUrl::toPercentEncoding(name));
+    };
+    const QString cyrillic = standin::demo::longCyrillicName();
+    const QString names[] = {
+        cyrillic,
+        cyrillic.left(127),
+        QString(250, u'a') + u".txt"_s,
+        QString(250, u'a') + u"b.txt"_s,
+        QString(300, u'a') + u".txt"_s,
+        QString(300, u'a') + u".docx"_s,
+        QString(100, u'%') + u".txt"_s,
+        QString(200, QChar(0x65E5)) + u".pdf"_s,
+    };
+    QSet<QString> seen;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.left(20).toStdString());
+        const QString cached = datamanager::cachedFileName(address(name));
+        EXPECT_LE(cached.toUtf8().size(), 255);
+        EXPECT_EQ(datamanager::cachedFileName(address(name)), cached) << "found again under the same name";
+        EXPECT_FALSE(seen.contains(cached)) << "no other document's name";
+        seen.insert(cached);
+        if (name.toUtf8().size() <= 255 && !name.contains(u'%')) {
+            EXPECT_EQ(cached, name) << "a name that fits stays as it is";
+        } else if (name.contains(u'.')) {
+            EXPECT_TRUE(cached.endsWith(name.mid(name.lastIndexOf(u'.')))) << "the extension stays";
+        }
+    }
 }
 
 } // namespace

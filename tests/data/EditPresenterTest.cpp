@@ -10,6 +10,10 @@
 #include "support/Printers.h"
 #include "support/Waiting.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -297,6 +301,51 @@ TEST_F(EditPresenterTest, ARefusedSaveKeepsTheFormWithWhatWasTyped)
     EXPECT_TRUE(screen.editing);
     EXPECT_EQ(screen.row(u"Text"_s).editor->value, QVariant(u"Not allowed"_s));
     EXPECT_EQ(attributeText(presenter->item()->attributes, u"ows_Text"_s), u"Not allowed"_s);
+}
+
+// The fields reach the server before the attachments: when an attachment then fails, the save is no plain failure.
+TEST_F(EditPresenterTest, ASaveThatChangedTheServerSaysWhatWasSavedAndShowsTheServersItem)
+{
+    struct Case
+    {
+        const char* name;
+        bool newItem;
+        bool fileThere;
+    };
+    for (const Case& c : {Case{"an unreadable file", false, false}, Case{"a refused upload", true, true}}) {
+        SCOPED_TRACE(c.name);
+        alerts.clear();
+        wentBack = 0;
+        const QString title = u"Saved in part: "_s + QString::fromLatin1(c.name);
+        const QString file = scope.path(u"files/"_s + QString::fromLatin1(c.name) + u".txt"_s);
+        if (c.fileThere) {
+            QDir().mkpath(QFileInfo(file).absolutePath());
+            QFile written(file);
+            ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+            written.write("attachment");
+            server->faults().add({.kind = standin::FaultKind::Status, .operation = u"AddAttachment"_s});
+        }
+        const KelvaneItemPtr stored = c.newItem ? newItem(fieldTypes) : serverItem(fieldTypes, u"Every value set"_s);
+        ASSERT_TRUE(stored);
+        const auto presenter = open(c.newItem ? stored : stored->cloneForEdit(), c.newItem);
+        screen.type(u"Title"_s, title);
+        presenter->fileChosen(QFileInfo(file).fileName(), file);
+        presenter->onSaveClicked();
+        ASSERT_TRUE(waitUntil([&] { return !alerts.isEmpty() || wentBack != 0; }));
+
+        EXPECT_EQ(serverValue(u"All Field Types"_s, title, u"Title"_s), title) << "the fields are on the server";
+        ASSERT_EQ(alerts.size(), 1);
+        EXPECT_TRUE(alerts.first().startsWith(localized(u"saveError.partial.title"_s) + u'|'));
+        EXPECT_TRUE(alerts.first().contains(localized(u"saveError.partial.item"_s, {u""_s}).left(30)))
+            << alerts.first();
+        EXPECT_FALSE(screen.editing) << "the form is left";
+        EXPECT_FALSE(presenter->editMode());
+        EXPECT_EQ(screen.displayRows[u"Title"_s], title) << "the item as the server holds it";
+        ASSERT_TRUE(presenter->item()->ID);
+        EXPECT_EQ(wentBack, 0);
+        presenter->onBackButtonClicked();
+        EXPECT_EQ(wentBack, 2) << "the items below show the change";
+    }
 }
 
 TEST_F(EditPresenterTest, AttachmentsToAddAndToDelete)

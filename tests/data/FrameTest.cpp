@@ -116,13 +116,13 @@ TEST_F(FrameTest, ANewAddressSignsInAgainWithForms)
     site->authMethod = ServiceAuthenticationMethodEnum::FormBase;
     ASSERT_EQ(dataManager->updateSite(site), nullptr);
     auto& sessions = SharePointService::getInstance().core().sessions();
-    sessions.setState(*site->url, SiteSessionManager::STATE_ACTIVE);
+    const QString oldKey = SiteSessionManager::keyOf(*site);
+    sessions.setState(oldKey, SiteSessionManager::STATE_ACTIVE);
 
-    const QString oldUrl = *site->url;
-    site->url = oldUrl + u"/projects"_s;
+    site->url = *site->url + u"/projects"_s;
     ASSERT_EQ(dataManager->updateSite(site), nullptr);
 
-    EXPECT_FALSE(sessions.isActive(oldUrl));
+    EXPECT_FALSE(sessions.isActive(oldKey));
 }
 
 TEST_F(FrameTest, DeletingASiteRemovesItsRowsThenItsDownloads)

@@ -233,7 +233,7 @@ TEST_F(OfflineBackendTest, ListsKeptOfflineAreThereWithTheirDocumentsWhenTheServ
         ASSERT_TRUE(path.result && *path.result);
         EXPECT_GT(QFileInfo(**path.result).size(), 0);
     }
-    EXPECT_EQ(files, 8);
+    EXPECT_EQ(files, 11);
     EXPECT_TRUE(titled(documents, u"Résumé des idées.txt"_s) || titled(documents, u"Résumé des idées"_s))
         << titles(documents).join(u", "_s).toStdString();
 }
@@ -276,7 +276,8 @@ TEST_F(OfflineBackendTest, ChangesQueuedWhileTheServerIsGoneReachItWhenItIsBack)
     queue([&](auto context, auto done, auto failed) {
         auto created = std::make_shared<KelvaneItem>(std::make_shared<Attributes>(), list);
         created->contentTypeId = list->contentTypes->first()->ID;
-        dataManager->addItem(created, {{u"ows_Title"_s, u"Written on the train"_s}}, done, failed, {}, context);
+        Attributes values{{u"ows_Title"_s, u"Written on the train"_s}};
+        dataManager->addItem(created, values, done, failed, {}, context);
     });
     queue([&](auto context, auto done, auto failed) { dataManager->deleteItem(item(9), done, failed, context); });
     queue([&](auto context, auto done, auto failed) {

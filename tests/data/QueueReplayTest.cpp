@@ -62,7 +62,8 @@ TEST_F(QueueReplayTest, AQueuedUpdateIsSentAndLeavesTheQueue)
 TEST_F(QueueReplayTest, AQueuedNewItemIsCreatedInItsFolderAndAQueuedDeleteIsSent)
 {
     const KelvaneItemPtr created = newItem(announcements);
-    dataManager->addItem(created, {{u"ows_Title"_s, u"Written on the train"_s}}, {}, {}, {}, offline());
+    Attributes values{{u"ows_Title"_s, u"Written on the train"_s}};
+    dataManager->addItem(created, values, {}, {}, {}, offline());
     ASSERT_TRUE(entry(*created->uniqueId));
     EXPECT_TRUE(send(*created->uniqueId).result);
     EXPECT_EQ(serverValue(u"Announcements"_s, u"Written on the train"_s, u"Title"_s), u"Written on the train"_s);
@@ -116,6 +117,32 @@ TEST_F(QueueReplayTest, AnUpdateTheServerAlreadyHoldsIsDoneAndNotAConflict)
     EXPECT_TRUE(sent.result);
     EXPECT_FALSE(sent.refusal);
     EXPECT_FALSE(entry(*coffee->uniqueId));
+    EXPECT_EQ(requests(u"UpdateListItems"_s), writes);
+}
+
+// A server since 2013 gives a person back with login and e-mail after the name: a change of a person that it
+// already holds is still seen as held.
+TEST_F(QueueReplayTest, AChangeOfAPersonTheServerAlreadyHoldsIsDoneWhenItExpandsPeople)
+{
+    server->withModel([](standin::SiteModel& model) { model.expandedPeople = true; });
+    const KelvaneListPtr fieldTypes = list(u"All Field Types"_s);
+    ASSERT_TRUE(fieldTypes);
+    const KelvaneItemPtr item = storedItem(fieldTypes, u"Nothing set"_s);
+    ASSERT_TRUE(item);
+    const QString person = serverValue(u"All Field Types"_s, u"Every value set"_s, u"Person"_s).value_or(QString());
+    ASSERT_FALSE(person.isEmpty());
+    Outcome<> queued;
+    dataManager->updateItem(item, {{u"ows_Person"_s, person}}, nullptr, queued.success(), queued.failure(), offline());
+    ASSERT_TRUE(queued.done && !queued.error);
+    changeOnServer(u"All Field Types"_s, u"Nothing set"_s, u"Person"_s, person);
+    const std::size_t writes = requests(u"UpdateListItems"_s);
+
+    Outcome<> sent;
+    dataManager->forceItemUpdate(fieldTypes, *item->uniqueId, sent.success(), sent.refused(), false);
+    wait(sent);
+    EXPECT_TRUE(sent.result);
+    EXPECT_FALSE(sent.refusal) << sent.refusal.value_or(QString()).toStdString();
+    EXPECT_FALSE(DataAdapter::getInstance().getPendingUpdate(fieldTypes, *item->uniqueId));
     EXPECT_EQ(requests(u"UpdateListItems"_s), writes);
 }
 

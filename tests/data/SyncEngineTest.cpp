@@ -4,6 +4,7 @@
 #include "data/sync/SyncEventData.h"
 #include "data/sync/SyncManager.h"
 #include "demo/DemoSite.h"
+#include "domain/settings/GlobalSettingsManager.h"
 #include "domain/storage/Backend.h"
 #include "server/StandinServer.h"
 #include "sharepoint/http/HttpSessions.h"
@@ -15,6 +16,8 @@
 #include "support/TestScope.h"
 #include "support/Waiting.h"
 
+#include <QDir>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -225,6 +228,44 @@ TEST_F(SyncEngineTest, WithNoListInTheBackgroundARunEndsAtOnceAndLooksAgainLater
     EXPECT_TRUE(engine().isScheduled());
 }
 
+TEST_F(SyncEngineTest, AnIdleTimeOfNoSecondsWaitsTheDefaultAndAnEndlessOneWaitsAsLongAsItCan)
+{
+    GlobalSettingsManager& settings = GlobalSettingsManager::getInstance();
+    // A run that follows the last one at once would keep the clock from ever getting further: an hour breaks that.
+    int starts = 0;
+    engine().addEventListener<SyncManagerEvent>(SyncManager::SYNC_START, &listener, [&](const SyncManagerEvent&) {
+        if (++starts % 10 == 0)
+            settings.saveGlobalSettings({.maxTimeOut = 60, .syncIdleTime = 3600});
+    });
+    for (const char* idle : {"0", "-5", "0.4"}) {
+        SCOPED_TRACE(idle);
+        QFile file(settings.filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(R"(<GlobalSettings><setting name="syncIdleTime" value=")") + idle
+                   + "\"/></GlobalSettings>");
+        file.close();
+        settings.openSettings();
+        events.clear();
+
+        engine().scheduleSync();
+        scope.clock().advance(1ms);
+        scope.clock().advance(29s);
+        EXPECT_TRUE(events.isEmpty()) << "the engine does not run back to back";
+        scope.clock().advance(1s);
+        EXPECT_EQ(events, QStringList({SyncManager::SYNC_START, SyncManager::SYNC_END}));
+    }
+
+    // More seconds than a timer counts in milliseconds.
+    KelvaneGlobalSettings endless = settings.getGlobalSettings();
+    endless.syncIdleTime = 99999999;
+    settings.saveGlobalSettings(endless);
+    events.clear();
+    engine().scheduleSync();
+    scope.clock().advance(std::chrono::hours(24));
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_TRUE(engine().isScheduled());
+}
+
 TEST_F(SyncEngineTest, FirstRunReadsEveryPageAndTheNextAppliesChangesAndDeletesByToken)
 {
     const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"), 50);
@@ -410,6 +451,114 @@ TEST_F(SyncEngineTest, QueuedOfflineEditsAreSentBeforeTheChangesAreRead)
     EXPECT_EQ(served, QStringLiteral("Edited offline"));
 }
 
+// One document that cannot be had this time leaves the others to be fetched, and waits for the next run.
+TEST_F(SyncEngineTest, ADocumentThatFailsToDownloadLeavesTheOthersToTheRun)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Shared Documents"), 50, true);
+    ASSERT_TRUE(list);
+    server->faults().add(
+        {.kind = standin::FaultKind::Status, .method = u"GET"_qs, .pathContains = u"Weekly Agenda"_qs, .times = -1});
+
+    ASSERT_TRUE(runInTheBackground()) << events.join(u' ').toStdString();
+    EXPECT_FALSE(events.contains(SyncManager::SYNC_ERROR));
+    EXPECT_EQ(events.count(SyncManager::SYNC_DOCUMENT_ERROR), 1);
+    EXPECT_EQ(events.count(SyncManager::SYNC_DOCUMENT_END), 10) << "every other document";
+
+    const KelvaneListPtr after = stored(list);
+    const KelvaneItems pending = store().getItemsWithPendingDownload(after, true);
+    ASSERT_EQ(pending.size(), 1);
+    EXPECT_EQ(pending.first()->documentName(), u"weekly agenda.html"_qs);
+    EXPECT_EQ(pending.first()->pendingDownloads, 1) << "the next run tries it again";
+}
+
+// A document named with "#" goes up beside the one that its name begins with, the one of 128 Cyrillic letters is
+// replaced; both open, are kept offline and come from the cache, and no other document changes by a byte.
+TEST_F(SyncEngineTest, DocumentsNamedWithAHashAndInLongCyrillicGoUpAndComeBackWhole)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Shared Documents"), 50, true);
+    ASSERT_TRUE(list);
+    const auto onServer = [&] {
+        return server->withModel([](standin::SiteModel& model) {
+            std::map<QString, QByteArray> documents;
+            for (const auto& [id, item] :
+                 model.web(standin::demo::teamSitePath)->list(QStringLiteral("Shared Documents"))->items)
+                if (!item.folder)
+                    documents[item.dirPath + u'/' + item.leafName] = item.content;
+            return documents;
+        });
+    };
+    const auto localFile = [&](const QString& name, const QByteArray& content) {
+        QDir().mkpath(scope.path(QStringLiteral("files")));
+        QFile file(scope.path(QStringLiteral("files/")) + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    };
+    const auto named = [&](const QString& name) {
+        for (const KelvaneItemPtr& item : storedTree(stored(list)))
+            if (item->getItemPath2().value_or(QString()).endsWith(u'/' + name)) {
+                item->setList(stored(list));
+                return item;
+            }
+        return KelvaneItemPtr();
+    };
+    const auto opened = [&](const KelvaneItemPtr& item) {
+        std::optional<QString> path;
+        bool failed = false;
+        DataManager manager;
+        manager.download(
+            item, [&](const std::optional<QString>& file) { path = file.value_or(QString()); },
+            [&](const DataManagerError&) { failed = true; });
+        EXPECT_TRUE(waitUntil([&] { return path || failed; }));
+        QFile file(path.value_or(QString()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("not opened");
+    };
+    const QString library = QStringLiteral("sites/team/Shared Documents/");
+    const QString hashed = QStringLiteral("Welcome.txt#2.txt");
+    const QString cyrillic = standin::demo::longCyrillicName();
+
+    ASSERT_TRUE(runInTheBackground()) << events.join(u' ').toStdString();
+    std::map<QString, QByteArray> expected = onServer();
+    ASSERT_TRUE(expected.contains(library + cyrillic));
+
+    DataManager manager;
+    int saved = 0;
+    const auto save = [&](bool failed) {
+        EXPECT_FALSE(failed);
+        ++saved;
+    };
+    auto created = std::make_shared<KelvaneItem>(std::make_shared<Attributes>(), stored(list));
+    created->contentTypeId = stored(list)->contentTypes->first()->ID;
+    Attributes upload{{u"_DocumentPath"_qs, localFile(hashed, "the second welcome")}};
+    manager.addItem(
+        created, upload, [&] { save(false); }, [&](const DataManagerError&) { save(true); });
+    const KelvaneItemPtr longOne = named(cyrillic);
+    ASSERT_TRUE(longOne);
+    manager.updateItem(
+        longOne, {{u"_DocumentPath"_qs, localFile(u"replacement.txt"_qs, "отчёт, второй")}}, {}, [&] { save(false); },
+        [&](const DataManagerError&) { save(true); });
+    ASSERT_TRUE(waitUntil([&] {
+        scope.clock().advance(1ms);
+        return saved == 2;
+    }));
+    expected[library + hashed] = "the second welcome";
+    expected[library + cyrillic] = QStringLiteral("отчёт, второй").toUtf8();
+    EXPECT_EQ(onServer(), expected) << "every other document is as it was";
+
+    // Kept offline: the next run fetches both, and each opens from the cache without the server.
+    ASSERT_TRUE(runInTheBackground()) << events.join(u' ').toStdString();
+    EXPECT_FALSE(events.contains(SyncManager::SYNC_DOCUMENT_ERROR));
+    const std::size_t requests = server->record().all().size();
+    for (const auto& [path, content] : expected) {
+        const KelvaneItemPtr item = named(path.mid(library.size()));
+        ASSERT_TRUE(item) << path.toStdString();
+        EXPECT_EQ(item->pendingDownloads, 0) << path.toStdString();
+        EXPECT_EQ(opened(item), content) << path.toStdString();
+    }
+    EXPECT_EQ(server->record().all().size(), requests) << "all from the cache";
+    EXPECT_EQ(onServer(), expected);
+}
+
 TEST_F(SyncEngineTest, ALibraryIsStoredWithItsFoldersAndEveryDocumentIsDownloaded)
 {
     const KelvaneListPtr list = keepOffline(QStringLiteral("Shared Documents"), 50, true);
@@ -446,7 +595,7 @@ TEST_F(SyncEngineTest, ALibraryIsStoredWithItsFoldersAndEveryDocumentIsDownloade
     EXPECT_EQ(folders,
               QStringList({QStringLiteral("2014"), QStringLiteral("Project Plans"), QStringLiteral("Reports"),
                            QStringLiteral("Ångström Notes")}));
-    EXPECT_EQ(documents, 8);
+    EXPECT_EQ(documents, 11);
     EXPECT_EQ(events.count(SyncManager::SYNC_DOCUMENT_END), documents);
     EXPECT_EQ(server->record().all().size(), downloads);
 }
@@ -526,6 +675,91 @@ TEST_F(SyncEngineTest, ReplayedChangesToItemsChangedOrDeletedOnTheServerLeaveThe
         EXPECT_EQ(served.item(6)->values.value(QStringLiteral("Title")), QStringLiteral("Edited offline"));
     });
 }
+
+struct LateSend
+{
+    const char* name;
+    standin::FaultKind fault;
+    /// The server applies the held edit and answers, rather than never answering.
+    bool applied;
+};
+
+class SyncForcedDuringASendTest : public SyncEngineTest, public testing::WithParamInterface<LateSend>
+{
+};
+
+// A pull to refresh on the sync view of a list kept offline drops the job whose replay of a queued edit is waiting for
+// the server. The send goes on without it: its outcome reaches the queue, and the edit reaches the server once.
+TEST_P(SyncForcedDuringASendTest, TheEditReachesTheServerOnce)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"), 200);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(runInTheBackground());
+    const KelvaneItemPtr item = withId(storedItems(stored(list)), QStringLiteral("3"));
+    ASSERT_TRUE(item);
+    const QString edited = QStringLiteral("Edited on the train");
+    queueOffline(item, UpdateCommandEnum::UPDATE, {{QStringLiteral("ows_Title"), edited}});
+    const auto sends = [&] {
+        return std::ranges::count_if(server->record().operations(QStringLiteral("UpdateListItems")),
+                                     [&](const auto& request) { return request.body.contains(edited.toUtf8()); });
+    };
+    const auto served = [&] {
+        QString title;
+        onServer([&](standin::SiteModel&, standin::ListModel& list) {
+            title = list.item(3)->values.value(QStringLiteral("Title"));
+        });
+        return title;
+    };
+
+    server->faults().add({.kind = GetParam().fault, .operation = QStringLiteral("UpdateListItems")});
+    engine().scheduleSync();
+    scope.clock().advance(30s);
+    ASSERT_TRUE(waitUntil([&] { return server->faults().hanging() == 1; }));
+
+    auto refresh = std::make_shared<DataManagerContext>();
+    refresh->setForceOnline(true);
+    refresh->setForceSyncList(true);
+    bool refreshed = false;
+    DataManager reader;
+    reader.getItemCollection(
+        stored(list), [&](const std::optional<KelvaneItems>&) { refreshed = true; },
+        [&](const DataManagerError& error) { ADD_FAILURE() << error.toString().toStdString(), refreshed = true; },
+        stored(list)->getView(*list->syncData->syncView), nullptr, std::nullopt, refresh);
+    ASSERT_TRUE(waitUntil([&] {
+        scope.clock().advance(1ms);
+        return refreshed;
+    }));
+    EXPECT_TRUE(events.contains(SyncManager::SYNC_ERROR)) << "the run that was sending was dropped";
+    ASSERT_EQ(store().getPendingUpdatesForList(stored(list)).size(), 1) << "the held edit is not sent twice";
+
+    // The answer comes, or the request goes idle too long; no run starts meanwhile.
+    DelayedOperations::instance().clearTimersForTarget(&engine());
+    if (GetParam().applied)
+        server->faults().releaseHangs();
+    else
+        scope.clock().advance(std::chrono::seconds(GlobalSettingsManager::defaults().maxTimeOut));
+    ASSERT_TRUE(waitUntil([&] {
+        const KelvaneItems queue = store().getPendingUpdatesForList(stored(list));
+        return queue.isEmpty() || queue.first()->updateState != UpdateStateEnum::ATTEMPTED;
+    }));
+    server->faults().releaseHangs();
+    if (GetParam().applied) {
+        EXPECT_TRUE(store().getPendingUpdatesForList(stored(list)).isEmpty());
+        EXPECT_EQ(served(), edited);
+    } else {
+        EXPECT_EQ(store().getPendingUpdatesForList(stored(list)).first()->updateState, UpdateStateEnum::NOT_PROCESSED);
+    }
+
+    ASSERT_TRUE(runInTheBackground());
+    EXPECT_TRUE(store().getPendingUpdatesForList(stored(list)).isEmpty());
+    EXPECT_EQ(served(), edited);
+    EXPECT_EQ(sends(), GetParam().applied ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SyncForcedDuringASendTest,
+                         testing::Values(LateSend{"ComesLate", standin::FaultKind::Hold, true},
+                                         LateSend{"NeverComes", standin::FaultKind::Hang, false}),
+                         [](const testing::TestParamInfo<LateSend>& info) { return std::string(info.param.name); });
 
 struct StoreFailure
 {

@@ -41,10 +41,11 @@ protected:
 TEST_F(WriteItemsTest, CreatesChangesAndDeletesOnTheServer)
 {
     Outcome<> added;
-    dataManager->addItem(newItem(announcements), {{u"ows_Title"_s, u"Parking rules"_s}, {u"ows_Body"_s, u"Use P2"_s}},
-                         added.success(), added.failure());
+    Attributes values{{u"ows_Title"_s, u"Parking rules"_s}, {u"ows_Body"_s, u"Use P2"_s}};
+    dataManager->addItem(newItem(announcements), values, added.success(), added.failure());
     wait(added);
     ASSERT_FALSE(added.error) << added.error->toString();
+    EXPECT_EQ(values.size(), 2) << "sent to the server, the caller's values stay as they are";
     EXPECT_EQ(serverValue(u"Announcements"_s, u"Parking rules"_s, u"Body"_s), u"Use P2"_s);
 
     const KelvaneItemPtr item = serverItem(announcements, u"Parking rules"_s);
@@ -112,8 +113,8 @@ TEST_F(WriteItemsTest, EveryWritePausesARunningSynchronisationFirst)
     const QList<std::pair<const char*, Write>> writes = {
         {"addItem",
          [&](Outcome<bool>& o) {
-             dataManager->addItem(newItem(announcements), {{u"ows_Title"_s, u"A"_s}}, done(o), o.failure(), {},
-                                  offline());
+             Attributes values{{u"ows_Title"_s, u"A"_s}};
+             dataManager->addItem(newItem(announcements), values, done(o), o.failure(), {}, offline());
          }},
         {"updateItem",
          [&](Outcome<bool>& o) {
@@ -150,9 +151,15 @@ TEST_F(WriteItemsTest, OfflineChangesGoToTheQueueAtOnceAndNotToTheServer)
 
     const KelvaneItemPtr created = newItem(announcements);
     bool added = false;
+    Attributes values{{u"ows_Title"_s, u"Written on the train"_s}};
     dataManager->addItem(
-        created, {{u"ows_Title"_s, u"Written on the train"_s}}, [&] { added = true; }, {}, {}, offline());
+        created, values, [&] { added = true; }, {}, {}, offline());
     EXPECT_TRUE(added) << "a queued change is reported before the call returns";
+    const Attributes withContentType{
+        {u"ows_Title"_s, u"Written on the train"_s},
+        {u"ows_ContentType"_s, announcements->getContentType(created->contentTypeId)->name.value()},
+        {u"ows_ContentTypeId"_s, created->contentTypeId.value()}};
+    EXPECT_EQ(values, withContentType) << "the caller's values get the content type too";
     ASSERT_TRUE(created->uniqueId);
     EXPECT_TRUE(created->uniqueId->startsWith(u'+'));
 
@@ -186,7 +193,8 @@ TEST_F(WriteItemsTest, OfflineChangesGoToTheQueueAtOnceAndNotToTheServer)
 TEST_F(WriteItemsTest, AnItemMadeOfflineIsDeletedFromTheQueueEvenWithoutAServer)
 {
     const KelvaneItemPtr created = newItem(announcements);
-    dataManager->addItem(created, {{u"ows_Title"_s, u"Never mind"_s}}, {}, {}, {}, offline());
+    Attributes values{{u"ows_Title"_s, u"Never mind"_s}};
+    dataManager->addItem(created, values, {}, {}, {}, offline());
     ASSERT_EQ(queue().size(), 1);
     server->stop();
 
@@ -240,16 +248,23 @@ TEST_F(WriteItemsTest, WhatTheQueueCannotSendLaterIsRefusedAndNothingIsQueued)
          [&](Outcome<>& o) { dataManager->deleteItem(neverStored, o.success(), o.failure(), offline()); },
          static_cast<int>(ErrorCodeEnum::ItemNotSynchronized),
          u"Item has not been synchronized. It can't be edited offline"_s},
-        {"new folder", [&](Outcome<>& o) { dataManager->addItem(folder, {}, o.success(), o.failure(), {}, offline()); },
+        {"new folder",
+         [&](Outcome<>& o) {
+             Attributes none;
+             dataManager->addItem(folder, none, o.success(), o.failure(), {}, offline());
+         },
          int(ErrorCodeEnum::NotEditableOffline), u"A folder can't be created offline"_s},
         {"new discussion",
          [&](Outcome<>& o) {
-             dataManager->addItem(newItem(discussion), {{u"ows_Title"_s, u"Hi"_s}}, o.success(), o.failure(), {},
-                                  offline());
+             Attributes values{{u"ows_Title"_s, u"Hi"_s}};
+             dataManager->addItem(newItem(discussion), values, o.success(), o.failure(), {}, offline());
          },
          int(ErrorCodeEnum::NotEditableOffline), u"A discussion can't be written offline"_s},
         {"new item of an unknown content type",
-         [&](Outcome<>& o) { dataManager->addItem(unknownType, {}, o.success(), o.failure(), {}, offline()); },
+         [&](Outcome<>& o) {
+             Attributes none;
+             dataManager->addItem(unknownType, none, o.success(), o.failure(), {}, offline());
+         },
          int(ErrorCodeEnum::NotEditableOffline),
          u"The item's content type is not known in its list. It can't be created offline"_s},
     };

@@ -82,24 +82,27 @@ TEST_F(GlobalSettings, ReadsEachValueOrItsDefault)
         {"values",
          R"(<setting name="connectionTimeOut" value="45.9"/><setting name="removeLocalFilesAfterUpload" value="true"/>
             <setting name="syncIdleTime" value="-7.5"/><setting name="fileOptionsAfterOpenIn" value="false"/>)",
-         {45, true, -7, false}},
+         {45, true, 30, false}},
         {"empty value takes the default value",
          R"(<setting name="connectionTimeOut" defaultValue="20" value=""/>
             <setting name="fileOptionsAfterOpenIn" defaultValue="true" value=""/>)",
          {20, false, 30, true}},
         {"neither value nor default",
          R"(<setting name="connectionTimeOut" value=""/><setting name="fileOptionsAfterOpenIn"/>)",
-         {0, false, 30, false}},
+         {60, false, 30, false}},
         {"exact words and numbers only",
          R"(<setting name="connectionTimeOut" value="ten"/><setting name="removeLocalFilesAfterUpload" value="True"/>
             <setting name="syncIdleTime" value="45,9"/><setting name="fileOptionsAfterOpenIn" value="TRUE"/>)",
-         {0, false, 0, false}},
+         {60, false, 30, false}},
+        {"no time at all counts as the default",
+         R"(<setting name="connectionTimeOut" value="0"/><setting name="syncIdleTime" value="0.9"/>)",
+         {60, false, 30, true}},
         {"the first of two counts",
          R"(<setting name="syncIdleTime" value="5"/><setting name="syncIdleTime" value="6"/>)",
          {60, false, 5, true}},
         {"huge numbers are clamped",
          R"(<setting name="connectionTimeOut" value="1e300"/><setting name="syncIdleTime" value="-99999999999"/>)",
-         {2147483647, false, -2147483647 - 1, true}},
+         {2147483647, false, 30, true}},
         {"other elements and unknown names are skipped",
          R"(<other name="syncIdleTime" value="5"/><setting name="SyncIdleTime" value="6"/><setting value="7"/>)",
          {60, false, 30, true}},
@@ -135,6 +138,15 @@ TEST_F(GlobalSettings, SavesAllFourAndReadsThemAfterARestart)
 
     scope.restart();
     EXPECT_EQ(GlobalSettingsManager::getInstance().getGlobalSettings(), (KelvaneGlobalSettings{120, false, 30, false}));
+}
+
+TEST_F(GlobalSettings, SavingNoTimeAtAllSavesTheDefault)
+{
+    GlobalSettingsManager& manager = GlobalSettingsManager::getInstance();
+    manager.saveGlobalSettings({0, true, -1, false});
+    EXPECT_EQ(manager.getGlobalSettings(), (KelvaneGlobalSettings{60, true, 30, false}));
+    scope.restart();
+    EXPECT_EQ(GlobalSettingsManager::getInstance().getGlobalSettings(), (KelvaneGlobalSettings{60, true, 30, false}));
 }
 
 /// Makes every write past a few bytes fail, as a full disk would, while it lives.

@@ -49,7 +49,8 @@ TEST_F(ItemRecord, DerivesItsMembersFromARow)
              {u"ows_Editor"_qs, u"5;#Bob"_qs},
              {u"ows_CheckoutUser"_qs, u"5;#Bob"_qs},
              {u"ows__ModerationStatus"_qs, u"2"_qs},
-             {u"ows_Attachments"_qs, u";#http://h/L/Attachments/4/a.gif;#http://h/L/Attachments/4/b c.txt;#"_qs}}),
+             {u"ows_Attachments"_qs,
+              u";#http://h/L/Attachments/4/a.gif;#http://h/L/Attachments/4/b c.txt;#http://h/L/Attachments/4/n%232.txt;#"_qs}}),
         list(u"100"_qs));
     EXPECT_EQ(item.ID, u"4"_qs);
     EXPECT_EQ(item.title, u"Plan"_qs);
@@ -60,9 +61,11 @@ TEST_F(ItemRecord, DerivesItsMembersFromARow)
     EXPECT_EQ(item.modifiedByText, u"Bob"_qs);
     EXPECT_EQ(item.checkOutStatus, 1);
     EXPECT_EQ(item.moderationStatus, 2);
-    ASSERT_EQ(item.attachments.size(), 2);
+    ASSERT_EQ(item.attachments.size(), 3);
     EXPECT_EQ(item.attachments[1]->title, u"b c.txt"_qs);
     EXPECT_EQ(item.attachments[1]->url(), u"http://h/L/Attachments/4/b c.txt"_qs);
+    // The server's encoded form is shown by the name it stands for.
+    EXPECT_EQ(item.attachments[2]->title, u"n#2.txt"_qs);
     EXPECT_EQ(item.updateCommand, UpdateCommandEnum::NONE);
 
     const KelvaneItem bare(row({{u"ows_Attachments"_qs, u"0"_qs}, {u"ows__ModerationStatus"_qs, u"x"_qs}}),
@@ -220,11 +223,12 @@ TEST_F(ItemRecord, KnowsItsPathsAndAddresses)
     EXPECT_EQ(item.getItemPath(), u"sites/team/shared documents/q1 #2/report.png"_qs);
     EXPECT_EQ(item.getFolderPath(), u"sites/team/shared documents/q1 #2"_qs);
     EXPECT_EQ(item.documentName(), u"report.png"_qs);
-    EXPECT_EQ(item.getDocumentUrl(), u"https://host:8443/sites/team/Shared%20Documents/Q1%20#2/Report.PNG"_qs);
+    // A raw "#" would end the path: the address would name the folder "Q1 " instead.
+    EXPECT_EQ(item.getDocumentUrl(), u"https://host:8443/sites/team/Shared%20Documents/Q1%20%232/Report.PNG"_qs);
     EXPECT_EQ(item.getDocumentUrl(true), u"https://host:8443/sites/team/Shared Documents/Q1 #2/Report.PNG"_qs);
-    EXPECT_EQ(item.getThumbnailUrl(true, false), u"/sites/team/Shared Documents/Q1 #2/_t/Report_PNG.jpg"_qs);
+    EXPECT_EQ(item.getThumbnailUrl(true, false), u"/sites/team/Shared%20Documents/Q1%20%232/_t/Report_PNG.jpg"_qs);
     EXPECT_EQ(item.getThumbnailUrl(false, true),
-              u"https://host:8443/sites/team/Shared Documents/Q1 #2/_w/Report_PNG.jpg"_qs);
+              u"https://host:8443/sites/team/Shared%20Documents/Q1%20%232/_w/Report_PNG.jpg"_qs);
     EXPECT_TRUE(item.getLocalFolderPath().endsWith(u"/Data/1/{L}/{U-3}/3"_qs)) << item.getLocalFolderPath();
     EXPECT_TRUE(item.hasAsociatedContent());
 

@@ -1,3 +1,4 @@
+#include "domain/util/PathEncoding.h"
 #include "domain/util/SharePointUtils.h"
 #include "domain/util/URLUtil.h"
 #include "support/Printers.h"
@@ -34,6 +35,38 @@ TEST(URLUtil, CutsTheHostFromThePath)
     // A web on another host moves onto the site's scheme and host with its path.
     EXPECT_EQ("https://site.example.com" + URLUtil::getPath("http://internal:81/sites/x/sub"),
               "https://site.example.com/sites/x/sub");
+}
+
+TEST(PathEncoding, EncodesEverySegmentOnceAndReadsNamesBack)
+{
+    const QString cyrillic = QString(128, QChar(0x0416));
+    struct Case
+    {
+        QString path;
+        QString encoded;
+    };
+    const Case cases[] = {
+        {"sites/x/My Docs/notes#2.txt", "sites/x/My%20Docs/notes%232.txt"},
+        {"Lib/a?b.txt", "Lib/a%3Fb.txt"},
+        {"Lib/100%41 & +;'~.txt", "Lib/100%2541%20%26%20%2B%3B%27~.txt"},
+        {u"Lib/Résumé.txt"_qs, "Lib/R%C3%A9sum%C3%A9.txt"},
+        {u"Lib/"_qs + cyrillic, u"Lib/"_qs + QString(u"%D0%96"_qs).repeated(128)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(PathEncoding::encodePath(c.path), c.encoded);
+        EXPECT_EQ(PathEncoding::decodePath(c.encoded), c.path);
+        EXPECT_TRUE(PathEncoding::isEncoded(c.encoded));
+        EXPECT_EQ(PathEncoding::isEncoded(c.path), c.path == c.encoded);
+        // An address that the server gave either way is sent the same way, and never encoded twice.
+        EXPECT_EQ(PathEncoding::sendableAddress(u"http://h:81/"_qs + c.encoded), u"http://h:81/"_qs + c.encoded);
+        EXPECT_EQ(PathEncoding::sendableAddress(u"http://h:81/"_qs + c.path), u"http://h:81/"_qs + c.encoded);
+        const QString name = c.path.mid(c.path.lastIndexOf(u'/') + 1);
+        EXPECT_EQ(PathEncoding::nameOf(u"http://h/"_qs + c.encoded), name);
+        EXPECT_EQ(PathEncoding::nameOf(u"http://h/"_qs + c.path), name);
+    }
+    EXPECT_FALSE(PathEncoding::isEncoded("a%2"));
+    EXPECT_FALSE(PathEncoding::isEncoded("a%zz"));
 }
 
 TEST(SharePointUtils, NamesTheLocalesOfTheShippedTable)

@@ -1,5 +1,6 @@
 // The program killed with SIGKILL at many points of a synchronisation, of queueing, of a replay and of a password
-// change. Each time the store opens, passes the engine's integrity check and holds every change reported as queued.
+// change, also with the site stored under a second account and with a pull to refresh while a replayed send is
+// held. Each time the store opens, passes the engine's integrity check and holds every change reported as queued.
 
 #include "World.h"
 #include "store/DataAdapter.h"
@@ -19,11 +20,33 @@ namespace {
 struct Phase
 {
     const char* name;
+    /// What the phase program runs.
+    const char* program;
     /// How many kill points, spread over the phase's operations.
     int points;
+    bool secondAccount = false;
+    bool refreshDuringReplay = false;
+
+    QStringList options() const
+    {
+        QStringList options;
+        if (secondAccount)
+            options << u"second"_s;
+        if (refreshDuringReplay)
+            options << u"refresh"_s;
+        return options;
+    }
 };
 
-const Phase phases[] = {{"sync", 16}, {"queue", 12}, {"replay", 16}, {"password", 16}};
+const Phase phases[] = {
+    {"sync", "sync", 16},
+    {"queue", "queue", 12},
+    {"replay", "replay", 16},
+    {"password", "password", 16},
+    {"SecondAccountSync", "sync", 8, true},
+    {"SecondAccountReplay", "replay", 8, true},
+    {"RefreshDuringReplay", "replay", 6, false, true},
+};
 
 void PrintTo(const Phase& phase, std::ostream* out)
 {
@@ -36,14 +59,22 @@ struct Ending
     /// The operations of a run to its end.
     long operations = 0;
     std::vector<QueuedChange> queued;
+    /// A replay emptied the queue without a restart.
+    bool settled = false;
     QString output;
 };
 
-Ending runPhase(const QString& phase, const QString& folder, const QString& origin, long killAt)
+Ending runPhase(const Phase& phase, World& world, long killAt)
 {
+    // The phase program cannot reach the server's faults: the send that the refresh comes during is held here.
+    if (phase.refreshDuringReplay)
+        world.server->faults().add({.kind = standin::FaultKind::Hold, .operation = Scenario::heldOperation});
     QProcess helper;
     helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    helper.start(QStringLiteral(KELVANE_FAULTS_PHASE), {phase, folder, origin, QString::number(killAt)});
+    helper.start(QStringLiteral(KELVANE_FAULTS_PHASE),
+                 QStringList{QString::fromUtf8(phase.program), world.scope.path({}), world.server->origin(),
+                             QString::number(killAt)}
+                     + phase.options());
     Ending ending;
     if (!helper.waitForFinished(60000)) {
         helper.kill();
@@ -52,9 +83,13 @@ Ending runPhase(const QString& phase, const QString& folder, const QString& orig
         return ending;
     }
     ending.killed = helper.exitStatus() == QProcess::CrashExit;
+    // A held send of a killed program is answered now, before the next run of the program.
+    world.server->faults().clear();
+    world.server->faults().releaseHangs();
     ending.output = QString::fromUtf8(helper.readAllStandardOutput());
     for (const QString& line : ending.output.split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList parts = line.split(u'\t');
+        ending.settled = ending.settled || parts.first() == u"settled"_s;
         if (parts.first() == u"operations"_s && parts.size() == 2)
             ending.operations = parts.at(1).toLong();
         if (parts.first() == u"queued"_s && parts.size() == 6)
@@ -104,8 +139,12 @@ TEST_P(Kills, TheStoreOpensWholeAndHoldsEveryQueuedChange)
     long operations = 0;
     {
         World world;
-        const Ending full = runPhase(phase.name, world.scope.path({}), world.server->origin(), 0);
+        const Ending full = runPhase(phase, world, 0);
         ASSERT_FALSE(full.killed) << full.output.toStdString();
+        EXPECT_FALSE(full.output.contains(u"failed"_s)) << full.output.toStdString();
+        if (phase.refreshDuringReplay) {
+            EXPECT_TRUE(full.settled) << "the change sent during the refresh was not delivered without a restart";
+        }
         operations = full.operations;
     }
     ASSERT_GT(operations, 0);
@@ -115,8 +154,9 @@ TEST_P(Kills, TheStoreOpensWholeAndHoldsEveryQueuedChange)
         SCOPED_TRACE(::testing::Message()
                      << phase.name << " killed before operation " << point << " of " << operations);
         World world;
-        const Ending ending = runPhase(phase.name, world.scope.path({}), world.server->origin(), point);
+        const Ending ending = runPhase(phase, world, point);
         ASSERT_TRUE(ending.killed) << ending.output.toStdString();
+        world.scenario.secondAccount = phase.secondAccount;
 
         world.scope.restart();
         DataAdapter& store = DataAdapter::getInstance();
@@ -130,6 +170,12 @@ TEST_P(Kills, TheStoreOpensWholeAndHoldsEveryQueuedChange)
         expectNone("lost", world.scenario.lostChanges());
         // And the program goes on from there.
         EXPECT_TRUE(world.scenario.settle());
+        if (phase.secondAccount) {
+            // Both sites keep their own tree, and deleting the second leaves the first's whole.
+            expectNone("the second site's tree", world.scenario.secondSiteDifferences());
+            world.scenario.deleteSecondSite();
+            expectNone("problems", world.scenario.problems());
+        }
         expectNone("store and server differ", world.scenario.differences());
         expectNone("not sent exactly once", world.scenario.unsentChanges());
         expectNone("lost after the next synchronisation", world.scenario.lostChanges());

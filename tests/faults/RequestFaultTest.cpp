@@ -81,5 +81,78 @@ TEST_P(RequestFaults, OnceLiftedTheStoreComesToEqualTheServerAndNothingQueuedIsL
 INSTANTIATE_TEST_SUITE_P(EachFault, RequestFaults, ::testing::ValuesIn(faults),
                          [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
+/// What the person does besides: keeps the site under a second account too and deletes that site in the end, or
+/// pulls to refresh a list while a change of it is being sent.
+struct Besides
+{
+    const char* name;
+    bool secondAccount;
+    bool refreshDuringReplay;
+    Fault fault;
+};
+
+void PrintTo(const Besides& besides, std::ostream* out)
+{
+    *out << besides.name << '_' << besides.fault.name;
+}
+
+void arrange(Scenario& scenario, const Besides& besides)
+{
+    scenario.secondAccount = besides.secondAccount;
+    scenario.refreshDuringReplay = besides.refreshDuringReplay;
+}
+
+class RequestFaultsBesides : public ::testing::TestWithParam<Besides>
+{
+};
+
+// With a second account the same site is kept offline twice, with the same address, lists and items; deleting that
+// site once the fault is lifted leaves the first one's tree, settings and queued changes whole. With a refresh during
+// the replay, the change being sent still reaches the server once.
+TEST_P(RequestFaultsBesides, OnceLiftedTheStoreComesToEqualTheServerAndNothingQueuedIsLost)
+{
+    const Besides& besides = GetParam();
+    std::vector<standin::RecordedRequest> scenario;
+    {
+        World world;
+        arrange(world.scenario, besides);
+        ASSERT_TRUE(world.scenario.prepare()) << world.scenario.problems().join(u' ').toStdString();
+        const qsizetype before = world.server->record().size();
+        world.scenario.run();
+        scenario = world.server->record().all();
+        scenario.erase(scenario.begin(), scenario.begin() + before);
+    }
+    const int requests = int(scenario.size());
+    ASSERT_GT(requests, 0);
+    for (int failing = 1; failing <= requests; ++failing) {
+        const standin::RecordedRequest& request = scenario.at(size_t(failing - 1));
+        SCOPED_TRACE(::testing::Message()
+                     << besides.name << ", " << besides.fault.name << " at request " << failing << " of " << requests
+                     << ", " << request.method.toStdString() << ' ' << request.operation.toStdString());
+        World world;
+        arrange(world.scenario, besides);
+        ASSERT_TRUE(world.scenario.prepare()) << world.scenario.problems().join(u' ').toStdString();
+        standin::FaultRule rule = besides.fault.rule;
+        rule.skip = failing - 1;
+        world.server->faults().add(rule);
+        world.scenario.run();
+        world.server->faults().clear();
+        world.scenario.deleteSecondSite();
+        expectSettledAndEqual(world.scenario);
+    }
+}
+
+// Faults that end a request part way, where a write may or may not have been applied.
+const Besides besides[] = {
+    {"SecondAccount", true, false, faults[4]},       {"SecondAccount", true, false, faults[6]},
+    {"SecondAccount", true, false, faults[7]},       {"RefreshDuringReplay", false, true, faults[4]},
+    {"RefreshDuringReplay", false, true, faults[6]}, {"RefreshDuringReplay", false, true, faults[7]},
+};
+
+INSTANTIATE_TEST_SUITE_P(CutFaults, RequestFaultsBesides, ::testing::ValuesIn(besides),
+                         [](const ::testing::TestParamInfo<Besides>& info) {
+                             return std::string(info.param.name) + '_' + info.param.fault.name;
+                         });
+
 } // namespace
 } // namespace kelvane::faults

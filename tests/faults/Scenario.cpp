@@ -2,6 +2,7 @@
 
 #include "base/async/SyncManagerEvent.h"
 #include "data/DataManager.h"
+#include "data/queue/PendingSends.h"
 #include "data/sync/SyncManager.h"
 #include "demo/DemoSite.h"
 #include "demo/DemoWriter.h"
@@ -90,7 +91,8 @@ void Scenario::buildSite(standin::SiteModel& model)
 std::unique_ptr<standin::StandinServer> Scenario::startServer()
 {
     standin::ServerOptions options;
-    options.accounts = {{.login = u"anna"_s, .password = u"Kelvane-Demo-1"_s}};
+    options.accounts = {{.login = u"anna"_s, .password = u"Kelvane-Demo-1"_s},
+                        {.login = u"ben"_s, .password = u"Kelvane-Demo-2"_s}};
     auto server = std::make_unique<standin::StandinServer>(options);
     buildSite(server->model());
     if (!server->start())
@@ -128,31 +130,42 @@ bool Scenario::prepare(const std::optional<QString>& password)
     _site = std::make_shared<KelvaneSite>(u"Team"_s, _origin + u"/sites/team"_s);
     _site->userName = u"anna"_s;
     _site->password = u"Kelvane-Demo-1"_s;
-    store().insertSite(*_site);
+    _root = storeSite(_site);
+    if (_root && secondAccount) {
+        // The same site under another account, kept offline as well: the same address and the same lists.
+        _second = std::make_shared<KelvaneSite>(u"Team as Ben"_s, _site->url);
+        _second->userName = u"ben"_s;
+        _second->password = u"Kelvane-Demo-2"_s;
+        storeSite(_second);
+    }
+    return _root && _problems.isEmpty();
+}
 
+KelvaneWebPtr Scenario::storeSite(const KelvaneSitePtr& site)
+{
+    store().insertSite(*site);
     const auto root = fromServer<KelvaneWebPtr>(
-        [&](auto success, auto error) { SharePointService::getInstance().getRootWeb(_site, success, error); },
+        [&](auto success, auto error) { SharePointService::getInstance().getRootWeb(site, success, error); },
         _problems);
     if (!root || !*root)
-        return false;
-    _root = *root;
-    store().saveWeb(*_root);
+        return nullptr;
+    store().saveWeb(**root);
 
     const auto lists = fromServer<QList<KelvaneListPtr>>(
-        [&](auto success, auto error) { SharePointService::getInstance().getListCollection(_root, success, error); },
+        [&](auto success, auto error) { SharePointService::getInstance().getListCollection(*root, success, error); },
         _problems);
     if (!lists)
-        return false;
+        return nullptr;
     for (const QString& title : {documents, tasks}) {
         std::optional<QString> name;
         for (const KelvaneListPtr& list : *lists)
             if (list->title == title)
                 name = list->name;
         const auto full = fromServer<KelvaneListPtr>(
-            [&](auto success, auto error) { SharePointService::getInstance().getList(_root, name, success, error); },
+            [&](auto success, auto error) { SharePointService::getInstance().getList(*root, name, success, error); },
             _problems);
         if (!full || !*full)
-            return false;
+            return nullptr;
         const KelvaneListPtr& list = *full;
         store().saveList(*list);
         SyncListData& sync = *list->syncData;
@@ -161,7 +174,49 @@ bool Scenario::prepare(const std::optional<QString>& password)
         sync.downloadAttachments = list->isLibrary();
         store().saveListSettings(*list);
     }
-    return _problems.isEmpty();
+    return *root;
+}
+
+void Scenario::deleteSecondSite()
+{
+    if (!_second)
+        return;
+    try {
+        store().deleteSite(*_second);
+    } catch (const std::exception& failure) {
+        _problems << QString::fromUtf8(failure.what());
+    }
+    _second.reset();
+}
+
+QStringList Scenario::secondSiteDifferences()
+{
+    if (!_second)
+        return {u"no second site stored"_s};
+    KelvaneWebPtr root;
+    try {
+        root = store().getRootWeb(_second);
+    } catch (const std::exception& failure) {
+        return {QString::fromUtf8(failure.what())};
+    }
+    if (!root)
+        return {u"the second site has no root web"_s};
+    if (!root->site || root->site->rowId != _second->rowId || (_root && root->rowId == _root->rowId))
+        return {u"the second site's root web is the first one's"_s};
+    QStringList found;
+    for (const QString& title : {documents, tasks}) {
+        if (!storedList(title, root)) {
+            found << u"the second site does not store %1"_s.arg(title);
+            continue;
+        }
+        const QSet<QString> stored = storedIds(title, root);
+        const QSet<QString> served = serverIds(title);
+        if (stored != served)
+            found << u"the second site stores %1 items of %2, the server has %3"_s.arg(stored.size())
+                         .arg(title)
+                         .arg(served.size());
+    }
+    return found;
 }
 
 bool Scenario::reopen(const std::optional<QString>& password)
@@ -175,6 +230,12 @@ bool Scenario::reopen(const std::optional<QString>& password)
             return false;
         }
         _site = sites->first();
+        for (const KelvaneSitePtr& site : *sites) {
+            if (site->userName == u"ben"_s)
+                _second = secondAccount ? site : nullptr;
+            else
+                _site = site;
+        }
         _root = store().getRootWeb(_site);
     } catch (const std::exception& failure) {
         _problems << QString::fromUtf8(failure.what());
@@ -193,6 +254,56 @@ void Scenario::run()
     replay();
 }
 
+void Scenario::replayWithARefresh()
+{
+    if (_server)
+        _server->faults().add({.kind = standin::FaultKind::Hold, .operation = heldOperation});
+    const auto held = [&] { return _server ? _server->faults().hanging() > 0 : sending(); };
+    const qsizetype seen = _events.size();
+    engine().scheduleSync();
+    _clock.advance(std::chrono::seconds(GlobalSettingsManager::getInstance().getGlobalSettings().syncIdleTime));
+    if (!waitUntil([&] {
+            _clock.advance(1ms);
+            return held() || _events.size() > seen;
+        }))
+        _problems << u"the replay neither sent a change nor ended"_s;
+    if (held()) {
+        const KelvaneListPtr list = storedList(tasks);
+        auto refresh = std::make_shared<DataManagerContext>();
+        refresh->setForceOnline(true);
+        refresh->setForceSyncList(true);
+        bool refreshed = false;
+        DataManager reader;
+        if (list)
+            reader.getItemCollection(
+                list, [&](const std::optional<KelvaneItems>&) { refreshed = true; },
+                [&](const DataManagerError&) { refreshed = true; }, list->getView(*list->syncData->syncView), nullptr,
+                std::nullopt, refresh);
+        if (!waitUntil([&] {
+                _clock.advance(1ms);
+                return refreshed;
+            }))
+            _problems << u"the refresh during the replay did not end"_s;
+    }
+    if (_server)
+        _server->faults().releaseHangs();
+    // Else the held send ends when it has been idle too long, in steps that a request going on outlives.
+    else if (!waitUntil([&] {
+                 _clock.advance(10ms);
+                 return !sending();
+             }))
+        _problems << u"the send held during the refresh did not end"_s;
+    synchronise();
+}
+
+bool Scenario::sending()
+{
+    const KelvaneListPtr list = storedList(tasks);
+    return list && std::ranges::any_of(_queued, [&](const QueuedChange& change) {
+               return PendingSends::instance().contains(*list, change.uniqueId);
+           });
+}
+
 QString Scenario::synchronise()
 {
     QMap<QString, QSet<QString>> before;
@@ -207,7 +318,11 @@ QString Scenario::synchronise()
         if (outcome().isEmpty()) {
             // A request that the server holds ends when it has been idle too long.
             const bool held = _server && _server->faults().hanging() > 0;
-            _clock.advance(held ? std::chrono::milliseconds(std::chrono::seconds(idleSeconds)) : 1ms);
+            // Without the server at hand a send that it may hold goes in longer steps.
+            const bool mayBeHeld = !_server && refreshDuringReplay && sending();
+            _clock.advance(held            ? std::chrono::milliseconds(std::chrono::seconds(idleSeconds))
+                               : mayBeHeld ? 10ms
+                                           : 1ms);
         }
         return !outcome().isEmpty();
     });
@@ -233,7 +348,9 @@ bool Scenario::settle()
         try {
             for (const QString& title : {documents, tasks}) {
                 const KelvaneListPtr list = storedList(title);
-                pending = pending || !list || !store().getItemsWithPendingDownload(list, true).isEmpty()
+                if (!list)
+                    return false;
+                pending = pending || !store().getItemsWithPendingDownload(list, true).isEmpty()
                     || list->syncData->syncState != SyncListStateEnum::FullSync;
                 // Conflicts and vanished items wait for the person; the rest is the next run's.
                 for (const KelvaneItemPtr& entry : store().getPendingUpdatesForList(list))
@@ -269,12 +386,13 @@ void Scenario::queue(QueuedChange change, const KelvaneItemPtr& item)
     const auto success = [&] { queued = true; };
     const auto failure = [](const DataManagerError&) {};
     DataManager manager;
+    Attributes values{{u"ows_Title"_s, change.title}};
     switch (change.kind) {
     case QueuedChange::Kind::Update:
         manager.updateItem(item, {{u"ows_Title"_s, change.title}}, nullptr, success, failure, offline());
         break;
     case QueuedChange::Kind::New:
-        manager.addItem(item, {{u"ows_Title"_s, change.title}}, success, failure, {}, offline());
+        manager.addItem(item, values, success, failure, {}, offline());
         break;
     case QueuedChange::Kind::Delete:
         manager.deleteItem(item, success, failure, offline());
@@ -318,10 +436,10 @@ void Scenario::changeOnServer()
     });
 }
 
-KelvaneListPtr Scenario::storedList(const QString& title)
+KelvaneListPtr Scenario::storedList(const QString& title, const KelvaneWebPtr& root)
 {
     try {
-        const std::optional<KelvaneLists> lists = store().getListCollection(_root);
+        const std::optional<KelvaneLists> lists = store().getListCollection(root ? root : _root);
         if (lists)
             for (const KelvaneListPtr& list : *lists)
                 if (list->title == title)
@@ -358,10 +476,10 @@ std::optional<KelvaneItems> Scenario::storedTree(const KelvaneListPtr& list, con
     return all;
 }
 
-QSet<QString> Scenario::storedIds(const QString& title)
+QSet<QString> Scenario::storedIds(const QString& title, const KelvaneWebPtr& root)
 {
     QSet<QString> ids;
-    if (const KelvaneListPtr list = storedList(title))
+    if (const KelvaneListPtr list = storedList(title, root))
         if (const std::optional<KelvaneItems> items = storedTree(list))
             for (const KelvaneItemPtr& item : *items)
                 ids.insert(item->ID.value_or(QString()));
@@ -508,6 +626,10 @@ QStringList Scenario::unsentChanges()
     for (const QString& title : {documents, tasks}) {
         try {
             const KelvaneListPtr list = storedList(title);
+            if (!list) {
+                found << title + u" is not stored"_s;
+                continue;
+            }
             for (const KelvaneItemPtr& entry : store().getPendingUpdatesForList(list)) {
                 // A delete of an item that is gone from the server stays to say so; what it asked for has happened.
                 const auto change = std::ranges::find_if(_queued, [&](const QueuedChange& queued) {

@@ -67,7 +67,7 @@ public:
     void firstSynchronisation() { synchronise(); }
     void editOffline();
     void changeOnServer();
-    void replay() { synchronise(); }
+    void replay() { refreshDuringReplay ? replayWithARefresh() : void(synchronise()); }
     void run();
 
     /// One background run until it ends: "syncEnd", "syncError", or empty when it never ended.
@@ -93,12 +93,30 @@ public:
     /// Called with each queued change as soon as the data manager reports it.
     std::function<void(const QueuedChange&)> onQueued;
 
+    /// `prepare` also stores the site under a second account, kept offline as the first: the same address and lists.
+    bool secondAccount = false;
+    /// Deletes the site of the second account; the checks then look at the first one's.
+    void deleteSecondSite();
+    /// Where the second account's stored tree is not its own or differs from the server's items, as readable lines.
+    QStringList secondSiteDifferences();
+    /// The replay holds the first change that it sends while the person pulls to refresh the list of tasks on its
+    /// synchronisation view; the answer comes after the refresh. With no server at hand the caller holds it on the
+    /// server, and the send ends when it has been idle too long.
+    bool refreshDuringReplay = false;
+    /// The operation that the replay with a refresh holds.
+    static inline const QString heldOperation = QStringLiteral("UpdateListItems");
+
 private:
     void listen();
-    KelvaneListPtr storedList(const QString& title);
+    void replayWithARefresh();
+    /// Stores the site, its root web and both lists set to background synchronisation; the root web, or null.
+    KelvaneWebPtr storeSite(const KelvaneSitePtr& site);
+    KelvaneListPtr storedList(const QString& title, const KelvaneWebPtr& root = {});
+    /// Whether a queued change is being sent now.
+    bool sending();
     /// Every stored item of the list, in all its folders; nothing when the store cannot be read.
     std::optional<KelvaneItems> storedTree(const KelvaneListPtr& list, const KelvaneItemPtr& folder = {});
-    QSet<QString> storedIds(const QString& title);
+    QSet<QString> storedIds(const QString& title, const KelvaneWebPtr& root = {});
     QSet<QString> serverIds(const QString& title);
     KelvaneItemPtr storedItem(const QString& list, int id);
     void queue(QueuedChange change, const KelvaneItemPtr& item);
@@ -109,6 +127,7 @@ private:
     standin::StandinServer* _server;
     QString _origin;
     KelvaneSitePtr _site;
+    KelvaneSitePtr _second;
     KelvaneWebPtr _root;
     QObject _listener;
     QStringList _events;

@@ -100,9 +100,9 @@ TEST_P(StoreWriteFaults, OnceLiftedTheStoreComesToEqualTheServerAndNothingQueued
 INSTANTIATE_TEST_SUITE_P(Slices, StoreWriteFaults, ::testing::Range(0, StoreWriteFaults::slices));
 
 // The program ends after the server took a change that the store could not take off the queue. At the next start the
-// change is still queued, and its send must not be repeated. Open: a new item is looked for among the list's changes
-// since its last synchronisation, and a synchronisation that ran after the send has moved past it, so it is made again.
-TEST(StoreWriteFaultsAcrossARestart, DISABLED_AChangeThatTheServerTookIsNotSentAgain)
+// change is still queued, and its send must not be repeated, also when a synchronisation has run since: a new item is
+// looked for among the list's changes since its first send.
+TEST(StoreWriteFaultsAcrossARestart, AChangeThatTheServerTookIsNotSentAgain)
 {
     const QStringList statements = writesOfTheScenario();
     int removals = 0;

@@ -12,6 +12,7 @@
 #include "support/Waiting.h"
 #include "ui/windows/MainViewCommons.h"
 
+#include <QFile>
 #include <QQuickItem>
 #include <QTest>
 
@@ -64,6 +65,21 @@ protected:
     {
         return driver.server().withModel(
             [&](standin::SiteModel& model) { return read(*model.web(standin::demo::teamSitePath)->list(listTitle)); });
+    }
+
+    /// Opens the first page of "Site Pages" in the web view from its item screen, and waits until it has loaded.
+    void openFirstSitePage(QQuickItem*& page)
+    {
+        journeys::openTeamSite(driver);
+        ASSERT_FALSE(HasFatalFailure());
+        journeys::openList(driver, u"Site Pages"_qs);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(driver.tap(u"tableRow_0"_qs));
+        ASSERT_TRUE(driver.tap(u"itemImage"_qs));
+        ASSERT_TRUE(driver.waitFor(u"browserView"_qs));
+        ASSERT_TRUE(waitUntil([&] { return (page = driver.find(u"browserWebView"_qs)) != nullptr; }));
+        ASSERT_TRUE(
+            waitUntil([&] { return !page->property("loading").toBool() && page->property("loadProgress") == 100; }));
     }
 
     ProgramDriver driver{GetParam().display};
@@ -183,6 +199,48 @@ TEST_P(FilesJourney, AddsAndRemovesAttachments)
     EXPECT_THAT(driver.warnings(), testing::IsEmpty());
 }
 
+// An attachment whose file is gone by the time of the save: the fields are saved all the same, and the screen says so
+// and shows the item as the server holds it.
+TEST_P(FilesJourney, ASaveWhoseAttachmentFailsSaysWhatWasSaved)
+{
+    writeBytes(localFile(u"gone.txt"_qs), "soon gone");
+    journeys::openTeamSite(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    journeys::openList(driver, u"Announcements"_qs);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(driver.tap(u"tableRow_0"_qs));
+    ASSERT_TRUE(driver.waitFor(u"showItemView"_qs));
+    ASSERT_TRUE(driver.tap(u"edit"_qs));
+    ASSERT_TRUE(driver.tapText(u"Edit"_qs));
+    ASSERT_TRUE(driver.waitFor(u"addAttachmentRow"_qs));
+    journeys::typeInto(driver, u"Title"_qs, "fieldInput", u"Coffee machine, second floor"_qs, true);
+    ASSERT_FALSE(HasFatalFailure());
+    pick(u"addAttachmentRow"_qs, u"Local files"_qs, u"gone.txt"_qs, "11-attachment-to-fail");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QFile::remove(localFile(u"gone.txt"_qs)));
+    ASSERT_TRUE(driver.tap(u"save"_qs));
+
+    ASSERT_TRUE(driver.waitFor(u"alertOk"_qs));
+    driver.shoot(shotName("12-saved-in-part"));
+    const QString message = driver.find(u"alertMessage"_qs)->property("text").toString();
+    EXPECT_TRUE(message.contains(u"fields were saved"_qs)) << message.toStdString();
+    ASSERT_TRUE(driver.tap(u"alertOk"_qs));
+    ASSERT_TRUE(driver.settle());
+    EXPECT_TRUE(driver.find(u"showItemView"_qs)) << "the item screen stays";
+    EXPECT_FALSE(driver.find(u"save"_qs)) << "and shows the item, not the form";
+    EXPECT_TRUE(driver.texts(u"showItemView"_qs).contains(u"Coffee machine, second floor"_qs))
+        << driver.texts(u"showItemView"_qs).join(u'|').toStdString();
+    driver.shoot(shotName("13-item-as-saved"));
+    const QString onTheServer = onServer(u"Announcements"_qs, [](standin::ListModel& list) {
+        for (const auto& [id, item] : list.items)
+            if (item.values.value(u"Title"_qs).startsWith(u"Coffee machine"_qs))
+                return item.values.value(u"Title"_qs);
+        return QString();
+    });
+    EXPECT_EQ(onTheServer, u"Coffee machine, second floor"_qs);
+    EXPECT_THAT(driver.warnings(), testing::IsEmpty());
+}
+
 // A library document opened in another program through the host over its socket, then copied to the shared folder
 // and to the local files, where the search finds it.
 TEST_P(FilesJourney, OpensADocumentThroughTheHostAndCopiesIt)
@@ -248,17 +306,9 @@ TEST_P(FilesJourney, OpensADocumentThroughTheHostAndCopiesIt)
 // A wiki page and a link, opened from their item screens, show in the web view.
 TEST_P(FilesJourney, AWikiPageAndALinkOpenInTheWebView)
 {
-    journeys::openTeamSite(driver);
-    ASSERT_FALSE(HasFatalFailure());
-    journeys::openList(driver, u"Site Pages"_qs);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(driver.tap(u"tableRow_0"_qs));
-    ASSERT_TRUE(driver.tap(u"itemImage"_qs));
-    ASSERT_TRUE(driver.waitFor(u"browserView"_qs));
     QQuickItem* page = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (page = driver.find(u"browserWebView"_qs)) != nullptr; }));
-    ASSERT_TRUE(
-        waitUntil([&] { return !page->property("loading").toBool() && page->property("loadProgress") == 100; }));
+    openFirstSitePage(page);
+    ASSERT_FALSE(HasFatalFailure());
     driver.shoot(shotName("10-wiki-page"));
     ASSERT_TRUE(driver.tap(u"close"_qs));
     ASSERT_TRUE(driver.waitGone(u"browserView"_qs));
@@ -294,17 +344,9 @@ TEST_P(FilesJourney, ALinkToAnotherProgramInAPageShowsTheAlertAndLaunchesNothing
     for (const QString& link : links)
         desktop.push_back(std::make_unique<UrlRecorder>(QUrl(link).scheme()));
 
-    journeys::openTeamSite(driver);
-    ASSERT_FALSE(HasFatalFailure());
-    journeys::openList(driver, u"Site Pages"_qs);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(driver.tap(u"tableRow_0"_qs));
-    ASSERT_TRUE(driver.tap(u"itemImage"_qs));
-    ASSERT_TRUE(driver.waitFor(u"browserView"_qs));
     QQuickItem* page = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (page = driver.find(u"browserWebView"_qs)) != nullptr; }));
-    ASSERT_TRUE(
-        waitUntil([&] { return !page->property("loading").toBool() && page->property("loadProgress") == 100; }));
+    openFirstSitePage(page);
+    ASSERT_FALSE(HasFatalFailure());
 
     for (int index = 0; index < 3; ++index) {
         SCOPED_TRACE(links[index].toStdString());

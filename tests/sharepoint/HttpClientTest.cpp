@@ -21,8 +21,7 @@ protected:
     {
         auto* client = new HttpClient;
         if (credentials)
-            client->setCredentials(HttpSessions::hostKey(server->origin()), domain, credentials->first,
-                                   credentials->second);
+            client->setCredentials(server->origin(), domain, credentials->first, credentials->second);
         auto outcome = listen(*client);
         client->post(address(QStringLiteral("sites/team/_vti_bin/Webs.asmx")), getWebEnvelope(), getWebHeaders());
         EXPECT_TRUE(waitUntil([&] { return outcome->ended(); }));
@@ -250,7 +249,7 @@ TEST_F(HttpClientTest, ARequestOnWhichNothingArrivesTimesOut)
     server->faults().add({.kind = FaultKind::Hang, .operation = QStringLiteral("GetWeb")});
 
     auto* client = new HttpClient;
-    client->setCredentials(HttpSessions::hostKey(server->origin()), std::nullopt, anna, annasPassword);
+    client->setCredentials(server->origin(), std::nullopt, anna, annasPassword);
     auto outcome = listen(*client);
     client->post(address(QStringLiteral("sites/team/_vti_bin/Webs.asmx")), getWebEnvelope(), getWebHeaders());
     ASSERT_TRUE(waitUntil([&] { return server->faults().hanging() == 1; }));
@@ -275,7 +274,7 @@ TEST_F(HttpClientTest, AStreamDeliversTheBodyInChunksAndStopsOnCancel)
     file.close();
 
     auto* uploader = new HttpClient;
-    uploader->setCredentials(HttpSessions::hostKey(url), std::nullopt, anna, annasPassword);
+    uploader->setCredentials(url, std::nullopt, anna, annasPassword);
     auto uploaded = listen(*uploader);
     uploader->upload(path, url);
     ASSERT_TRUE(waitUntil([&] { return uploaded->ended(); }));
@@ -283,7 +282,7 @@ TEST_F(HttpClientTest, AStreamDeliversTheBodyInChunksAndStopsOnCancel)
     ASSERT_LT(uploaded->status, 300);
 
     auto* reader = new HttpClient;
-    reader->setCredentials(HttpSessions::hostKey(url), std::nullopt, anna, annasPassword);
+    reader->setCredentials(url, std::nullopt, anna, annasPassword);
     auto read = listen(*reader);
     reader->stream(url);
     ASSERT_TRUE(waitUntil([&] { return read->ended(); }));
@@ -295,7 +294,7 @@ TEST_F(HttpClientTest, AStreamDeliversTheBodyInChunksAndStopsOnCancel)
 
     server->faults().add({.kind = FaultKind::Hang, .method = QStringLiteral("GET")});
     auto* cancelled = new HttpClient;
-    cancelled->setCredentials(HttpSessions::hostKey(url), std::nullopt, anna, annasPassword);
+    cancelled->setCredentials(url, std::nullopt, anna, annasPassword);
     auto nothing = listen(*cancelled);
     const AsyncOperationPtr handle = cancelled->stream(url);
     ASSERT_TRUE(waitUntil([&] { return server->faults().hanging() == 1; }));

@@ -62,11 +62,11 @@ protected:
         std::optional<QString> domain;
     };
 
-    /// Starts one request with the account's credentials for the origin's host; sendOnce marks it as a write.
+    /// Starts one request with the account's credentials for the origin; sendOnce marks it as a write.
     std::shared_ptr<HttpOutcome> post(const QString& origin, const Account& account, bool sendOnce = false)
     {
         auto* client = new HttpClient;
-        client->setCredentials(HttpSessions::hostKey(origin), account.domain, account.user, account.password);
+        client->setCredentials(origin, account.domain, account.user, account.password);
         if (sendOnce)
             client->sendOnce();
         auto outcome = listen(*client);
@@ -85,7 +85,7 @@ protected:
         file.write(content);
         file.close();
         auto* client = new HttpClient;
-        client->setCredentials(HttpSessions::hostKey(origin), account.domain, account.user, account.password);
+        client->setCredentials(origin, account.domain, account.user, account.password);
         auto outcome = listen(*client);
         client->upload(file.fileName(), origin + QStringLiteral("/sites/team/Shared%20Documents/") + name);
         EXPECT_TRUE(waitUntil([&] { return outcome->ended(); }));

@@ -152,9 +152,10 @@ TEST_F(RequestItemQuery, OneItemAndADocumentAreLookedUpInEveryFolder)
     EXPECT_EQ(one.names(u"queryOptions/QueryOptions"_qs), QStringList({u"ViewAttributes"_qs}));
     EXPECT_EQ(one.at(u"queryOptions/QueryOptions/ViewAttributes"_qs).attribute("Scope"), u"Recursive"_qs);
 
+    // The server's FileRef holds the names as they are, "&" and "#" too.
     const QString path =
-        relativeDocumentPath(*site, u"https://host/sites/team/Shared%20Documents/R%26D/A%C3%A9.doc"_qs);
-    EXPECT_EQ(path, u"sites/team/shared documents/r%26d/aé.doc"_qs);
+        relativeDocumentPath(*site, u"https://host/sites/team/Shared%20Documents/R%26D/A%C3%A9%232.doc"_qs);
+    EXPECT_EQ(path, u"sites/team/shared documents/r&d/aé#2.doc"_qs);
     const Parameters lookup(documentLookupParameters(*tasks, path));
     const XmlElement contains = lookup.at(u"query/Query/Where/Contains"_qs);
     EXPECT_EQ(contains.children().value(1).attribute("Type"), u"Note"_qs);

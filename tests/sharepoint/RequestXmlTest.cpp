@@ -1,5 +1,4 @@
 #include "SoapFixture.h"
-#include "sharepoint/requests/UriDecoding.h"
 #include "sharepoint/requests/XmlWriter.h"
 
 namespace kelvane {
@@ -29,13 +28,6 @@ TEST(RequestXml, WritesNestedElementsAndClosesWhatIsOpen)
     XmlWriter writer;
     writer.start(u"a").start(u"b").end().element(u"c", u"x").start(u"d").xml(u"<e/>");
     EXPECT_EQ(writer.toString(), u"<a><b/><c>x</c><d><e/></d></a>"_qs);
-}
-
-TEST(RequestXml, UndoesPercentEscapesButThoseOfReservedCharacters)
-{
-    EXPECT_EQ(undoUriEncoding(u"/sites/x/My%20Docs/%C3%A9t%C3%A9%3Fa%2Fb%23c%25d.txt"_qs),
-              u"/sites/x/My Docs/été%3Fa%2Fb%23c%d.txt"_qs);
-    EXPECT_EQ(undoUriComponentEncoding(u"a%3Fb%2Fc%20d%zz%4"_qs), u"a?b/c d%zz%4"_qs);
 }
 
 } // namespace

@@ -143,6 +143,58 @@ TEST_F(ServiceReads, AnswersNestedWithoutBoundEndInAResult)
         << "list items found at any depth";
 }
 
+TEST_F(ServiceReads, EveryKindOfAnswerNestedAMillionDeepEndsInAResultOrAnError)
+{
+    constexpr int depth = 1'000'000;
+    const QByteArray opening = QByteArray("<a>").repeated(depth);
+    const QByteArray closing = QByteArray("</a>").repeated(depth);
+    const auto answer = [&](const char* operation, bool inside) {
+        const QByteArray name(operation);
+        const QByteArray head = "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+                                "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>";
+        const QByteArray response =
+            "<" + name + "Response xmlns=\"http://schemas.microsoft.com/sharepoint/soap/\"><" + name + "Result>";
+        const QByteArray end = "</" + name + "Result></" + name + "Response>";
+        return inside ? head + response + opening + closing + end + "</soap:Body></soap:Envelope>"
+                      : head + opening + response + end + closing + "</soap:Body></soap:Envelope>";
+    };
+    const QByteArray fault = "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+                             "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
+                             "<faultcode>soap:Server</faultcode><faultstring>Exception</faultstring><detail>"
+        + opening + closing + "</detail></soap:Fault></soap:Body></soap:Envelope>";
+    const KelvaneWebPtr root = rootWeb();
+    const KelvaneListPtr tasks = listTitled(u"Tasks"_qs);
+    ASSERT_TRUE(tasks);
+    // Each read ends once, in a result or in an error; none brings the program down.
+    const auto ends = [&](const char* operation, int status, const QByteArray& body, auto start) {
+        server->faults().add({.operation = QString::fromLatin1(operation), .status = status, .body = body});
+        auto ended = std::make_shared<int>(0);
+        start([ended](auto&&...) { ++*ended; }, [ended](const RemoteServiceError&) { ++*ended; });
+        EXPECT_TRUE(waitUntil([&] { return *ended > 0; })) << operation;
+        drainEvents();
+        EXPECT_EQ(*ended, 1) << operation;
+    };
+    for (const bool inside : {true, false}) {
+        ends("GetWebCollection", 200, answer("GetWebCollection", inside),
+             [&](auto success, auto error) { service().getWebCollection(root, success, error); });
+        ends("GetListCollection", 200, answer("GetListCollection", inside),
+             [&](auto success, auto error) { service().getListCollection(root, success, error); });
+        ends("GetList", 200, answer("GetList", inside),
+             [&](auto success, auto error) { service().getList(root, tasks->name, success, error); });
+        ends("GetUserCollectionFromWeb", 200, answer("GetUserCollectionFromWeb", inside),
+             [&](auto success, auto error) { service().getUserCollectionFromWeb(root, success, error); });
+        ends("GetGroupCollectionFromWeb", 200, answer("GetGroupCollectionFromWeb", inside),
+             [&](auto success, auto error) { service().getGroupCollectionFromWeb(root, success, error); });
+        ends("GetListItemChangesSinceToken", 200, answer("GetListItemChangesSinceToken", inside),
+             [&](auto success, auto error) {
+                 service().getListItemChangesSinceToken(tasks, tasks->defaultView(), std::nullopt, std::nullopt,
+                                                        success, error);
+             });
+    }
+    ends("GetListCollection", 500, fault,
+         [&](auto success, auto error) { service().getListCollection(root, success, error); });
+}
+
 TEST_F(ServiceReads, SearchesAndOpensFoldersOfALibrary)
 {
     const KelvaneListPtr library = listTitled(u"Shared Documents"_qs);

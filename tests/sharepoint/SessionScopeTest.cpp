@@ -1,6 +1,7 @@
 // A session cookie, forced or stored, goes only to the scheme, host and port that it was set for.
 
 #include "TransportFixture.h"
+#include "sharepoint/documents/DocumentClient.h"
 #include "sharepoint/http/OriginCookieJar.h"
 #include "support/LoopbackListener.h"
 #include "support/Waiting.h"
@@ -102,6 +103,68 @@ TEST_F(SessionScope, OneSitesFormsCookieDoesNotGoToAnotherSiteOnTheSameHost)
         EXPECT_FALSE(request.header(QStringLiteral("Cookie")).contains(cookie)) << request.operation.toStdString();
         EXPECT_NE(request.login, anna) << request.operation.toStdString();
     }
+}
+
+TEST_F(SessionScope, TwoAccountsOnOneFormsSiteEachKeepTheirOwnSession)
+{
+    startServer(options(SignInMode::Forms));
+    const auto annas = site(FormBase);
+    const auto visitors = site(FormBase, visitor, visitorsPassword);
+
+    // Anna signs in, then the visitor on the same address, then Anna asks again.
+    for (const auto& signingIn : {annas, visitors, annas}) {
+        const auto outcome = callSoap(KelvaneWeb::placeholder(signingIn));
+        ASSERT_TRUE(waitUntil([&] { return outcome->calls > 0; }));
+        ASSERT_TRUE(outcome->result) << outcome->error->toString().toStdString();
+    }
+
+    const auto calls = requests(QStringLiteral("GetWeb"));
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].login, anna);
+    EXPECT_EQ(calls[1].login, visitor) << "the visitor's call went with Anna's session";
+    EXPECT_EQ(calls[2].login, anna) << "Anna's call went with the visitor's session";
+    const auto logins = requests(QStringLiteral("Login"));
+    ASSERT_EQ(logins.size(), 2u);
+    EXPECT_FALSE(logins[1].header(QStringLiteral("Cookie")).contains(calls[0].header(QStringLiteral("Cookie"))));
+}
+
+TEST_F(SessionScope, AnHttpsSitesCredentialsAnswerNoChallengeOverPlainHttp)
+{
+    // The server answers plain http on the port that an https site names, as it would on port 80 of the same host:
+    // an address that the server gave, or one that an attacker on the way rewrote.
+    startServer();
+    KelvaneSite secure(QStringLiteral("Secure"),
+                       address(QStringLiteral("sites/team")).replace(u"http:"_qs, u"https:"_qs));
+    secure.userName = anna;
+    secure.password = annasPassword;
+
+    auto* client = createHttpClient(secure);
+    const auto outcome = listen(*client);
+    client->stream(address(QStringLiteral("sites/team/Shared%20Documents/Welcome.txt")));
+    ASSERT_TRUE(waitUntil([&] { return outcome->ended(); }));
+    EXPECT_EQ(outcome->status, 401);
+    for (const auto& request : server->record().all()) {
+        // Qt opens an NTLM handshake by itself; its first message names nobody.
+        const QString authorization = request.header(QStringLiteral("Authorization"));
+        EXPECT_FALSE(authorization.startsWith(u"Basic", Qt::CaseInsensitive)) << authorization.toStdString();
+        EXPECT_TRUE(request.login.isEmpty()) << authorization.toStdString();
+    }
+}
+
+TEST_F(SessionScope, ANewPasswordKeepsTheFormsSession)
+{
+    startServer(options(SignInMode::Forms));
+    const auto annas = site(FormBase);
+    for (const QString& password : {annasPassword, QStringLiteral("Changed-Elsewhere-3")}) {
+        annas->password = password;
+        const auto outcome = callSoap(KelvaneWeb::placeholder(annas));
+        ASSERT_TRUE(waitUntil([&] { return outcome->calls > 0; }));
+        EXPECT_TRUE(outcome->result) << outcome->error->toString().toStdString();
+    }
+    EXPECT_EQ(requests(QStringLiteral("Login")).size(), 1u);
+    const auto calls = requests(QStringLiteral("GetWeb"));
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].login, anna);
 }
 
 } // namespace

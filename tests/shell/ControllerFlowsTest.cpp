@@ -81,6 +81,19 @@ TEST_F(ControllerFlowsTest, ThePickersHandTheChosenFileToTheCallerAlone)
 
     writeBytes(SharedFiles::folder() + u"/plan.docx"_qs, "plan");
     writeBytes(SharedFiles::folder() + u"/plan.txt"_qs, "plan");
+    // Neither folders, hidden files nor the host's port file are anything to attach.
+    writeBytes(SharedFiles::folder() + u"/.hidden.docx"_qs, "hidden");
+    writeBytes(SharedFiles::folder() + u"/bridge.data"_qs, "port");
+    QDir(SharedFiles::folder()).mkpath(u"drafts.docx"_qs);
+    controller.eventBus().dispatchEvent(AppEvent::showFileChooser(pick, std::nullopt));
+    list = dynamic_cast<RecordingFileList*>(window.dialogs.back());
+    QStringList offered;
+    for (const auto& row : list->rows)
+        offered.append(row.fileName());
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{u"plan.docx"_qs, u"plan.txt"_qs}));
+    window.dialogs.clear();
+
     controller.eventBus().dispatchEvent(AppEvent::showFileChooser(pick, u"docx"_qs));
     list = dynamic_cast<RecordingFileList*>(window.dialogs.back());
     ASSERT_EQ(list->rows.size(), 1);

@@ -1,6 +1,8 @@
 #include "StandinFixture.h"
 #include "demo/DemoFiles.h"
+#include "demo/DemoSite.h"
 
+#include <QUrl>
 #include <QtEndian>
 
 namespace kelvane::standin {
@@ -38,6 +40,35 @@ TEST_F(DemoContentTest, LibrariesServeTheirFiles)
     EXPECT_EQ(picture.status, 200);
     EXPECT_EQ(picture.header("Content-Type"), u"image/png");
     EXPECT_EQ(get(QStringLiteral("/sites/team/moscow/Отчёты/Итоги года.txt")).body, "Год был хорошим.\n");
+}
+
+// The request target as it is sent: an escape belongs to the name, a raw "#" or "?" ends the path.
+TEST_F(DemoContentTest, NamesAreReadFromTheirEscapesAndARawHashEndsThePath)
+{
+    httplib::Client http = client();
+    http.set_basic_auth("anna", "Kelvane-Demo-1");
+    http.set_url_encode(false);
+    const std::string library = "/sites/team/Shared%20Documents/";
+    const QByteArray cyrillic = QUrl::toPercentEncoding(demo::longCyrillicName());
+    const std::pair<std::string, int> cases[] = {
+        {library + "Notes%20%232.txt", 200},
+        {library + "Notes%20%232.txt?web=1", 200},
+        {library + "100%25%20R%26D%20%2B%20Q%26A%3B%20Anna%27s%20~draft.txt", 200},
+        {library + "100%25%20R%26D%20%2B%20Q%26A%3B%20Anna's%20%7Edraft.txt", 200},
+        {library + cyrillic.toStdString(), 200},
+        {library + "Notes%20#2.txt", 404},
+        {library + "Notes%20?2.txt", 404},
+        {library + "100%20R%26D%20%2B%20Q%26A%3B%20Anna's%20~draft.txt", 404},
+    };
+    for (const auto& [target, status] : cases) {
+        SCOPED_TRACE(target);
+        const auto answer = http.Get(target.c_str());
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, status);
+    }
+    EXPECT_EQ(http.Get((library + "Notes%20%232.txt").c_str())->body, "Second notes: the hash is part of the name.\n");
+    EXPECT_EQ(QString::fromStdString(http.Get((library + cyrillic.toStdString()).c_str())->body),
+              u"Отчёт о проделанной работе.\n");
 }
 
 TEST_F(DemoContentTest, TheGeneratedListHasItsSize)

@@ -142,10 +142,10 @@ TEST_F(ItemQueryTest, FoldersAndScopesChooseTheItems)
                            QStringLiteral("8;#Q3 Summary.txt")}));
 
     const Reply root = items(QStringLiteral("Shared Documents"));
-    EXPECT_EQ(root.all("row").size(), 6u) << "three files and three folders at the root";
+    EXPECT_EQ(root.all("row").size(), 9u) << "six files and three folders at the root";
     const Reply everything =
         items(QStringLiteral("Shared Documents"), {}, QStringLiteral("<ViewAttributes Scope=\"Recursive\"/>"));
-    EXPECT_EQ(everything.all("row").size(), 8u) << "every file, no folder";
+    EXPECT_EQ(everything.all("row").size(), 11u) << "every file, no folder";
 }
 
 TEST_F(ItemQueryTest, TheViewsConditionHoldsWithoutAQuery)

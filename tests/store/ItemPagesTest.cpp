@@ -66,6 +66,12 @@ TEST_F(ItemPagesTest, EachFieldTypeSortsByWhatItHolds)
          {u"3;#Zeta"_s, u"1;#alpha"_s, u"2;#10 Mid"_s},
          {u"2;#10 Mid"_s, u"1;#alpha"_s, u"3;#Zeta"_s}},
         {"people by name", u"Who:User"_s, u"1;#Who"_s, {u"12;#Zed"_s, u"3;#Amy"_s}, {u"3;#Amy"_s, u"12;#Zed"_s}},
+        // A blank sorts before the ",#" that ends an expanded name: the key must be the name alone.
+        {"expanded people by name",
+         u"Who:User"_s,
+         u"1;#Who"_s,
+         {u"4;#Ann Lee,#i:0#.w|x\\ann.lee,#ann.lee@x,#,#Ann Lee"_s, u"3;#Ann,#i:0#.w|x\\ann,#ann@x,#,#Ann"_s},
+         {u"3;#Ann,#i:0#.w|x\\ann,#ann@x,#,#Ann"_s, u"4;#Ann Lee,#i:0#.w|x\\ann.lee,#ann.lee@x,#,#Ann Lee"_s}},
         {"choices as text", u"Pick:Choice"_s, u"1;#Pick"_s, {u"9 Low"_s, u"10 High"_s}, {u"10 High"_s, u"9 Low"_s}},
         {"dates by the moment",
          u"When:DateTime"_s,

@@ -122,22 +122,23 @@ TEST_F(OfflineQueueTest, GuardedChangesApplyOnlyAtTheAttemptRead)
     const QString otherCase = id.toLower();
     ASSERT_NE(otherCase, id);
 
-    EXPECT_FALSE(store().updatePendingItemState(id, 5, UpdateStateEnum::ATTEMPTED));
-    EXPECT_TRUE(store().updatePendingItemState(otherCase, 0, UpdateStateEnum::LOCKED));
+    EXPECT_FALSE(store().updatePendingItemState(list, id, 5, UpdateStateEnum::ATTEMPTED));
+    EXPECT_TRUE(store().updatePendingItemState(list, otherCase, 0, UpdateStateEnum::LOCKED));
     auto entry = store().getPendingUpdate(list, id);
     EXPECT_EQ(entry->updateState, UpdateStateEnum::LOCKED);
     EXPECT_EQ(entry->updateMessage, u"earlier"_s) << "a null message keeps the stored one";
     EXPECT_EQ(entry->updateAttempt, 0) << "-1 keeps the stored attempt";
 
-    EXPECT_TRUE(store().updatePendingItemState(id, 0, UpdateStateEnum::CONFLICTED, u"ItemUpdateConflictError"_s, 1));
+    EXPECT_TRUE(
+        store().updatePendingItemState(list, id, 0, UpdateStateEnum::CONFLICTED, u"ItemUpdateConflictError"_s, 1));
     entry = store().getPendingUpdate(list, id);
     EXPECT_EQ(entry->updateMessage, u"ItemUpdateConflictError"_s);
     EXPECT_EQ(entry->updateAttempt, 1);
 
     EXPECT_FALSE(store().getPendingUpdate(list, otherCase)) << "reads need the stored case";
-    EXPECT_FALSE(store().deleteItemUpdate(otherCase, 1));
-    EXPECT_FALSE(store().deleteItemUpdate(id, 0));
-    EXPECT_TRUE(store().deleteItemUpdate(id, 1));
+    EXPECT_FALSE(store().deleteItemUpdate(list, otherCase, 1));
+    EXPECT_FALSE(store().deleteItemUpdate(list, id, 0));
+    EXPECT_TRUE(store().deleteItemUpdate(list, id, 1));
     EXPECT_FALSE(store().getPendingUpdate(list, id));
 }
 
@@ -147,8 +148,8 @@ TEST_F(OfflineQueueTest, AChangeLeftBeingSentWaitsAgainAfterARestart)
     store().saveItemUpdate(*update, values(u"u"_s));
     auto conflicted = change(UpdateCommandEnum::NEW_ITEM, nullptr);
     store().saveItemUpdate(*conflicted, values(u"c"_s));
-    ASSERT_TRUE(store().updatePendingItemState(*update->uniqueId, 0, UpdateStateEnum::ATTEMPTED, u""_s, 1));
-    ASSERT_TRUE(store().updatePendingItemState(*conflicted->uniqueId, 0, UpdateStateEnum::CONFLICTED));
+    ASSERT_TRUE(store().updatePendingItemState(list, *update->uniqueId, 0, UpdateStateEnum::ATTEMPTED, u""_s, 1));
+    ASSERT_TRUE(store().updatePendingItemState(list, *conflicted->uniqueId, 0, UpdateStateEnum::CONFLICTED));
 
     reopen();
     EXPECT_EQ(store().getPendingUpdate(list, *update->uniqueId)->updateState, UpdateStateEnum::NOT_PROCESSED);

@@ -1,14 +1,51 @@
 #include "StoreFixture.h"
+#include "domain/context/DataManagerContext.h"
+#include "store/key/EncryptionKeyManager.h"
+#include "store/sql/SqlConnection.h"
 
 using namespace Qt::StringLiterals;
 
 namespace kelvane {
 namespace {
 
+/// A site at the address with a child web, a list with its settings, an item and a queued change of it, all under the
+/// same names that the other site of that address uses.
+struct StoredTree
+{
+    KelvaneWebPtr root;
+    KelvaneWebPtr child;
+    KelvaneListPtr list;
+};
+
 class SitesAndWebsTest : public StoreTest
 {
 protected:
     SitesAndWebsTest() { store().initialize(); }
+
+    StoredTree storeTree(const QString& account)
+    {
+        const QString url = u"https://example.test/sites/team"_s;
+        auto site = makeSite(u"Team as "_s + account, url);
+        site->userName = account;
+        store().insertSite(*site);
+        auto root = makeWeb(KelvaneWeb::placeholder(site), u"Team"_s, url);
+        store().saveWeb(*root);
+        auto child = makeWeb(root, u"Projects"_s, url + u"/projects"_s);
+        store().saveWebCollection({child});
+        child->isFavorite = true;
+        store().saveWebSettings(*child);
+        auto list = makeList(root, u"{TASKS}"_s);
+        store().saveList(*list);
+        list->syncData->syncMode = SyncModeEnum::Background;
+        list->order = 3;
+        store().saveListSettings(*list);
+        store().saveItemCollection({makeItem(list, 1, u"Task of "_s + account)});
+        auto queued = makeItem(list, 1, u"Task of "_s + account);
+        queued->updateCommand = UpdateCommandEnum::UPDATE;
+        store().saveItemUpdate(*queued,
+                               std::make_shared<Attributes>(Attributes{{u"ows_Title"_s, u"Edited by "_s + account}}));
+        return {root, child, list};
+    }
 
     QStringList titles(const std::optional<KelvaneWebs>& webs)
     {
@@ -158,6 +195,131 @@ TEST_F(SitesAndWebsTest, DeletingASiteTakesItsTreeAndLeavesUsersAndGroups)
     EXPECT_TRUE(store().getItemsWithPendingDownload(deepList, true).isEmpty());
     EXPECT_TRUE(store().getUserCollection(*grandchild, UsersAndGroupsScopeEnum::Web));
     EXPECT_TRUE(store().getList(other, u"{OTHER}"_s));
+}
+
+TEST_F(SitesAndWebsTest, TwoSitesOfOneAddressEachKeepTheirOwnTree)
+{
+    const StoredTree anna = storeTree(u"anna"_s);
+    const StoredTree john = storeTree(u"john"_s);
+    EXPECT_NE(anna.root->rowId, john.root->rowId);
+    EXPECT_NE(anna.list->rowId, john.list->rowId);
+
+    for (const StoredTree* tree : {&anna, &john}) {
+        const auto root = store().getRootWeb(tree->root->site);
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root->rowId, tree->root->rowId);
+        EXPECT_EQ(titles(store().getWebCollection(root)), QStringList{u"Projects"_s}) << "each shows its sub-sites";
+        const auto list = store().getList(root, u"{TASKS}"_s);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->rowId, tree->list->rowId);
+        ASSERT_EQ(store().getPendingUpdatesForList(list).size(), 1);
+        EXPECT_EQ(store().getPendingUpdatesForList(list).first()->updateAttributes->value(u"ows_Title"_s),
+                  u"Edited by "_s + *tree->root->site->userName);
+        EXPECT_EQ(store().getItemsWithPendingDownload(list, true).size(), 0);
+        DataManagerContext context;
+        const auto items = store().getItemCollection(list, {}, {}, {}, context);
+        ASSERT_TRUE(items);
+        EXPECT_EQ(items->first()->title, u"Task of "_s + *tree->root->site->userName);
+    }
+
+    // A send of john's change takes his entry alone off the queue.
+    const KelvaneItemPtr johns = store().getPendingUpdatesForList(john.list).first();
+    EXPECT_TRUE(store().deleteItemUpdate(john.list, *johns->uniqueId, johns->updateAttempt));
+    EXPECT_EQ(store().getPendingUpdatesForList(anna.list).size(), 1);
+
+    store().deleteSite(*john.root->site);
+    reopen();
+    const auto root = store().getRootWeb(anna.root->site);
+    ASSERT_TRUE(root);
+    const auto children = store().getWebCollection(root);
+    ASSERT_TRUE(children);
+    EXPECT_TRUE(children->first()->isFavorite) << "the favourite stays";
+    const auto list = store().getList(root, u"{TASKS}"_s);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->order, 3);
+    EXPECT_EQ(list->syncData->syncMode, SyncModeEnum::Background);
+    EXPECT_EQ(store().getPendingUpdatesForList(list).size(), 1) << "the queued edit stays";
+    DataManagerContext context;
+    EXPECT_TRUE(store().getItemCollection(list, {}, {}, {}, context)) << "the offline items stay";
+}
+
+// The tables that the previous version of the store made, where an address, a list's name and an item's unique id
+// were unique in the whole file, and the columns that it wrote.
+const std::pair<QString, QString> previousTables[] = {
+    {uR"(CREATE TABLE Webs (serial integer PRIMARY KEY AUTOINCREMENT, title Varchar(255),
+        url Varchar(255) DEFAULT NULL UNIQUE ON CONFLICT REPLACE, key1 VARCHAR(255), key2 VARCHAR(255),
+        key3 VARCHAR(255), key4 VARCHAR(255), key5 VARCHAR(255), attributes BLOB, siteRowId integer,
+        webRowId integer))"_s,
+     u"serial, title, url, key1, key2, key3, key4, key5, attributes, siteRowId, webRowId"_s},
+    {uR"(CREATE TABLE Lists (serial integer PRIMARY KEY AUTOINCREMENT,
+        name Varchar(38) DEFAULT NULL UNIQUE ON CONFLICT REPLACE, title Varchar(255), url Varchar(255),
+        key1 VARCHAR(255), key2 VARCHAR(255), key3 VARCHAR(255), key4 VARCHAR(255), key5 VARCHAR(255),
+        attributes BLOB, fields BLOB, views BLOB, contentTypes BLOB, webRowId integer))"_s,
+     u"serial, name, title, url, key1, key2, key3, key4, key5, attributes, fields, views, contentTypes, webRowId"_s},
+    {uR"(CREATE TABLE Items (serial integer PRIMARY KEY AUTOINCREMENT, id Varchar(255) DEFAULT NULL,
+        uniqueId Varchar(38) DEFAULT NULL UNIQUE ON CONFLICT REPLACE, title VARCHAR(255), folder Varchar(512),
+        attributes BLOB DEFAULT NULL, listRowId integer, attachments BLOB DEFAULT NULL, key1 Varchar(255),
+        key2 Varchar(255), key3 Varchar(255), key4 Varchar(255), key5 Varchar(255),
+        order1 Varchar(255) DEFAULT NULL, order2 Varchar(255) DEFAULT NULL, order3 Varchar(255) DEFAULT NULL,
+        order4 Varchar(255), order5 Varchar(255), isFolder integer DEFAULT 0, pendingDownloads integer DEFAULT 0))"_s,
+     u"serial, id, uniqueId, title, folder, attributes, listRowId, attachments, key1, key2, key3, key4, key5, "
+     "order1, order2, order3, order4, order5, isFolder, pendingDownloads"_s},
+    {uR"(CREATE TABLE ItemUpdates (iu_uniqueId Varchar(38) PRIMARY KEY,
+        iu_listName Varchar(38), iu_updateCommand INTEGER, iu_updateAttributes BLOB, iu_attachments BLOB,
+        iu_updateState INTEGER, iu_message Varchar(1000) DEFAULT NULL, iu_folder Varchar(255),
+        iu_date Double DEFAULT NULL, iu_updateAttempt INTEGER, iu_updateVersion Varchar(10)))"_s,
+     u"iu_uniqueId, iu_listName, iu_updateCommand, iu_updateAttributes, iu_attachments, iu_updateState, iu_message, "
+     "iu_folder, iu_date, iu_updateAttempt, iu_updateVersion"_s},
+};
+
+TEST_F(SitesAndWebsTest, AStoreOfThePreviousVersionOpensWithEachRowUnderItsSite)
+{
+    const StoredTree anna = storeTree(u"anna"_s);
+    const auto other = storedRootWeb(u"https://other.example.test"_s);
+    auto otherList = makeList(other, u"{OTHER}"_s);
+    store().saveList(*otherList);
+
+    // The same rows in the tables of the previous version, whose web row ids had gone up to 50.
+    scope.restart();
+    {
+        const auto key = EncryptionKeyManager::instance().getEncryptionKey(std::nullopt);
+        auto file = SqlConnection::open(storageFile(u"Database30.sqlite3"_s), *key, SqlConnection::Mode::Existing);
+        for (const auto& [create, columns] : previousTables) {
+            const QString table = create.section(u' ', 2, 2);
+            file->execute(u"ALTER TABLE "_s + table + u" RENAME TO Current"_s);
+            file->execute(create);
+            file->execute(u"INSERT INTO "_s + table + u" ("_s + columns + u") SELECT "_s + columns
+                          + u" FROM Current"_s);
+            file->execute(u"DROP TABLE Current"_s);
+        }
+        file->execute(u"UPDATE sqlite_sequence SET seq = 50 WHERE name = 'Webs'"_s);
+        file->execute(u"PRAGMA user_version = 0"_s);
+    }
+    store().initialize();
+
+    const auto root = store().getRootWeb(anna.root->site);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->rowId, anna.root->rowId);
+    EXPECT_EQ(titles(store().getWebCollection(root)), QStringList{u"Projects"_s});
+    EXPECT_TRUE(store().getList(other, u"{OTHER}"_s));
+
+    // Now a second account on the first address takes nothing from it.
+    const StoredTree john = storeTree(u"john"_s);
+    EXPECT_GT(john.root->rowId, 50) << "a row id is never given out again";
+    store().deleteSite(*john.root->site);
+    reopen();
+    const auto list = store().getList(store().getRootWeb(anna.root->site), u"{TASKS}"_s);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->rowId, anna.list->rowId);
+    EXPECT_EQ(list->order, 3);
+    ASSERT_EQ(store().getPendingUpdatesForList(list).size(), 1);
+    EXPECT_EQ(store().getPendingUpdatesForList(list).first()->updateAttributes->value(u"ows_Title"_s),
+              u"Edited by anna"_s);
+    EXPECT_TRUE(store().getWebCollection(store().getRootWeb(anna.root->site))->first()->isFavorite);
+    DataManagerContext context;
+    const auto items = store().getItemCollection(list, {}, {}, {}, context);
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->first()->title, u"Task of anna"_s);
 }
 
 TEST_F(SitesAndWebsTest, ReplacingASiteGivesItANewRowAndNoStoredTree)

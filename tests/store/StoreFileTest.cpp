@@ -111,7 +111,7 @@ TEST_F(StoreFileTest, ALaterStartKeepsTablesAndDropsTheOldQueueTable)
     reopen();
     EXPECT_FALSE(tables().contains(u"ItemsUpdates"_s));
     EXPECT_TRUE(store().getSiteCollection());
-    EXPECT_TRUE(store().deleteItemUpdate(u"{kept}"_s, 0)) << "the queue was emptied";
+    EXPECT_TRUE(store().deleteItemUpdate(nullptr, u"{kept}"_s, 0)) << "the queue was emptied";
 }
 
 TEST_F(StoreFileTest, AStoreThatCannotBeOpenedReplacesNothing)

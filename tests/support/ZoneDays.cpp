@@ -99,6 +99,36 @@ const QMap<QByteArray, QList<ZoneDay>>& table()
           {"29 February", {2024, 2, 29}, utc(2024, 2, 28, 13), {{{14, 0}, utc(2024, 2, 29, 3)}}},
           {"31 December", {2024, 12, 31}, utc(2024, 12, 30, 13), {{{23, 30}, utc(2024, 12, 31, 12, 30)}}},
           {"1 January", {2025, 1, 1}, utc(2024, 12, 31, 13), {{{0, 30}, utc(2024, 12, 31, 13, 30)}}}}},
+        // +12 and +13 in summer, more than half a day ahead of UTC: the clock goes from 2:00 to 3:00 and from 3:00
+        // back to 2:00.
+        {"Pacific/Auckland",
+         {{"an ordinary day", {2024, 6, 12}, utc(2024, 6, 11, 12), {{{14, 0}, utc(2024, 6, 12, 2)}}},
+          {"summer time starts",
+           {2024, 9, 29},
+           utc(2024, 9, 28, 12),
+           {{{2, 30}, utc(2024, 9, 28, 14), QTime(3, 0)}, {{14, 0}, utc(2024, 9, 29, 1)}}},
+          {"summer time ends",
+           {2024, 4, 7},
+           utc(2024, 4, 6, 11),
+           {{{2, 30}, utc(2024, 4, 6, 13, 30)}, {{14, 0}, utc(2024, 4, 7, 2)}}},
+          {"29 February", {2024, 2, 29}, utc(2024, 2, 28, 11), {{{14, 0}, utc(2024, 2, 29, 1)}}},
+          {"31 December", {2024, 12, 31}, utc(2024, 12, 30, 11), {{{23, 30}, utc(2024, 12, 31, 10, 30)}}},
+          {"1 January", {2025, 1, 1}, utc(2024, 12, 31, 11), {{{0, 30}, utc(2024, 12, 31, 11, 30)}}}}},
+        // +3:30 and +4:30 in summer, as it was until 2022: summer time started at midnight, and ended at midnight by
+        // going back to 23:00 of the day before. 2021 has no 29 February; 2024's, without summer time, stands in.
+        {"Asia/Tehran",
+         {{"an ordinary day", {2021, 6, 12}, utc(2021, 6, 11, 19, 30), {{{14, 0}, utc(2021, 6, 12, 9, 30)}}},
+          {"summer time starts",
+           {2021, 3, 22},
+           utc(2021, 3, 21, 20, 30),
+           {{{0, 30}, utc(2021, 3, 21, 20, 30), QTime(1, 0)}, {{14, 0}, utc(2021, 3, 22, 9, 30)}}},
+          {"summer time ends",
+           {2021, 9, 21},
+           utc(2021, 9, 20, 19, 30),
+           {{{23, 30}, utc(2021, 9, 21, 19)}, {{14, 0}, utc(2021, 9, 21, 9, 30)}}},
+          {"29 February", {2024, 2, 29}, utc(2024, 2, 28, 20, 30), {{{14, 0}, utc(2024, 2, 29, 10, 30)}}},
+          {"31 December", {2021, 12, 31}, utc(2021, 12, 30, 20, 30), {{{23, 30}, utc(2021, 12, 31, 20)}}},
+          {"1 January", {2022, 1, 1}, utc(2021, 12, 31, 20, 30), {{{0, 30}, utc(2021, 12, 31, 21)}}}}},
     };
     return zones;
 }

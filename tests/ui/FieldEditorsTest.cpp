@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 #include "base/time/Clock.h"
 #include "domain/records/KelvaneValues.h"
+#include "domain/util/Utilities.h"
 #include "support/Printers.h"
 #include "support/ZoneDays.h"
 #include "ui/editors/ChoicesFieldEditor.h"
@@ -338,6 +339,18 @@ TEST_F(ZoneDateEditor, RefusesTheYearZeroAndTakesOtherYearsAsWritten)
     const QDateTime tenth = fromBoxes(withTime, {u"15"_qs, u"3"_qs, u"10"_qs, u"14"_qs, u"0"_qs}).toDateTime();
     EXPECT_EQ(tenth.toLocalTime().date(), QDate(10, 3, 15));
     EXPECT_EQ(tenth.toLocalTime().time().hour(), 14);
+    // The first and last hours of the calendar fall outside it in UTC east and west of UTC, where the server's form
+    // cannot hold them.
+    for (const auto& [boxes, day, time] :
+         {std::tuple{QStringList{u"31"_qs, u"12"_qs, u"9999"_qs, u"23"_qs, u"0"_qs}, QDate(9999, 12, 31), QTime(23, 0)},
+          std::tuple{QStringList{u"1"_qs, u"1"_qs, u"1"_qs, u"0"_qs, u"30"_qs}, QDate(1, 1, 1), QTime(0, 30)}}) {
+        const int utcYear = QDateTime(day, time, Qt::LocalTime).toUTC().date().year();
+        const QDateTime edge = fromBoxes(withTime, boxes).toDateTime();
+        EXPECT_EQ(edge.isValid(), utcYear >= 1 && utcYear <= 9999) << boxes.join(u'/').toStdString();
+        if (edge.isValid()) {
+            EXPECT_EQ(Utilities::dateToUTCString(edge).size(), 20) << Utilities::dateToUTCString(edge).toStdString();
+        }
+    }
 }
 
 TEST_F(ZoneDateEditor, TypedIntoThePopOverGivesTheMomentOfTheReading)

@@ -3,7 +3,9 @@
 namespace kelvane {
 namespace {
 
-constexpr qint64 halfDay = 12LL * 3600 * 1000;
+// Further from a reading than any zone's offset from UTC (+14 at most, -12 at least), so that the offsets at both ends
+// are those of before and after a change near the moment it names.
+constexpr qint64 reach = 15LL * 3600 * 1000;
 
 qint64 offsetAt(qint64 msecs)
 {
@@ -18,8 +20,8 @@ QDateTime localMoment(const QDate& day, const QTime& time)
         return {};
     // The reading taken as UTC: the moment it names wherever the offset is nil, counted without any zone.
     const qint64 reading = QDateTime(day, time, Qt::UTC).toMSecsSinceEpoch();
-    const qint64 offsetBefore = offsetAt(reading - halfDay);
-    const qint64 offsetAfter = offsetAt(reading + halfDay);
+    const qint64 offsetBefore = offsetAt(reading - reach);
+    const qint64 offsetAfter = offsetAt(reading + reach);
     const QDateTime moment(day, time, Qt::LocalTime);
     if (moment.isValid()) {
         // When the clock goes back, the C library may give either of the two moments; the first has the offset

@@ -10,7 +10,7 @@ void discardQueuedChange(const KelvaneItem& item)
         return;
     DataAdapter& store = DataAdapter::getInstance();
     if (const KelvaneItemPtr queued = store.getPendingUpdate(item.list(), *item.uniqueId))
-        store.deleteItemUpdate(*item.uniqueId, queued->updateAttempt);
+        store.deleteItemUpdate(item.list(), *item.uniqueId, queued->updateAttempt);
 }
 
 } // namespace kelvane

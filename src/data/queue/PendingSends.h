@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/records/KelvaneList.h"
+
 #include <QHash>
 #include <QString>
 
@@ -17,16 +19,17 @@ class PendingSends
 public:
     static PendingSends& instance();
 
-    void add(const QString& uniqueId);
-    void remove(const QString& uniqueId);
-    /// Unique ids compare without regard to case, as the queue compares them.
-    bool contains(const QString& uniqueId) const;
+    // Entries are those of the list's site. Unique ids compare without regard to case, as the queue compares them.
+
+    void add(const KelvaneList& list, const QString& uniqueId);
+    void remove(const KelvaneList& list, const QString& uniqueId);
+    bool contains(const KelvaneList& list, const QString& uniqueId) const;
 
     /// The server took the entry sent with this attempt, which is still to leave the queue.
-    void markTaken(const QString& uniqueId, int attempt);
+    void markTaken(const KelvaneList& list, const QString& uniqueId, int attempt);
     /// The attempt with which the server took the entry, if it did in this run.
-    std::optional<int> taken(const QString& uniqueId) const;
-    void forgetTaken(const QString& uniqueId);
+    std::optional<int> taken(const KelvaneList& list, const QString& uniqueId) const;
+    void forgetTaken(const KelvaneList& list, const QString& uniqueId);
 
 private:
     friend class ApplicationScope;

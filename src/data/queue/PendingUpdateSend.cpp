@@ -6,6 +6,7 @@
 #include "data/queue/PendingSends.h"
 #include "data/sync/SyncManager.h"
 #include "data/writes/ItemValues.h"
+#include "domain/util/Utilities.h"
 #include "sharepoint/answers/SyncChanges.h"
 #include "sharepoint/soap/SharePointService.h"
 #include "store/DataAdapter.h"
@@ -31,16 +32,32 @@ KelvaneItemValues valuesOf(const KelvaneItem& entry)
     return entry.updateAttributes ? toItemValues(*entry.updateAttributes) : KelvaneItemValues();
 }
 
-/// The server's item holds every value of the change, word for word: the change was applied by a send whose answer
-/// was lost. Changes of attachments cannot be seen in the item's values, so an entry with attachments never counts.
-bool holdsEveryValue(const KelvaneItem& serverItem, const KelvaneItem& entry)
+/// A person value as it is written: "5;#Name" for each person, without the login, e-mail and title that servers since
+/// 2013 add after the name.
+QString withNamesOnly(const QString& people)
+{
+    QStringList parts = people.split(u";#"_s);
+    for (qsizetype index = 1; index < parts.size(); index += 2)
+        parts[index] = Utilities::personName(parts[index]);
+    return parts.join(u";#"_s);
+}
+
+/// The server's item holds every value of the change, word for word (people by id and name): the change was applied
+/// by a send whose answer was lost. Changes of attachments cannot be seen in the item's values, so an entry with
+/// attachments never counts.
+bool holdsEveryValue(const KelvaneItem& serverItem, const KelvaneItem& entry, const KelvaneList& list)
 {
     if (serverItem.isFolder || !entry.updateAttributes || entry.updateAttributes->isEmpty()
         || (entry.updateAttachments && !entry.updateAttachments->isEmpty()))
         return false;
-    for (auto value = entry.updateAttributes->cbegin(); value != entry.updateAttributes->cend(); ++value)
-        if (attributeText(serverItem.attributes, value.key()) != value.value().toString())
+    for (auto value = entry.updateAttributes->cbegin(); value != entry.updateAttributes->cend(); ++value) {
+        std::optional<QString> held = attributeText(serverItem.attributes, value.key());
+        const auto field = list.getField(value.key().mid(4));
+        if (held && field && (field->type == u"User" || field->type == u"UserMulti"))
+            held = withNamesOnly(*held);
+        if (held != value.value().toString())
             return false;
+    }
     return true;
 }
 
@@ -48,11 +65,12 @@ bool holdsEveryValue(const KelvaneItem& serverItem, const KelvaneItem& entry)
 
 PendingUpdateSend::PendingUpdateSend(DataManager* owner, KelvaneListPtr list, QString uniqueId, Callback<> success,
                                      PendingUpdateError error, bool ignoreConflicts, bool forceSyncList)
-    : _owner(owner)
-    , _list(std::move(list))
+    : _list(std::move(list))
     , _uniqueId(std::move(uniqueId))
-    , _success(std::move(success))
-    , _error(std::move(error))
+    // Only the caller's callbacks go with the data manager. The send itself runs to its end: a job that the engine
+    // drops meanwhile must not leave its entry marked as being sent, nor a change that the server took in the queue.
+    , _success(ownedBy(owner, std::move(success)))
+    , _error(ownedBy(owner, std::move(error)))
     , _ignoreConflicts(ignoreConflicts)
     , _forceSyncList(forceSyncList)
 {}
@@ -78,21 +96,25 @@ void PendingUpdateSend::start()
 
     const int read = _entry->updateAttempt;
     try {
-        store.updatePendingItemState(_uniqueId, read, UpdateStateEnum::ATTEMPTED, QString(), read + 1);
+        // The list's changes from here on show a new item that this send makes, whatever becomes of its answer.
+        store.updatePendingItemState(_list, _uniqueId, read, UpdateStateEnum::ATTEMPTED, QString(), read + 1,
+                                     _list->syncData ? _list->syncData->currentChangeToken : std::nullopt);
     } catch (const std::exception& failure) {
         return fail(failure);
     }
     _attempt = read + 1;
     _entry->updateAttempt = _attempt;
     _entry->updateState = UpdateStateEnum::ATTEMPTED;
+    if (!_entry->updateChangeToken && _list->syncData)
+        _entry->updateChangeToken = _list->syncData->currentChangeToken;
     // From here every way out passes through one of the two callbacks.
-    PendingSends::instance().add(_uniqueId);
+    PendingSends::instance().add(*_list, _uniqueId);
     _success = [this, success = std::move(_success)] {
-        PendingSends::instance().remove(_uniqueId);
+        PendingSends::instance().remove(*_list, _uniqueId);
         success();
     };
     _error = [this, error = std::move(_error)](const std::variant<QString, DataManagerError>& failure) {
-        PendingSends::instance().remove(_uniqueId);
+        PendingSends::instance().remove(*_list, _uniqueId);
         error(failure);
     };
 
@@ -111,15 +133,13 @@ void PendingUpdateSend::start()
 
     SharePointService::getInstance().getItem(
         _entry->ID.value_or(QString()), _list,
-        ownedBy(_owner, [self = shared_from_this()](const KelvaneItemPtr& item) { self->compareWithServer(item); }),
-        ownedBy(_owner,
-                [self = shared_from_this()](const RemoteServiceError& failure) { self->onServerReadFailed(failure); }));
+        [self = shared_from_this()](const KelvaneItemPtr& item) { self->compareWithServer(item); },
+        [self = shared_from_this()](const RemoteServiceError& failure) { self->onServerReadFailed(failure); });
 }
 
 bool PendingUpdateSend::canLookForCreation() const
 {
-    const std::optional<QString> token = _list->syncData ? _list->syncData->currentChangeToken : std::nullopt;
-    return token && !token->isEmpty();
+    return _entry->updateChangeToken && !_entry->updateChangeToken->isEmpty();
 }
 
 void PendingUpdateSend::lookForCreation(Callback<> missing, Callback<const RemoteServiceError&> unknown)
@@ -129,26 +149,24 @@ void PendingUpdateSend::lookForCreation(Callback<> missing, Callback<const Remot
     if (!view)
         view = _list->defaultView();
     SharePointService::getInstance().getListItemChangesSinceToken(
-        _list, view, sync.currentChangeToken, std::nullopt,
-        ownedBy(_owner,
-                [self = shared_from_this(), missing](const SyncChanges& changes) {
-                    for (const KelvaneItemPtr& item : changes.itemsToSave) {
-                        if (!holdsEveryValue(*item, *self->_entry))
-                            continue;
-                        qCDebug(lcData).noquote() << u"the server made the new item of %1 nevertheless, as %2"_s.arg(
-                            self->_uniqueId, item->ID.value_or(QString()));
-                        return self->onAccepted();
-                    }
-                    missing();
-                }),
-        ownedBy(_owner, std::move(unknown)));
+        _list, view, _entry->updateChangeToken, std::nullopt,
+        [self = shared_from_this(), missing](const SyncChanges& changes) {
+            for (const KelvaneItemPtr& item : changes.itemsToSave) {
+                if (!holdsEveryValue(*item, *self->_entry, *self->_list))
+                    continue;
+                qCDebug(lcData).noquote() << u"the server made the new item of %1 nevertheless, as %2"_s.arg(
+                    self->_uniqueId, item->ID.value_or(QString()));
+                return self->onAccepted();
+            }
+            missing();
+        },
+        std::move(unknown));
 }
 
 void PendingUpdateSend::send(const KelvaneItemPtr& folder)
 {
-    auto accepted = ownedBy(_owner, [self = shared_from_this()] { self->onAccepted(); });
-    auto refused =
-        ownedBy(_owner, [self = shared_from_this()](const RemoteServiceError& failure) { self->onRefused(failure); });
+    auto accepted = [self = shared_from_this()] { self->onAccepted(); };
+    auto refused = [self = shared_from_this()](const RemoteServiceError& failure) { self->onRefused(failure); };
     SharePointService& service = SharePointService::getInstance();
     switch (_entry->updateCommand) {
     case UpdateCommandEnum::NEW_ITEM:
@@ -176,7 +194,7 @@ void PendingUpdateSend::compareWithServer(const KelvaneItemPtr& serverItem)
         }
         const QString local = _entry->updateVersion.value_or(QString());
         const QString remote = serverItem->hiddenVersion().value_or(QString());
-        if (local != remote && holdsEveryValue(*serverItem, *_entry)) {
+        if (local != remote && holdsEveryValue(*serverItem, *_entry, *_list)) {
             qCDebug(lcData).noquote() << u"the server already holds the update of %1"_s.arg(_uniqueId);
             return onAccepted();
         }
@@ -207,10 +225,10 @@ void PendingUpdateSend::onAccepted()
     qCDebug(lcData).noquote() << u"force update succeed %1"_s.arg(_uniqueId);
     bool deleted = false;
     try {
-        deleted = DataAdapter::getInstance().deleteItemUpdate(_uniqueId, _attempt);
+        deleted = DataAdapter::getInstance().deleteItemUpdate(_list, _uniqueId, _attempt);
     } catch (const std::exception& failure) {
         // Sent all the same: the synchronisation removes it later rather than send it again.
-        PendingSends::instance().markTaken(_uniqueId, _attempt);
+        PendingSends::instance().markTaken(*_list, _uniqueId, _attempt);
         return fail(failure);
     }
     if (!deleted) {
@@ -249,7 +267,7 @@ void PendingUpdateSend::refuse(const RemoteServiceError& failure)
 
 bool PendingUpdateSend::setState(UpdateStateEnum state, const QString& message)
 {
-    return DataAdapter::getInstance().updatePendingItemState(_uniqueId, _attempt, state, message);
+    return DataAdapter::getInstance().updatePendingItemState(_list, _uniqueId, _attempt, state, message);
 }
 
 void PendingUpdateSend::fail(const std::exception& failure)

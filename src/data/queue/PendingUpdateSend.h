@@ -20,7 +20,10 @@ using PendingUpdateError = Callback<const std::variant<QString, DataManagerError
 ///
 /// A change that the server holds already was applied by a send whose answer was lost; it counts as sent and is not
 /// sent again: an update whose every value the server's item holds, and a new item whose send failed but which the
-/// list's changes since its last synchronisation hold with every value.
+/// list's changes since its first send hold with every value.
+///
+/// The send keeps itself until the server has answered and its outcome is in the queue entry, also when the data
+/// manager that started it is gone; the caller's callbacks are then dropped.
 class PendingUpdateSend : public std::enable_shared_from_this<PendingUpdateSend>
 {
 public:
@@ -35,10 +38,10 @@ private:
     void onServerReadFailed(const RemoteServiceError& failure);
     void onAccepted();
     void onRefused(const RemoteServiceError& failure);
-    /// Whether the server made the new item of the entry: the list's changes since its last synchronisation hold
+    /// Whether the server made the new item of the entry: the list's changes since the entry was first sent hold
     /// it. Calls `missing` when they do not, and `unknown` when they cannot be read.
     void lookForCreation(Callback<> missing, Callback<const RemoteServiceError&> unknown);
-    /// The list's change token, for looking for a new item; nothing before a first synchronisation.
+    /// The change token of the entry's first send, for looking for a new item; none before a first synchronisation.
     bool canLookForCreation() const;
     void refuse(const RemoteServiceError& failure);
 
@@ -46,7 +49,6 @@ private:
     bool setState(UpdateStateEnum state, const QString& message);
     void fail(const std::exception& failure);
 
-    DataManager* _owner;
     KelvaneListPtr _list;
     QString _uniqueId;
     Callback<> _success;

@@ -126,12 +126,12 @@ void SyncDocument::onFailed(const DataManagerError& error)
         fail(errorOf(failure));
         return;
     }
-    fail(std::make_shared<DataManagerError>(error));
+    fail(std::make_shared<DataManagerError>(error), true);
 }
 
-void SyncDocument::fail(std::shared_ptr<const ErrorBase> error)
+void SyncDocument::fail(std::shared_ptr<const ErrorBase> error, bool downloadFailed)
 {
-    dispatchSyncEvent(SyncManager::SYNC_DOCUMENT_ERROR, SyncErrorEventData{this, std::move(error)});
+    dispatchSyncEvent(SyncManager::SYNC_DOCUMENT_ERROR, SyncErrorEventData{this, std::move(error), downloadFailed});
 }
 
 } // namespace kelvane

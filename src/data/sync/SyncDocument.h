@@ -46,7 +46,8 @@ private:
     void onDone();
     void onFailed(const DataManagerError& error);
     void markListIfComplete();
-    void fail(std::shared_ptr<const ErrorBase> error);
+    /// `downloadFailed` when the download itself failed and the item is marked; a store failure ends the run.
+    void fail(std::shared_ptr<const ErrorBase> error, bool downloadFailed = false);
 
     KelvaneItemPtr _item;
     KelvaneAttachmentPtr _attachment;

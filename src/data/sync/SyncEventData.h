@@ -58,6 +58,9 @@ struct SyncErrorEventData
 {
     AsyncOperation* operation = nullptr;
     std::shared_ptr<const ErrorBase> error;
+    /// A document or attachment that could not be downloaded, its item marked for the next run: the others are
+    /// fetched all the same.
+    bool downloadFailed = false;
 };
 
 } // namespace kelvane

@@ -47,16 +47,16 @@ void SyncList::processRemainingPendingUpdates()
         const KelvaneItemPtr entry = _pendingUpdates.takeLast();
         const QString uniqueId = entry->uniqueId.value_or(QString());
         PendingSends& sends = PendingSends::instance();
-        if (entry->updateState == UpdateStateEnum::ATTEMPTED && !sends.contains(uniqueId)) {
+        if (entry->updateState == UpdateStateEnum::ATTEMPTED && !sends.contains(*_list, uniqueId)) {
             // A send that ended without storing its outcome left it so; nobody is sending it now.
             DataAdapter& store = DataAdapter::getInstance();
             try {
-                if (sends.taken(uniqueId) == entry->updateAttempt) {
-                    store.deleteItemUpdate(uniqueId, entry->updateAttempt);
-                    sends.forgetTaken(uniqueId);
+                if (sends.taken(*_list, uniqueId) == entry->updateAttempt) {
+                    store.deleteItemUpdate(_list, uniqueId, entry->updateAttempt);
+                    sends.forgetTaken(*_list, uniqueId);
                     continue;
                 }
-                if (store.updatePendingItemState(uniqueId, entry->updateAttempt, UpdateStateEnum::NOT_PROCESSED))
+                if (store.updatePendingItemState(_list, uniqueId, entry->updateAttempt, UpdateStateEnum::NOT_PROCESSED))
                     entry->updateState = UpdateStateEnum::NOT_PROCESSED;
             } catch (const std::exception& failure) {
                 fail(errorOf(failure));

@@ -10,12 +10,14 @@
 #include "domain/settings/GlobalSettingsManager.h"
 #include "store/DataAdapter.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace kelvane {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int FILE_TOO_LARGE = 600;
 /// The keys of the engine's two delayed calls.
 const QString SCHEDULED_RUN = QStringLiteral("startSync");
 const QString CONTINUATION = QStringLiteral("start");
@@ -62,8 +64,10 @@ bool SyncManager::isScheduled() const
 
 void SyncManager::scheduleSync()
 {
-    const int seconds = std::max(0, GlobalSettingsManager::getInstance().getGlobalSettings().syncIdleTime);
-    DelayedOperations::instance().setTimer(this, SCHEDULED_RUN, seconds * 1000, [this] { startSync(); });
+    // The settings hold at least a second; more seconds than the timer can count wait as long as it can.
+    const qint64 seconds = GlobalSettingsManager::getInstance().getGlobalSettings().syncIdleTime;
+    const int delay = int(std::min<qint64>(seconds * 1000, std::numeric_limits<int>::max()));
+    DelayedOperations::instance().setTimer(this, SCHEDULED_RUN, delay, [this] { startSync(); });
 }
 
 void SyncManager::startSync()
@@ -172,9 +176,9 @@ void SyncManager::operationEnd(const SyncManagerEvent& event)
 void SyncManager::operationError(const SyncManagerEvent& event)
 {
     const auto* data = event.data<SyncErrorEventData>();
-    const auto* dataError = data ? dynamic_cast<const DataManagerError*>(data->error.get()) : nullptr;
-    if (dataError && dataError->errorID == FILE_TOO_LARGE) {
-        // Too large to keep offline: the run goes on, and the next run tries it again.
+    if (data && data->downloadFailed) {
+        // Too large to keep offline, or not to be had this time: the run goes on with the other documents, and the
+        // next run tries this one again.
         operationEnd(event);
         return;
     }

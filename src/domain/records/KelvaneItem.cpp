@@ -2,10 +2,10 @@
 
 #include "domain/enums/KelvaneListTemplateEnum.h"
 #include "domain/fields/LeadingNumber.h"
+#include "domain/util/PathEncoding.h"
 #include "domain/util/Utilities.h"
 
 #include <QDir>
-#include <QUrl>
 
 #include <cmath>
 
@@ -82,7 +82,7 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
     // "0" and "1" are the flag of an answer that carries no addresses (a read by ID asks for none).
     if (!attachmentList.isEmpty() && attachmentList != u"0" && attachmentList != u"1") {
         for (const QString& part : attachmentList.split(hashSeparator, Qt::SkipEmptyParts))
-            attachments.append(std::make_shared<KelvaneAttachment>(part.mid(part.lastIndexOf(u'/') + 1), part));
+            attachments.append(std::make_shared<KelvaneAttachment>(PathEncoding::nameOf(part), part));
     }
 
     version = attribute(QStringLiteral("ows__UIVersionString"));
@@ -347,9 +347,7 @@ std::optional<QString> KelvaneItem::getDocumentUrl(bool unencoded) const
     const auto site = list() && list()->web() ? list()->web()->site : nullptr;
     if (!path || !site)
         return std::nullopt;
-    // Everything but the unreserved and the reserved characters of a URL, square brackets aside, is escaped.
-    const QString encoded = unencoded ? *path : QString::fromLatin1(QUrl::toPercentEncoding(*path, ":/?#@!$&'()*+,;="));
-    return site->baseUrl() + u'/' + encoded;
+    return site->baseUrl() + u'/' + (unencoded ? *path : PathEncoding::encodePath(*path));
 }
 
 bool KelvaneItem::isWiki() const
@@ -380,7 +378,7 @@ std::optional<QString> KelvaneItem::getThumbnailUrl(bool relative, bool big) con
         Utilities::deletePathExtension(file) + u'_' + Utilities::getPathExtension(file) + QStringLiteral(".jpg");
     const auto site = list() && list()->web() ? list()->web()->site : nullptr;
     const QString base = relative || !site ? QString() : site->baseUrl();
-    return base + u'/' + Utilities::appendPathComponent(folder, name);
+    return base + u'/' + PathEncoding::encodePath(Utilities::appendPathComponent(folder, name));
 }
 
 std::optional<QString> KelvaneItem::getBody() const

@@ -58,6 +58,9 @@ public:
     /// The item's server version when the change was made, for the conflict test.
     std::optional<QString> updateVersion;
     std::optional<KelvaneAttachments> updateAttachments;
+    /// The list's change token when the change was first sent: the changes since then show a new item that a send
+    /// made although its answer was lost.
+    std::optional<QString> updateChangeToken;
 
     KelvaneListPtr list() const { return std::dynamic_pointer_cast<KelvaneList>(parent); }
     void setList(const KelvaneListPtr& list) { parent = list; }
@@ -107,7 +110,7 @@ public:
     std::optional<QString> getItemPath() const;
     /// The item's server path as the server writes it.
     std::optional<QString> getItemPath2() const;
-    /// The document's address on the server, percent-encoded unless `unencoded`.
+    /// The document's address on the server, each segment of its path percent-encoded unless `unencoded`.
     std::optional<QString> getDocumentUrl(bool unencoded = false) const;
     bool isWiki() const;
     /// It has attachments, or is in a wiki, a library or a links list.

@@ -87,6 +87,17 @@ bool write(const QString& path, const KelvaneGlobalSettings& settings)
     return file.commit();
 }
 
+/// Each time of less than a second counts as its default: no pause at all would make every request fail at once, or
+/// the synchronisation run back to back.
+KelvaneGlobalSettings usable(KelvaneGlobalSettings settings)
+{
+    const KelvaneGlobalSettings fallback = GlobalSettingsManager::defaults();
+    for (const SettingEntry& entry : entries)
+        if (entry.isInt && settings.*entry.intMember < 1)
+            settings.*entry.intMember = fallback.*entry.intMember;
+    return settings;
+}
+
 KelvaneGlobalSettings read(const XmlElement& root)
 {
     KelvaneGlobalSettings settings = GlobalSettingsManager::defaults();
@@ -105,7 +116,7 @@ KelvaneGlobalSettings read(const XmlElement& root)
         else
             settings.*entry.boolMember = text == u"true";
     }
-    return settings;
+    return usable(settings);
 }
 
 } // namespace
@@ -141,8 +152,9 @@ void GlobalSettingsManager::openSettings()
 
 void GlobalSettingsManager::saveGlobalSettings(const KelvaneGlobalSettings& settings)
 {
-    write(_path, settings);
-    _settings = settings;
+    const KelvaneGlobalSettings kept = usable(settings);
+    write(_path, kept);
+    _settings = kept;
 }
 
 } // namespace kelvane

@@ -11,7 +11,8 @@ class ApplicationScope;
 /// Keeps the four global settings in "globalsettings.xml" in the program's storage folder.
 ///
 /// A file that is missing is written with the defaults; one that cannot be read or parsed gives the defaults and is
-/// left as it is until the next save. Neither reading nor writing reports a failure.
+/// left as it is until the next save. Neither reading nor writing reports a failure. A time below 1 second, read or
+/// saved, counts as its default.
 class GlobalSettingsManager
 {
 public:

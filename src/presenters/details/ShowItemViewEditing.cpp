@@ -246,7 +246,7 @@ void ShowItemViewPresenter::onSaveClicked()
     };
     ErrorCallback failure = [this](const DataManagerError& error) { saveFailed(error); };
     const ItemWrite write = [this, item = _item, attributes, folder = _folder](Callback<> success, ErrorCallback error,
-                                                                               DataManagerContextPtr context) {
+                                                                               DataManagerContextPtr context) mutable {
         if (!item->ID)
             _dataManager.addItem(item, attributes, std::move(success), std::move(error), folder, std::move(context));
         else
@@ -258,8 +258,31 @@ void ShowItemViewPresenter::onSaveClicked()
 void ShowItemViewPresenter::saveFailed(const DataManagerError& error)
 {
     dispatch(PresenterEvent(PresenterEvent::READY));
+    if (error.partlySaved) {
+        savedInPart(error);
+        return;
+    }
     dispatch(AppEvent::urgentAlert(
         QString(), error.message.isEmpty() ? localized(u"operaton.error.defaultMessage"_qs) : error.message));
+}
+
+void ShowItemViewPresenter::savedInPart(const DataManagerError& error)
+{
+    const KelvaneListPtr list = _item->list();
+    const QString saved = list && list->isLibrary() ? u"saveError.partial.document"_qs : u"saveError.partial.item"_qs;
+    const QString reason = error.message.isEmpty() ? localized(u"operaton.error.defaultMessage"_qs) : error.message;
+    dispatch(AppEvent::urgentAlert(localized(u"saveError.partial.title"_qs), localized(saved, {reason})));
+    // What the form still holds is no longer what the server has: the screen shows the server's item instead.
+    _changedOnServer = true;
+    if (!error.savedItem) {
+        goBack(true);
+        return;
+    }
+    _item = error.savedItem;
+    _shownItem = nullptr;
+    _editMode = false;
+    _newItemMode = false;
+    fillDisplay();
 }
 
 void ShowItemViewPresenter::onCancelEditClicked(bool)

@@ -160,7 +160,7 @@ void ShowItemViewPresenter::onItemImageClicked(QObject* anchor)
 
 void ShowItemViewPresenter::onBackButtonClicked()
 {
-    goBack(false);
+    goBack(_changedOnServer);
 }
 
 void ShowItemViewPresenter::goBack(bool reload)

@@ -76,6 +76,8 @@ private:
     /// The first problem of the values, as an alert's message, or nothing.
     std::optional<QString> validationProblem() const;
     void saveFailed(const DataManagerError& error);
+    /// A save that failed after the server took part of it: said as such, then the item as the server holds it.
+    void savedInPart(const DataManagerError& error);
     QStringList keptAttachmentNames() const;
     std::optional<QString> extensionFilter() const;
     void dispatch(const Event& event);
@@ -92,6 +94,8 @@ private:
     /// The item that display mode shows, while its copy is edited; null when the screen opened in edit mode.
     KelvaneItemPtr _shownItem;
     QList<KelvaneFieldPtr> _editableFields;
+    /// A save changed the server: the items screen below reloads when this one is left.
+    bool _changedOnServer = false;
 };
 
 } // namespace kelvane

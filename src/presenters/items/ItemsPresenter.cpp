@@ -238,7 +238,8 @@ void ItemsPresenter::createFolder(const QString& name)
     folder->isFolder = true;
     folder->title = name;
     dispatch(PresenterEvent(PresenterEvent::PREPARE));
-    _dataManager.addItem(folder, Attributes(), ownedBy(this, [this] { refreshItems(); }),
+    Attributes noValues;
+    _dataManager.addItem(folder, noValues, ownedBy(this, [this] { refreshItems(); }),
                          ownedBy(this,
                                  [this](const DataManagerError& failure) {
                                      dispatch(PresenterEvent(PresenterEvent::READY));

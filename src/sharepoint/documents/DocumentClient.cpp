@@ -1,6 +1,5 @@
 #include "sharepoint/documents/DocumentClient.h"
 
-#include "domain/util/Utilities.h"
 #include "sharepoint/http/HttpClient.h"
 
 namespace kelvane {
@@ -9,8 +8,10 @@ HttpClient* createHttpClient(const KelvaneSite& site)
 {
     auto* client = new HttpClient;
     if (site.authMethod == ServiceAuthenticationMethodEnum::WindowsBase)
-        client->setCredentials(Utilities::getHostFromUrl(site.url.value_or(QString())), site.domain,
-                               site.userName.value_or(QString()), site.password.value_or(QString()));
+        client->setCredentials(site.url.value_or(QString()), site.domain, site.userName.value_or(QString()),
+                               site.password.value_or(QString()));
+    else if (site.authMethod == ServiceAuthenticationMethodEnum::FormBase)
+        client->setSessionAccount(site.domain, site.userName.value_or(QString()));
     return client;
 }
 

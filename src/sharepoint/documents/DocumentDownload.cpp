@@ -29,7 +29,8 @@ AsyncOperationPtr DocumentDownload::start(SoapCore& core, Request request, Callb
     auto* download = new DocumentDownload(std::move(request), std::move(success), error, std::move(progress));
     const QFileInfo destination(download->_request.destPath);
     QDir().mkpath(destination.absolutePath());
-    download->_file.setFileTemplate(destination.absoluteFilePath() + QStringLiteral(".XXXXXX.part"));
+    // A short hidden name beside the destination: the destination's own name may fill all that a name can hold.
+    download->_file.setFileTemplate(destination.absolutePath() + QStringLiteral("/.download-XXXXXX.part"));
     if (!download->_file.open()) {
         failLater(std::move(error), fileError(download->_file));
         download->_ended = true;

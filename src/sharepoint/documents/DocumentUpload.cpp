@@ -2,19 +2,12 @@
 
 #include "sharepoint/documents/DocumentClient.h"
 #include "sharepoint/http/HttpClient.h"
+#include "sharepoint/requests/LocalFileNames.h"
 #include "sharepoint/soap/Later.h"
 #include "sharepoint/soap/SoapCore.h"
 
-#include <QUrl>
-
 namespace kelvane {
 namespace {
-
-QString localPath(const QString& path)
-{
-    const QUrl url(path);
-    return url.isLocalFile() ? url.toLocalFile() : path;
-}
 
 AsyncOperationPtr send(const KelvaneSite& site, const QString& path, const QString& url, Callback<QString> success,
                        Callback<const RemoteServiceError&> error)
@@ -31,7 +24,7 @@ AsyncOperationPtr send(const KelvaneSite& site, const QString& path, const QStri
         error(RemoteServiceError(ErrorCodeEnum::UnknownProblem, event.data().value_or(QString())));
     });
     try {
-        return client->upload(localPath(path), url);
+        return client->upload(localFilePath(path), url);
     } catch (const std::exception& failure) {
         delete client;
         failLater(std::move(error), RemoteServiceError::Factory(failure));
@@ -46,7 +39,7 @@ AsyncOperationPtr uploadDocument(SoapCore& core, const KelvaneWebPtr& web, const
 {
     const KelvaneSitePtr site = web->site;
     const bool signsInFirst = site->authMethod == ServiceAuthenticationMethodEnum::FormBase
-        && !core.sessions().isActive(site->url.value_or(QString()));
+        && !core.sessions().isActive(SiteSessionManager::keyOf(*site));
     if (!signsInFirst)
         return send(*site, path, url, std::move(success), std::move(error));
     core.ensureSession(

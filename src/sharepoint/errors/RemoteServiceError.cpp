@@ -6,8 +6,12 @@ namespace kelvane {
 
 RemoteServiceError RemoteServiceError::Factory(const std::exception& error)
 {
-    if (const auto* ours = dynamic_cast<const ErrorBase*>(&error))
-        return {ours->errorID, ours->message, ours->clone()};
+    if (const auto* ours = dynamic_cast<const ErrorBase*>(&error)) {
+        RemoteServiceError made(ours->errorID, ours->message, ours->clone());
+        if (const auto* remote = dynamic_cast<const RemoteServiceError*>(ours))
+            made.changedItemId = remote->changedItemId;
+        return made;
+    }
     const auto converted = std::make_shared<const ErrorBase>(ErrorBase::from(error));
     return {converted->errorID, converted->message, converted};
 }

@@ -84,10 +84,16 @@ void HttpClient::removeAllAssociatedCookies()
     HttpSessions::instance().removeAllAssociatedCookies();
 }
 
-void HttpClient::setCredentials(const QString& hostname, const std::optional<QString>& domain, const QString& user,
+void HttpClient::setCredentials(const QString& site, const std::optional<QString>& domain, const QString& user,
                                 const QString& password)
 {
-    _credentials = Credentials{hostname.toLower(), domain.value_or(QString()), user, password};
+    _credentials =
+        Credentials{hostOf(QUrl(site)), QUrl(site).scheme().toLower(), domain.value_or(QString()), user, password};
+}
+
+void HttpClient::setSessionAccount(const std::optional<QString>& domain, const QString& user)
+{
+    _sessionAccount = u"forms\n"_qs + domain.value_or(QString()) + u'\n' + user;
 }
 
 void HttpClient::post(const QString& url, const QByteArray& body, const Headers& headers)
@@ -135,15 +141,14 @@ AsyncOperationPtr HttpClient::handle()
 
 bool HttpClient::mayAuthenticate(const QUrl& url) const
 {
-    // The host names no scheme: the request's own address gives it, so that nothing set for https goes to http.
     return _credentials && hostOf(url) == _credentials->hostname
-        && url.scheme().compare(_origin.scheme(), Qt::CaseInsensitive) == 0;
+        && url.scheme().compare(_credentials->scheme, Qt::CaseInsensitive) == 0;
 }
 
 QString HttpClient::accountFor(const QUrl& url) const
 {
     if (!mayAuthenticate(url))
-        return {};
+        return _sessionAccount;
     return _credentials->domain + u'\n' + _credentials->user + u'\n' + _credentials->password;
 }
 

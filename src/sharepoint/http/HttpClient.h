@@ -30,13 +30,13 @@ class RequestBody;
 /// Make a client, optionally set credentials, add the listeners, then call exactly one of post, stream or upload.
 /// It ends in exactly one COMPLETE or IO_ERROR, or in nothing after a cancel, and then deletes itself.
 ///
-/// Credentials go only to the host they were set for, in the scheme of the request's own address: the Basic header
-/// over https when no domain is given, and otherwise the answer to that host's challenge, once per request. A host
-/// that refused the Basic header gets the answer to its challenge from then on. The domain is never sent. A cookie
-/// associated with the request's origin is sent instead of the stored cookies, and redirects are then not followed.
-/// Stored cookies go only to the origin that set them. Only a post follows redirects: a GET or PUT ends in the
-/// redirect's own status. Redirects to another scheme or host carry neither credentials nor the forced cookie; one
-/// from https to http is not followed. Certificates are always verified.
+/// Credentials go only to the scheme and host they were set for: the Basic header over https when no domain is given,
+/// and otherwise the answer to that host's challenge, once per request. A host that refused the Basic header gets the
+/// answer to its challenge from then on. The domain is never sent. A cookie associated with the request's origin is
+/// sent instead of the stored cookies, and redirects are then not followed. Stored cookies go only to the origin and
+/// account that set them. Only a post follows redirects: a GET or PUT ends in the redirect's own status. Redirects to
+/// another scheme or host carry neither credentials nor the forced cookie; one from https to http is not followed.
+/// Certificates are always verified.
 ///
 /// A server that answers the NTLM handshake with 401 again and again has refused the sign-in: the request ends in
 /// COMPLETE with status 401.
@@ -56,10 +56,16 @@ public:
     static std::optional<QString> getCookie(const QString& url);
     static void removeAllAssociatedCookies();
 
-    /// hostname is the host[:port] that may see the credentials. A domain only decides that no Basic header is sent.
-    void setCredentials(const QString& hostname, const std::optional<QString>& domain, const QString& user,
+    /// Only the scheme and host[:port] of site, the address of the site that they belong to, may see the credentials:
+    /// an https site's go to no plain http address, not even to answer its challenge. A domain only decides that no
+    /// Basic header is sent.
+    void setCredentials(const QString& site, const std::optional<QString>& domain, const QString& user,
                         const QString& password);
     bool credentialsSet() const { return _credentials.has_value(); }
+    /// The forms account whose session cookies the request carries and keeps, without credentials of its own: two
+    /// accounts on one host keep apart cookie stores, so neither's session goes with the other's requests. A new
+    /// password keeps the account's session.
+    void setSessionAccount(const std::optional<QString>& domain, const QString& user);
 
     /// Sends the request at most once: when its connection closes before the answer, it ends in IO_ERROR instead of
     /// going out again, since the server may have applied it. Where the server challenges the sign-in, a HEAD of
@@ -86,6 +92,7 @@ private:
     struct Credentials
     {
         QString hostname;
+        QString scheme;
         QString domain;
         QString user;
         QString password;
@@ -115,6 +122,7 @@ private:
 
     Kind _kind = Kind::Post;
     std::optional<Credentials> _credentials;
+    QString _sessionAccount;
     QByteArray _method;
     QByteArray _body;
     QString _path;

@@ -6,6 +6,8 @@
 
 #include <QCryptographicHash>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QUrl>
 
 namespace kelvane {
 
@@ -14,15 +16,9 @@ HttpSessions& HttpSessions::instance()
     return ApplicationScope::current().instance<HttpSessions>();
 }
 
-HttpSessions::HttpSessions()
-    : _jar(std::make_unique<OriginCookieJar>())
-{}
+HttpSessions::HttpSessions() = default;
 
-HttpSessions::~HttpSessions()
-{
-    // The managers go first: they use the jar, which none of them owns.
-    _managers.clear();
-}
+HttpSessions::~HttpSessions() = default;
 
 QString HttpSessions::hostKey(const QString& url)
 {
@@ -74,12 +70,21 @@ QNetworkAccessManager& HttpSessions::manager(const QString& host, const QString&
     auto& manager = _managers[accountKey(host, account)];
     if (!manager) {
         manager = std::make_shared<QNetworkAccessManager>();
-        manager->setCookieJar(_jar.get());
-        _jar->setParent(nullptr);
+        // The manager owns its store: a session cookie of one account never goes with another's requests.
+        manager->setCookieJar(new OriginCookieJar);
         manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
         manager->setStrictTransportSecurityEnabled(false);
     }
     return *manager;
+}
+
+void HttpSessions::forgetCookies(const QString& url)
+{
+    for (const auto& manager : std::as_const(_managers)) {
+        QNetworkCookieJar* jar = manager->cookieJar();
+        for (const QNetworkCookie& cookie : jar->cookiesForUrl(QUrl(url)))
+            jar->deleteCookie(cookie);
+    }
 }
 
 } // namespace kelvane

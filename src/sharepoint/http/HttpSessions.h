@@ -13,11 +13,10 @@ class QNetworkAccessManager;
 namespace kelvane {
 
 class ApplicationScope;
-class OriginCookieJar;
 
 /// What the transport keeps between requests: the cookies forced per origin, one network manager per host and
-/// account, the one cookie store that they share, and the TLS settings. A cookie, forced or stored, goes only to the
-/// scheme, host and port that it belongs to.
+/// account, each with its own cookie store, and the TLS settings. A cookie, forced or stored, goes only to the
+/// scheme, host and port that it belongs to, and a stored one only to the account whose answer set it.
 ///
 /// A network manager keeps authenticated connections and answers it has cached, so a request with other
 /// credentials, or a changed password, must never reach the manager of the first ones.
@@ -39,6 +38,8 @@ public:
 
     /// The manager for requests to this host with this account; an empty account for requests without one.
     QNetworkAccessManager& manager(const QString& host, const QString& account);
+    /// Deletes the stored cookies that requests to the URL would carry, whatever the account.
+    void forgetCookies(const QString& url);
 
     /// Whether the host refused this account's Basic header, so that its sign-in goes by the host's challenge.
     bool refusesBasic(const QString& host, const QString& account) const;
@@ -55,7 +56,6 @@ private:
     static QString accountKey(const QString& host, const QString& account);
 
     QHash<QString, QString> _cookies;
-    std::unique_ptr<OriginCookieJar> _jar;
     QHash<QString, std::shared_ptr<QNetworkAccessManager>> _managers;
     QSet<QString> _basicRefused;
     QSslConfiguration _ssl = QSslConfiguration::defaultConfiguration();

@@ -2,7 +2,7 @@
 
 #include "base/xml/XmlDocument.h"
 #include "domain/enums/KelvaneListTemplateEnum.h"
-#include "sharepoint/requests/UriDecoding.h"
+#include "domain/util/PathEncoding.h"
 #include "sharepoint/requests/XmlWriter.h"
 
 #include <array>
@@ -176,7 +176,7 @@ QString relativeDocumentPath(const KelvaneSite& site, const QString& url)
     const QString prefix = site.baseUrl() + u'/';
     if (const qsizetype at = path.indexOf(prefix); at >= 0)
         path.remove(at, prefix.size());
-    return undoUriEncoding(path).toLower();
+    return PathEncoding::decodePath(path).toLower();
 }
 
 QString documentLookupParameters(const KelvaneList& list, const QString& relativePath)

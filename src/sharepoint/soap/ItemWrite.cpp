@@ -1,17 +1,16 @@
 #include "sharepoint/soap/ItemWrite.h"
 
 #include "domain/settings/GlobalSettingsManager.h"
-#include "domain/util/Utilities.h"
+#include "domain/util/PathEncoding.h"
 #include "sharepoint/answers/WriteAnswers.h"
 #include "sharepoint/requests/DiscussionMessage.h"
-#include "sharepoint/requests/UriDecoding.h"
+#include "sharepoint/requests/LocalFileNames.h"
 #include "sharepoint/soap/AttachmentChain.h"
 #include "sharepoint/soap/Later.h"
 #include "sharepoint/soap/ReadAnswer.h"
 #include "sharepoint/soap/SoapCore.h"
 
 #include <QFile>
-#include <QUrl>
 #include <QUuid>
 
 namespace kelvane {
@@ -25,12 +24,6 @@ std::optional<QString> documentPath(const ItemValues& values)
     return std::nullopt;
 }
 
-QString localFile(const QString& path)
-{
-    const QUrl url(path);
-    return url.isLocalFile() ? url.toLocalFile() : path;
-}
-
 /// Where a file goes: the document's own address, else the folder or the list's root folder and the file's name.
 QString uploadTarget(const KelvaneItem& item, const KelvaneItem* folder, const QString& file)
 {
@@ -39,20 +32,29 @@ QString uploadTarget(const KelvaneItem& item, const KelvaneItem* folder, const Q
     const KelvaneListPtr list = item.list();
     const QString folderPath = folder ? QStringLiteral("/") + folder->getItemPath().value_or(QString())
                                       : attributeText(list->attributes, u"RootFolder"_qs).value_or(QString());
-    const QString name = undoUriComponentEncoding(Utilities::getLastPathComponent(file).value_or(QString()));
-    return list->web()->site->baseUrl() + folderPath + u'/' + name;
+    return list->web()->site->baseUrl() + PathEncoding::encodePath(folderPath + u'/' + localFileName(file));
 }
 
 void removeUploadedFile(const QString& file)
 {
     if (!GlobalSettingsManager::getInstance().getGlobalSettings().removeLocalFilesAfterUpload)
         return;
-    later([path = localFile(file)] { QFile::remove(path); });
+    later([path = localFilePath(file)] { QFile::remove(path); });
 }
 
 RemoteServiceError noItemId()
 {
     return RemoteServiceError(ErrorCodeEnum::UnknownProblem, QStringLiteral("Invalid Id"));
+}
+
+/// The failures of the steps after the server took part of the write say so, and which item it was.
+ServiceError afterChange(ServiceError error, const std::optional<QString>& itemId)
+{
+    return [error = std::move(error), id = itemId.value_or(QString())](const RemoteServiceError& failure) {
+        RemoteServiceError partly = failure;
+        partly.changedItemId = id;
+        error(partly);
+    };
 }
 
 } // namespace
@@ -75,37 +77,39 @@ void writeItem(SharePointService& service, const KelvaneItemPtr& item, const Ite
         }
         const std::optional<QString> id = command == UpdateCommandEnum::NEW_ITEM ? newId : item->ID;
         if (!id || id->isEmpty()) {
-            error(noItemId());
+            afterChange(error, id)(noItemId());
             return;
         }
-        runAttachmentChain(service, list, *id, attachments, success, error, context);
+        runAttachmentChain(service, list, *id, attachments, success, afterChange(error, id), context);
     };
-    auto sendBatch = [&service, item, values, command, folder, written, error](const QList<BatchField>& added) {
+    auto sendBatch = [&service, item, values, command, folder, written](const QList<BatchField>& added,
+                                                                        const ServiceError& failed) {
         const SoapCall call{.service = QStringLiteral("Lists"),
                             .operation = QStringLiteral("UpdateListItems"),
                             .parameters = updateListItemsParameters(*item, values, command, folder.get(), added)};
         service.core().call(
             item->list()->web(), call,
             readAnswer([](const XmlElement& answer) { return readBatchResults(answer, BatchKind::ItemChanges); },
-                       written, error),
-            error);
+                       written, failed),
+            failed);
     };
 
     const std::optional<QString> file = documentPath(values);
     if (!library || command == UpdateCommandEnum::DELETE || !file) {
-        sendBatch({});
+        sendBatch({}, error);
         return;
     }
     const QString target = uploadTarget(*item, folder.get(), *file);
-    auto uploaded = [&service, list, file = *file, sendBatch, error, context](const QString& address) {
+    // Once the file is on the server, a failure leaves the document there without its properties.
+    auto uploaded = [&service, item, list, file = *file, sendBatch, error, context](const QString& address) {
         removeUploadedFile(file);
-        const QString fileRef = undoUriEncoding(address).toLower();
+        const QString fileRef = PathEncoding::decodePath(address).toLower();
         service.getNewDocumentItemId(
             list, address,
-            [sendBatch, fileRef](const QString& id) {
-                sendBatch({{QStringLiteral("FileRef"), fileRef}, {QStringLiteral("ID"), id}});
+            [sendBatch, fileRef, error](const QString& id) {
+                sendBatch({{QStringLiteral("FileRef"), fileRef}, {QStringLiteral("ID"), id}}, afterChange(error, id));
             },
-            error, context);
+            afterChange(error, item->ID), context);
     };
     service.uploadPath(list->web(), *file, target, uploaded, error, context);
 }
@@ -129,10 +133,10 @@ void postDiscussionItem(SharePointService& service, const KelvaneItemPtr& item, 
             }
             const std::optional<QString> id = readDiscussionPostId(answer);
             if (!id || id->isEmpty()) {
-                failed(noItemId());
+                afterChange(failed, id)(noItemId());
                 return;
             }
-            runAttachmentChain(service, list, *id, attachments, success, failed, context);
+            runAttachmentChain(service, list, *id, attachments, success, afterChange(failed, id), context);
         },
         failed);
 }

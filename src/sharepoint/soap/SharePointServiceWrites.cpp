@@ -1,15 +1,14 @@
 #include "domain/enums/KelvaneListTemplateEnum.h"
-#include "domain/util/Utilities.h"
+#include "domain/util/PathEncoding.h"
 #include "sharepoint/answers/WriteAnswers.h"
 #include "sharepoint/requests/DocumentRequests.h"
-#include "sharepoint/requests/UriDecoding.h"
+#include "sharepoint/requests/LocalFileNames.h"
 #include "sharepoint/soap/ItemWrite.h"
 #include "sharepoint/soap/Later.h"
 #include "sharepoint/soap/ReadAnswer.h"
 #include "sharepoint/soap/SoapCore.h"
 
 #include <QFile>
-#include <QUrl>
 
 // Item writes, discussion posts and attachments.
 
@@ -51,9 +50,8 @@ void SharePointService::deleteItem(const KelvaneItemPtr& item, Callback<> succes
 void SharePointService::addAttachment(const KelvaneListPtr& list, const QString& itemId, const QString& path,
                                       Callback<QString> success, ServiceError error, ServiceContextPtr)
 {
-    const QUrl url(path);
-    QFile file(url.isLocalFile() ? url.toLocalFile() : path);
-    const QString name = undoUriComponentEncoding(Utilities::getLastPathComponent(path).value_or(QString()));
+    QFile file(localFilePath(path));
+    const QString name = localFileName(path);
     if (!file.open(QIODevice::ReadOnly)) {
         failLater(std::move(error),
                   RemoteServiceError(ErrorCodeEnum::UnknownProblem,
@@ -69,7 +67,9 @@ void SharePointService::deleteAttachment(const KelvaneListPtr& list, const QStri
                                          Callback<> success, ServiceError error, ServiceContextPtr)
 {
     _core->call(
-        list->web(), listsCall("DeleteAttachment", deleteAttachmentParameters(list->name, itemId, url)),
+        list->web(),
+        listsCall("DeleteAttachment",
+                  deleteAttachmentParameters(list->name, itemId, PathEncoding::sendableAddress(url))),
         [success](const XmlElement&) { success(); }, std::move(error));
 }
 

@@ -60,7 +60,7 @@ void SoapCore::call(const KelvaneWebPtr& web, const SoapCall& call, SoapResponse
 
 void SoapCore::ensureSession(const KelvaneWebPtr& web, Callback<> proceed, Callback<const RemoteServiceError&> onFault)
 {
-    if (!usesForms(*web) || _sessions.isActive(web->site->url.value_or(QString()))) {
+    if (!usesForms(*web) || _sessions.isActive(SiteSessionManager::keyOf(*web->site))) {
         proceed();
         return;
     }
@@ -70,14 +70,14 @@ void SoapCore::ensureSession(const KelvaneWebPtr& web, Callback<> proceed, Callb
 void SoapCore::endSession(const KelvaneSite& site)
 {
     if (site.authMethod == ServiceAuthenticationMethodEnum::FormBase)
-        _sessions.setState(site.url.value_or(QString()), SiteSessionManager::STATE_INACTIVE);
+        _sessions.setState(SiteSessionManager::keyOf(site), SiteSessionManager::STATE_INACTIVE);
 }
 
 void SoapCore::login(const KelvaneWebPtr& web, Callback<> proceed, Callback<const RemoteServiceError&> onFault)
 {
     const KelvaneSite& site = *web->site;
-    const QString url = site.url.value_or(QString());
-    _sessions.setState(url, SiteSessionManager::STATE_ACTIVATION_REQUESTED);
+    const QString key = SiteSessionManager::keyOf(site);
+    _sessions.setState(key, SiteSessionManager::STATE_ACTIVATION_REQUESTED);
 
     const SoapCall loginCall{
         .service = authenticationService,
@@ -85,17 +85,17 @@ void SoapCore::login(const KelvaneWebPtr& web, Callback<> proceed, Callback<cons
         .parameters = soapParameter(QStringLiteral("username"), site.userName.value_or(QString()))
             + soapParameter(QStringLiteral("password"), site.password.value_or(QString())),
     };
-    auto failed = [this, url, onFault](const RemoteServiceError& error) {
-        _sessions.setState(url, SiteSessionManager::STATE_INACTIVE);
+    auto failed = [this, key, onFault](const RemoteServiceError& error) {
+        _sessions.setState(key, SiteSessionManager::STATE_INACTIVE);
         onFault(error);
     };
-    auto answered = [this, url, proceed, failed](const XmlElement& response) {
+    auto answered = [this, key, proceed, failed](const XmlElement& response) {
         const QString code = firstDescendant(response, soapns::sharePoint, "ErrorCode").text();
         if (code != u"NoError") {
             failed(loginError(code));
             return;
         }
-        _sessions.setState(url, SiteSessionManager::STATE_ACTIVE);
+        _sessions.setState(key, SiteSessionManager::STATE_ACTIVE);
         proceed();
     };
     send(web, loginCall, answered, failed);
@@ -108,8 +108,10 @@ void SoapCore::send(const KelvaneWebPtr& web, const SoapCall& call, SoapResponse
     auto* client = new HttpClient;
     const KelvaneSitePtr site = web->site;
     if (site && site->authMethod == ServiceAuthenticationMethodEnum::WindowsBase)
-        client->setCredentials(Utilities::getHostFromUrl(serviceUrl(*web)), site->domain,
-                               site->userName.value_or(QString()), site->password.value_or(QString()));
+        client->setCredentials(serviceUrl(*web), site->domain, site->userName.value_or(QString()),
+                               site->password.value_or(QString()));
+    else if (site && site->authMethod == ServiceAuthenticationMethodEnum::FormBase)
+        client->setSessionAccount(site->domain, site->userName.value_or(QString()));
 
     // A forms session that the server no longer knows shows as a refusal or a page that is no answer.
     auto sessionEnded = [this, site] {

@@ -89,7 +89,10 @@ ItemSortKeys::Keys ItemSortKeys::of(const KelvaneItem& item, const KelvaneList& 
         if (!value.isValid() || value.isNull())
             continue;
         const QString text = value.toString();
-        const QString kept = keepsLabel(field->type.value_or(QString())) ? afterSeparator(text) : text;
+        const QString type = field->type.value_or(QString());
+        const QString kept = !keepsLabel(type)        ? text
+            : type == u"User" || type == u"UserMulti" ? Utilities::personName(afterSeparator(text))
+                                                      : afterSeparator(text);
         keys[i] = holdsDates(*field) ? dateKey(*field, kept) : kept;
     }
     return keys;

@@ -89,10 +89,11 @@ void ItemsTable::removeOfList(const KelvaneList& list)
         .run();
 }
 
-bool ItemsTable::exists(const QString& uniqueId)
+bool ItemsTable::exists(const KelvaneList& list, const QString& uniqueId)
 {
-    auto select = _file.connection().prepare(u"SELECT 1 FROM Items WHERE uniqueId = :uniqueId LIMIT 1"_s);
-    select.bind(":uniqueId", uniqueId.toLower());
+    auto select = _file.connection().prepare(
+        u"SELECT 1 FROM Items WHERE listRowId = :listRowId AND uniqueId = :uniqueId LIMIT 1"_s);
+    select.bind(":listRowId", list.rowId).bind(":uniqueId", uniqueId.toLower());
     return select.next();
 }
 

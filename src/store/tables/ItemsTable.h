@@ -24,7 +24,8 @@ public:
     void insert(const KelvaneItems& items);
     void removeByIds(const QStringList& elementIds, const KelvaneList& list);
     void removeOfList(const KelvaneList& list);
-    bool exists(const QString& uniqueId);
+    /// The list holds an item of the unique id.
+    bool exists(const KelvaneList& list, const QString& uniqueId);
 
     struct Page
     {

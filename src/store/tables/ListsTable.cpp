@@ -14,6 +14,9 @@ const QString selectLists = u"SELECT l.serial, l.attributes, l.fields, l.views, 
                             "l.key3, l.key4, l.key5, s.[order], s.syncData "
                             "FROM Lists l LEFT JOIN ListSettings s ON l.serial = s.listRowId "_s;
 
+/// A list belongs to the site of its web.
+const QString siteOfWeb = u"(SELECT w.siteRowId FROM Webs w WHERE w.serial = :webRowId)"_s;
+
 template<typename T>
 T readColumn(const SqlStatement& row, int column)
 {
@@ -86,15 +89,18 @@ void ListsTable::save(KelvaneList& list)
     QString sql;
     if (!stored)
         sql = u"INSERT INTO Lists (name, title, url, key1, key2, key3, key4, key5, attributes, fields, views, "
-              "contentTypes, webRowId) VALUES (:name, :title, :url, :key1, :key2, :key3, :key4, :key5, "
-              ":attributes, :fields, :views, :contentTypes, :webRowId)"_s;
+              "contentTypes, webRowId, siteRowId) VALUES (:name, :title, :url, :key1, :key2, :key3, :key4, :key5, "
+              ":attributes, :fields, :views, :contentTypes, :webRowId, "_s
+            + siteOfWeb + u")"_s;
     else if (definition)
         sql = u"UPDATE Lists SET name = :name, title = :title, url = :url, key1 = :key1, key2 = :key2, "
               "key3 = :key3, key4 = :key4, key5 = :key5, webRowId = :webRowId, fields = :fields, views = :views, "
-              "contentTypes = :contentTypes, attributes = :attributes WHERE serial = :rowId"_s;
+              "contentTypes = :contentTypes, attributes = :attributes, siteRowId = "_s
+            + siteOfWeb + u" WHERE serial = :rowId"_s;
     else
         sql = u"UPDATE Lists SET name = :name, title = :title, url = :url, key1 = :key1, key2 = :key2, "
-              "key3 = :key3, key4 = :key4, key5 = :key5, webRowId = :webRowId WHERE serial = :rowId"_s;
+              "key3 = :key3, key4 = :key4, key5 = :key5, webRowId = :webRowId, siteRowId = "_s
+            + siteOfWeb + u" WHERE serial = :rowId"_s;
 
     auto& connection = _file.connection();
     auto write = connection.prepare(sql);
@@ -149,8 +155,8 @@ void ListsTable::removeOfWeb(int webRowId)
     const QString ofWeb = u"(SELECT serial FROM Lists WHERE webRowId = :webRowId)"_s;
     for (const QString& sql :
          {u"DELETE FROM Items WHERE listRowId IN "_s + ofWeb,
-          u"DELETE FROM ItemUpdates WHERE iu_listName IN "
-          "(SELECT name FROM Lists WHERE webRowId = :webRowId)"_s,
+          u"DELETE FROM ItemUpdates WHERE EXISTS (SELECT 1 FROM Lists l WHERE l.webRowId = :webRowId "
+          "AND l.name = ItemUpdates.iu_listName AND l.siteRowId IS ItemUpdates.iu_siteRowId)"_s,
           u"DELETE FROM ListSettings WHERE listRowId IN "_s + ofWeb, u"DELETE FROM Lists WHERE webRowId = :webRowId"_s})
         connection.prepare(sql).bind(":webRowId", webRowId).run();
 }

@@ -33,11 +33,14 @@ KelvaneWebPtr webOf(const SqlStatement& row, const KelvaneWebPtr& parentWeb)
 
 } // namespace
 
-KelvaneWebPtr WebsTable::find(const KelvaneWebPtr& parentWeb, int rowId, const std::optional<QString>& url)
+KelvaneWebPtr WebsTable::find(const KelvaneWebPtr& parentWeb, int rowId, const std::optional<QString>& url,
+                              const KelvaneSitePtr& site)
 {
     QStringList conditions;
     if (parentWeb)
         conditions << u"w.siteRowId = :siteRowId AND w.webRowId = :parentRowId"_s;
+    else if (site)
+        conditions << u"w.siteRowId = :siteRowId"_s;
     if (rowId > 0)
         conditions << u"w.serial = :rowId"_s;
     const bool byUrl = url && !url->isEmpty();
@@ -49,6 +52,8 @@ KelvaneWebPtr WebsTable::find(const KelvaneWebPtr& parentWeb, int rowId, const s
     auto select = _file.connection().prepare(selectWebs + u"WHERE "_s + conditions.join(u" AND "_s) + u" LIMIT 1"_s);
     if (parentWeb)
         select.bind(":siteRowId", siteRowOf(parentWeb)).bind(":parentRowId", parentWeb->rowId);
+    else if (site)
+        select.bind(":siteRowId", site->isStored() ? qint64(site->rowId) : qint64(-1));
     if (rowId > 0)
         select.bind(":rowId", rowId);
     if (byUrl)
@@ -70,7 +75,8 @@ std::optional<QList<KelvaneWebPtr>> WebsTable::children(const KelvaneWebPtr& par
 void WebsTable::save(KelvaneWeb& web)
 {
     const KelvaneWebPtr parentWeb = web.parentWeb();
-    const auto stored = find(parentWeb, web.rowId, web.url());
+    // A root web has no parent: its site tells it from the root web of another site at the same address.
+    const auto stored = find(parentWeb, web.rowId, web.url(), web.site);
     if (stored) {
         web.rowId = stored->rowId;
         web.order = stored->order;

@@ -18,8 +18,10 @@ public:
         : _file(file)
     {}
 
-    /// The first web that matches the parts given; nothing without any.
-    KelvaneWebPtr find(const KelvaneWebPtr& parentWeb, int rowId, const std::optional<QString>& url);
+    /// The first web that matches the parts given; nothing without any. Without a parent, the site narrows the
+    /// search to its own webs.
+    KelvaneWebPtr find(const KelvaneWebPtr& parentWeb, int rowId, const std::optional<QString>& url,
+                       const KelvaneSitePtr& site = nullptr);
     /// The child webs of the parent, by title.
     std::optional<QList<KelvaneWebPtr>> children(const KelvaneWebPtr& parentWeb);
     void save(KelvaneWeb& web);

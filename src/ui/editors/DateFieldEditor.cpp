@@ -77,7 +77,12 @@ QVariant DateFieldEditor::dateFromBoxes(const QString& day, const QString& month
     // Today's boxes give back the present moment, also in the second of two hours that the clock shows twice.
     if (local.date() == reading.date() && local.time() == reading.time())
         return now;
-    return localMoment(reading.date(), reading.time());
+    // The first and last hours of the calendar can fall outside it in UTC, the form the server is sent.
+    const QDateTime moment = localMoment(reading.date(), reading.time());
+    const int utcYear = moment.toUTC().date().year();
+    if (utcYear < 1 || utcYear > 9999)
+        return QDateTime();
+    return moment;
 }
 
 void DateFieldEditor::popOverClosed(bool changed, const QString& day, const QString& month, const QString& year,

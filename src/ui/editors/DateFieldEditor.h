@@ -35,7 +35,7 @@ public:
     /// The moment the boxes hold, in local time, or nothing when a box that is shown is empty. Numbers beyond
     /// their unit carry into the next, as the calendar counts. A reading that summer time skips gives the moment the
     /// clock jumps, one that the clock shows twice the first of the two. An invalid QDateTime for a day outside the
-    /// years 1 to 9999, which the field refuses.
+    /// years 1 to 9999, here or in UTC, which the field refuses.
     Q_INVOKABLE QVariant dateFromBoxes(const QString& day, const QString& month, const QString& year,
                                        const QString& hour, const QString& minute) const;
     /// The pop-over closed with these boxes; `changed` tells whether the user changed them, or took Today or Clear.

@@ -23,6 +23,8 @@ enum class FaultKind {
     CutBody,
     /// Answers nothing until the hang is released or the server stops, then closes.
     Hang,
+    /// Holds the request until the hang is released or the server stops, then handles it: an answer that comes late.
+    Hold,
     /// Closes the connection without an answer.
     Drop,
     /// Handles the request, so that a write is applied, then closes without an answer.

@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QMimeDatabase>
+#include <QUrl>
 
 namespace kelvane::standin {
 namespace {
@@ -31,10 +32,17 @@ void sendFile(httplib::Response& response, const QString& name, const QByteArray
 
 } // namespace
 
+QString DocumentEndpoint::pathOf(const std::string& target)
+{
+    const std::string path = target.substr(0, target.find_first_of("?#"));
+    return QUrl::fromPercentEncoding(QByteArray::fromStdString(path));
+}
+
 void DocumentEndpoint::get(ServerState& state, const httplib::Request& request, httplib::Response& response)
 {
     const std::lock_guard lock(state.modelMutex);
-    const Located found = locate(state.model, QString::fromStdString(request.path));
+    const QString path = pathOf(request.target);
+    const Located found = locate(state.model, path);
     if (found.item && !found.attachment.isEmpty()) {
         const auto attachment = found.item->attachments.find(found.attachment);
         if (attachment != found.item->attachments.end()) {
@@ -45,7 +53,7 @@ void DocumentEndpoint::get(ServerState& state, const httplib::Request& request, 
         sendFile(response, found.item->leafName, found.item->content, found.item->modified);
         return;
     }
-    if (const WebModel* web = state.model.web(QString::fromStdString(request.path))) {
+    if (const WebModel* web = state.model.web(path)) {
         // The home page of a web, where a browser lands after signing in.
         const QString page =
             QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
@@ -61,7 +69,7 @@ void DocumentEndpoint::put(ServerState& state, const httplib::Request& request, 
                            const Account& account)
 {
     const std::lock_guard lock(state.modelMutex);
-    const QString path = QString::fromStdString(request.path);
+    const QString path = pathOf(request.target);
     const Located found = locate(state.model, path);
     if (!found.list || !found.list->isLibrary()) {
         plain(response, found.list ? 405 : 404, found.list ? "405 METHOD NOT ALLOWED" : "404 NOT FOUND");

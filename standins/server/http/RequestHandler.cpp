@@ -13,7 +13,7 @@ namespace {
 RecordedRequest recordOf(const httplib::Request& request)
 {
     RecordedRequest recorded{.method = QString::fromStdString(request.method),
-                             .path = QString::fromStdString(request.path),
+                             .path = DocumentEndpoint::pathOf(request.target),
                              .target = QString::fromStdString(request.target),
                              .body = QByteArray::fromStdString(request.body)};
     for (const auto& [name, value] : request.headers)
@@ -102,6 +102,9 @@ bool RequestHandler::faultBefore(ServerState& state, const FaultRule& fault, con
         state.faults.hang(longestHang);
         cut(request);
         return true;
+    case FaultKind::Hold:
+        state.faults.hang(longestHang);
+        return false;
     case FaultKind::Drop:
         cut(request);
         return true;

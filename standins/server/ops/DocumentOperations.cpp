@@ -104,7 +104,8 @@ void addAttachment(OperationContext& context)
     ListModel& list = context.list();
     ItemRecord& item = attachmentItem(context, list);
     const QString name = context.request.text(QStringLiteral("fileName")).trimmed();
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|#%");
+    // What no file name may hold; "#" and "%" may, as on servers of today.
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
     if (name.isEmpty() || std::any_of(name.begin(), name.end(), [](QChar c) { return forbidden.contains(c); }))
         throw SoapFault{.errorString = QStringLiteral("The file name is not valid."),
                         .errorCode = QStringLiteral("0x81020030")};

@@ -1,8 +1,11 @@
 // Runs one phase of the fault scenario against a running server, to be killed part way by the kill points:
 //
-//     faults-phase <sync|queue|replay|password> <folder> <server origin> <kill before operation n, or 0>
+//     faults-phase <sync|queue|replay|password> <folder> <server origin> <kill before operation n, or 0> [options]
 //
-// Prints a line for each change reported as queued, and "operations <n>" when it ran to the end.
+// The options are the scenario's: "second" stores the site under a second account too, "refresh" pulls to refresh
+// during the replay, whose first change the caller holds on the server. Prints a line for each change reported as
+// queued, "operations <n>" when it ran to the end and, after a replay, "settled" when the queue emptied without a
+// restart.
 
 #include "KillPoints.h"
 #include "Scenario.h"
@@ -43,8 +46,8 @@ int main(int argc, char** argv)
     kelvane::prepareTestEnvironment();
     const QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() != 5) {
-        say(u"usage: faults-phase <sync|queue|replay|password> <folder> <origin> <kill point>"_s);
+    if (arguments.size() < 5) {
+        say(u"usage: faults-phase <sync|queue|replay|password> <folder> <origin> <kill point> [second] [refresh]"_s);
         return 2;
     }
     const QString& phase = arguments.at(1);
@@ -59,6 +62,9 @@ int main(int argc, char** argv)
     kelvane::LocaleResourceBundleLocator::init(std::make_unique<kelvane::ResourceBundle>());
 
     kelvane::faults::Scenario scenario(clock, nullptr, arguments.at(3));
+    const QStringList options = arguments.mid(5);
+    scenario.secondAccount = options.contains(u"second"_s);
+    scenario.refreshDuringReplay = options.contains(u"refresh"_s);
     scenario.onQueued = [](const QueuedChange& change) {
         say(u"queued\t%1\t%2\t%3\t%4\t%5"_s.arg(change.list)
                 .arg(int(change.kind))
@@ -82,6 +88,9 @@ int main(int argc, char** argv)
         scenario.editOffline();
         arm();
         scenario.replay();
+        // A send that the refresh dropped still ends, so the program itself delivers every change.
+        if (scenario.settle())
+            say(u"settled"_s);
     } else if (phase == u"password"_s) {
         scenario.firstSynchronisation();
         arm();
@@ -90,6 +99,8 @@ int main(int argc, char** argv)
         say(u"unknown phase "_s + phase);
         return 2;
     }
+    if (!scenario.problems().isEmpty())
+        say(u"failed\t"_s + scenario.problems().join(u' '));
     say(u"operations\t%1"_s.arg(kelvane::faults::countedOperations()));
     return 0;
 }
