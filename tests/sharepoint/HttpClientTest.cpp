@@ -171,10 +171,12 @@ TEST_F(HttpClientTest, ARefusedNtlmOpeningMessageEndsInTheServers401)
         const auto outcome = postGetWeb(annasCredentials(), QStringLiteral("TEAM"));
         EXPECT_EQ(outcome->types, std::vector{HttpClientEvent::COMPLETE}) << attempt;
         EXPECT_EQ(outcome->status, 401) << attempt;
-        // The opening request, the refused opening message, the one that Qt sends again on the same connection in
-        // place of an answer to a challenge, which tells the refusal, and one more that Qt's network thread may send
-        // before the stop reaches it: never a storm of sign-in attempts.
-        EXPECT_LE(requests(QStringLiteral("GetWeb")).size(), 5u) << attempt;
+        // One round: the opening request, the opening message that the server refuses, and the same message once
+        // more, which Qt sends unseen in place of an answer to a challenge, so that only the third bare 401 tells the
+        // refusal. The second attempt finds the connection's handshake begun and sends the opening message first.
+        const auto sent = requests(QStringLiteral("GetWeb"));
+        EXPECT_LE(sent.size(), 3u) << attempt;
+        EXPECT_EQ(std::ranges::count_if(sent, [](const auto& request) { return request.status != 401; }), 0);
     }
 }
 

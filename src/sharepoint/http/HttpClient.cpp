@@ -22,13 +22,10 @@ constexpr qint64 streamReadBuffer = qint64(1024) * 1024;
 constexpr int maximumRedirects = 10;
 /// The opening request, an NTLM handshake, and Qt's resends after a closed connection fit well within this.
 constexpr int maximumSends = 6;
-/// After the client answered a challenge, on one connection: the NTLM opening message and the answer to the server's
-/// challenge. Qt shows none of the server's 401s, so a third send on that connection means that the server refused the
-/// opening message and Qt sends it again; a connection that closed starts a handshake of its own.
-constexpr int handshakeSends = 2;
-/// Where Qt answered from credentials it kept, unseen, or on a connection after the first: the opening request, and
-/// the handshake twice when the connection closed before its answer.
-constexpr int unseenHandshakeSends = 5;
+/// On one connection: the challenge to the opening request and the one to the NTLM opening message. Qt shows none of
+/// the server's 401s; a third challenge means that the server refused the opening message with a bare 401, and Qt
+/// would send the same message again for ever.
+constexpr int challengesPerConnection = 2;
 /// A body that goes once signs its connection in first; a second sign-in covers a request that went on another
 /// connection than the one signed in.
 constexpr int maximumSignIns = 2;
@@ -211,8 +208,7 @@ void HttpClient::send(const QUrl& url)
     _challengeAnswered = false;
     _challenged = false;
     _sends = 0;
-    _handshakeSends = 0;
-    _reconnected = false;
+    _challenges = 0;
     _bytesSent = 0;
     if (basicGoesAhead(url)) {
         const QByteArray pair = (_credentials->user + u':' + _credentials->password).toUtf8();
@@ -251,6 +247,11 @@ void HttpClient::send(const QUrl& url)
         // Qt sends a body again when its connection closed before any answer came, and to answer a challenge with
         // credentials it kept. A write may have been applied by then; a document put again only replaces itself.
         auto* body = new RequestBody(std::move(source), _sendOnce ? 0 : RequestBody::unlimited);
+        body->onChallenged([client = QPointer(this)] { return client && client->answerChallenge(); });
+        body->onReconnected([client = QPointer(this)] {
+            if (client)
+                client->_challenges = 0;
+        });
         request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
         _reply = manager.sendCustomRequest(request, _method, body);
         body->setParent(_reply);
@@ -269,29 +270,16 @@ void HttpClient::send(const QUrl& url)
         }
     });
     // Qt sends again when a connection closes before the answer; a server that closes every connection after the
-    // sign-in would keep it sending for ever. Qt also opens the NTLM handshake again and again when the server
-    // answers its opening message with a bare 401: that is a refused sign-in.
+    // sign-in would keep it sending for ever. A request without a body, whose challenges go unseen, also ends here
+    // when the server refuses the NTLM opening message.
     const auto countSend = [this] {
         if (++_sends > maximumSends && !_done) {
             _resentTooOften = true;
             _reply->abort();
         }
     };
-    connect(_reply, &QNetworkReply::requestSent, this, [this, countSend] {
-        if (++_handshakeSends > (_challengeAnswered && !_reconnected ? handshakeSends : unseenHandshakeSends)
-            && !_done) {
-            _signInRefused = true;
-            _reply->abort();
-            return;
-        }
-        countSend();
-    });
-    connect(_reply, &QNetworkReply::socketStartedConnecting, this, [this, countSend] {
-        // On a connection of its own the request may go without credentials first, as on the first one.
-        _reconnected = _sends > 0;
-        _handshakeSends = 0;
-        countSend();
-    });
+    connect(_reply, &QNetworkReply::requestSent, this, countSend);
+    connect(_reply, &QNetworkReply::socketStartedConnecting, this, countSend);
     connect(_reply, &QNetworkReply::finished, this, &HttpClient::onFinished);
     armIdleAlarm();
 }
@@ -314,10 +302,19 @@ void HttpClient::onAuthenticationRequired(QNetworkReply* reply, QAuthenticator* 
     if (_challengeAnswered)
         return;
     _challengeAnswered = true;
-    _handshakeSends = 0;
+    // A handshake of its own starts with the answer.
+    _challenges = 0;
     // The domain is never sent; a user typed with a domain before a backslash goes as typed.
     authenticator->setUser(_credentials->user);
     authenticator->setPassword(_credentials->password);
+}
+
+bool HttpClient::answerChallenge()
+{
+    if (++_challenges <= challengesPerConnection)
+        return true;
+    _signInRefused = true;
+    return false;
 }
 
 void HttpClient::onMetaData()
@@ -399,13 +396,9 @@ void HttpClient::onFinished()
     }
     const QNetworkReply::NetworkError error = _reply->error();
     const bool answered = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() && isAnswered(error);
-    // Qt answered the server's 401s itself, unseen, until it was stopped; or the request was challenged again after
-    // its connection signed in.
+    // The server refused the NTLM opening message, or the request was challenged again after its connection signed
+    // in.
     if (_signInRefused || (_challenged && _signIns >= maximumSignIns)) {
-        // Credentials that Qt kept would answer the next request's challenge unseen, with more sends to tell the
-        // refusal: the next request is challenged as the first was.
-        if (_signInRefused)
-            managerFor(_reply->url()).clearAccessCache();
         _status = 401;
         finish(HttpClientEvent::complete(_status, answered ? _reply->readAll() : QByteArray()));
         return;
