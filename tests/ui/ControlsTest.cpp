@@ -138,6 +138,29 @@ TEST_F(Controls, AReadOnlyRowKeepsAValueOnOneLine)
     EXPECT_LE(value->y() + value->height(), row->height()) << "the value ends inside its row";
 }
 
+// On a phone's width a name that fills its part of a row still ends before its value begins.
+TEST_F(Controls, ADetailsRowKeepsEachNameApartFromItsValue)
+{
+    QQuickItem* root = load(R"(
+        DetailsCellRenderer {
+            width: 360
+            cell: ({ title: "Order the banners", names: ["Created by", "Priority", "Assigned to", "Rich Note"],
+                     values: ["Carl Nguyen", "(2) Normal", "Bob Miller", "Rich text"] })
+        })");
+    ASSERT_TRUE(root);
+    shoot(u"details-row"_qs);
+    for (int index = 0; index < 4; ++index) {
+        SCOPED_TRACE(index);
+        const QByteArray number = QByteArray::number(index);
+        const QQuickItem* name = findBelow(root, QLatin1String("detailName_" + number));
+        const QQuickItem* value = findBelow(root, QLatin1String("detailValue_" + number));
+        ASSERT_TRUE(name && value);
+        const qreal nameEnd = name->mapToScene({name->width(), 0}).x();
+        EXPECT_LT(nameEnd, value->mapToScene({}).x()) << "the name runs into its value";
+        EXPECT_LE(value->mapToScene({value->width(), 0}).x(), 360) << "the value ends inside the row";
+    }
+}
+
 // The grid's header follows the pointer, and its skin greys the whole grid while disabled.
 TEST_F(Controls, TheGridHeaderAndSkinShowTheirStates)
 {

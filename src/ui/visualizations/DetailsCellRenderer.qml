@@ -62,10 +62,12 @@ CellRendererBase {
 
                 width: half
                 height: Math.round(sample.implicitHeight * 1.25)
+                // A name that fills its part would otherwise run into its value.
+                spacing: Theme.spacingTiny
 
                 Label {
                     objectName: "detailName_" + pair.index
-                    width: pair.half * 0.4
+                    width: pair.half * 0.4 - pair.spacing
                     text: row.fitted(row.cell.names ? row.cell.names[pair.index] : "")
                     font.pixelSize: Theme.fontCaption
                     color: Theme.textSecondary
