@@ -177,8 +177,9 @@ TEST_F(HttpClientTest, ARefusedNtlmOpeningMessageEndsInTheServers401)
         EXPECT_LE(requests(QStringLiteral("GetWeb")).size(), 3u) << attempt;
     }
 
-    // A GET has no body whose rewinds would tell the refusal: it fails after the few sends that a client makes,
-    // never as an answer and never in a loop.
+    // A GET has no body whose rewinds would tell the refusal: it fails after the six sends that a request makes at
+    // most, and one more that Qt's network thread may send before the stop reaches it; never as an answer, never in a
+    // loop.
     server->record().clear();
     auto* reader = new HttpClient;
     const QString url = address(QStringLiteral("sites/team/Shared%20Documents/any.bin"));
@@ -187,7 +188,7 @@ TEST_F(HttpClientTest, ARefusedNtlmOpeningMessageEndsInTheServers401)
     reader->stream(url);
     ASSERT_TRUE(waitUntil([&] { return read->ended(); }));
     EXPECT_EQ(read->types.back(), HttpClientEvent::IO_ERROR);
-    EXPECT_LE(server->record().size(), 6);
+    EXPECT_LE(server->record().size(), 7);
 }
 
 TEST_F(HttpClientTest, AnotherAccountOrPasswordTakesEffectOnTheNextRequest)

@@ -248,6 +248,7 @@ void HttpClient::send(const QUrl& url)
         // credentials it kept. A write may have been applied by then; a document put again only replaces itself.
         auto* body = new RequestBody(std::move(source), _sendOnce ? 0 : RequestBody::unlimited);
         body->onChallenged([client = QPointer(this)] { return client && client->answerChallenge(); });
+        // A new connection after one that closed before the answer has a handshake of its own.
         body->onReconnected([client = QPointer(this)] {
             if (client)
                 client->_challenges = 0;
@@ -304,6 +305,9 @@ void HttpClient::onAuthenticationRequired(QNetworkReply* reply, QAuthenticator* 
     _challengeAnswered = true;
     // A handshake of its own starts with the answer.
     _challenges = 0;
+    // Qt keeps the authenticator of a handshake that its connection finished; given the same user and password
+    // again it would take nothing as new and end the request in a 401. A user set anew starts the handshake over.
+    authenticator->setUser(QString());
     // The domain is never sent; a user typed with a domain before a backslash goes as typed.
     authenticator->setUser(_credentials->user);
     authenticator->setPassword(_credentials->password);
