@@ -39,9 +39,9 @@ class RequestBody;
 /// Certificates are always verified.
 ///
 /// A server that answers the NTLM opening message with a bare 401 has refused the sign-in: a request with a body ends
-/// in COMPLETE with status 401 before it goes a third time. One without a body, whose handshake Qt does not show,
-/// ends in IO_ERROR after a few sends, as a request whose connections the server closes again and again does; a
-/// connection that closed signs in again on the next.
+/// in COMPLETE with status 401 once that message went twice on its connection. One without a body, whose handshake
+/// Qt does not show, ends in IO_ERROR after a few sends, as a request whose connections the server closes again and
+/// again does. A connection that closed signs in again on the next.
 class HttpClient : public EventDispatcher
 {
     Q_OBJECT
