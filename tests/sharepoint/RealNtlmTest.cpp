@@ -209,6 +209,11 @@ TEST_F(RealNtlm, SignsInAgainAfterTheServerClosedItsConnections)
         const qsizetype before = _proxy->answered().size();
         EXPECT_EQ(upload(origin, account, QStringLiteral("cold.bin"), QByteArray(512 * 1024, 'c'))->status, 200)
             << name;
+        // Squid logs a request after it answered it.
+        EXPECT_TRUE(waitUntil([&] {
+            return std::ranges::any_of(_proxy->answered().sliced(before),
+                                       [](const QString& line) { return line.startsWith(u"PUT 200 "); });
+        })) << name;
         const auto puts = std::ranges::count_if(_proxy->answered().sliced(before),
                                                 [](const QString& line) { return line.startsWith(u"PUT "); });
         EXPECT_EQ(puts, 1) << name << '\n' << _proxy->answered().join(u'\n').toStdString();
