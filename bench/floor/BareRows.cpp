@@ -13,9 +13,12 @@ struct BareRows::State
 {
     pugi::xml_document document;
     pugi::xml_node row;
-    // As any careful reader would: each of the few dozen names made into a text once.
+    // As any careful reader would: each of the few dozen names made into a text once, and the order in which one
+    // row's names go into its map kept for the next rows while they name the same attributes in the same order.
     std::unordered_map<std::string_view, QString> names;
-    std::vector<std::pair<const QString*, const char*>> entries;
+    std::vector<std::string_view> plannedNames;
+    std::vector<std::pair<const QString*, size_t>> plan;
+    std::vector<const char*> values;
 };
 
 BareRows::BareRows(QByteArray& bytes)
@@ -37,19 +40,30 @@ bool BareRows::next(QVariantMap& map)
     pugi::xml_node& row = _state->row;
     if (!row)
         return false;
-    auto& entries = _state->entries;
-    entries.clear();
+    State& state = *_state;
+    state.values.clear();
+    bool planned = true;
     for (const pugi::xml_attribute attribute : row.attributes()) {
-        const std::string_view name = attribute.name();
-        auto known = _state->names.find(name);
-        if (known == _state->names.end())
-            known = _state->names.emplace(name, QString::fromUtf8(name.data(), qsizetype(name.size()))).first;
-        entries.emplace_back(&known->second, attribute.value());
+        const size_t index = state.values.size();
+        planned = planned && index < state.plannedNames.size() && state.plannedNames[index] == attribute.name();
+        state.values.push_back(attribute.value());
     }
-    std::ranges::sort(entries, [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    if (!planned || state.values.size() != state.plannedNames.size()) {
+        state.plannedNames.clear();
+        state.plan.clear();
+        for (const pugi::xml_attribute attribute : row.attributes()) {
+            const std::string_view name = attribute.name();
+            auto known = state.names.find(name);
+            if (known == state.names.end())
+                known = state.names.emplace(name, QString::fromUtf8(name.data(), qsizetype(name.size()))).first;
+            state.plan.emplace_back(&known->second, state.plannedNames.size());
+            state.plannedNames.push_back(name);
+        }
+        std::ranges::sort(state.plan, [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    }
     map.clear();
-    for (const auto& [name, value] : entries)
-        map.insert(map.cend(), *name, QString::fromUtf8(value));
+    for (const auto& [name, index] : state.plan)
+        map.insert(map.cend(), *name, QString::fromUtf8(state.values[index]));
     row = row.next_sibling();
     return true;
 }

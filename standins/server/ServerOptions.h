@@ -26,6 +26,9 @@ struct ServerOptions
     /// Whether Windows sign-in also offers and accepts Basic. Without it, a Basic header is answered with the
     /// challenge of Negotiate and NTLM, as IIS does where only Windows authentication is on.
     bool basic = true;
+    /// Whether Windows sign-in offers Negotiate and NTLM. Without it only Basic is offered, and an NTLM message is
+    /// answered with the Basic challenge, as IIS does where Basic is the only authentication on.
+    bool ntlm = true;
     /// Whether NTLM's opening message is refused with another bare challenge, as some servers refuse the short one
     /// that curl and Qt send.
     bool refuseNtlmOpening = false;

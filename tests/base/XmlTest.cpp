@@ -33,6 +33,30 @@ TEST(Xml, ReadsRowsThatAreNotQuiteXml)
     EXPECT_EQ(document->root().attribute("z"), std::nullopt);
 }
 
+TEST(Xml, ReadsEachRowOfASetByItsOwnNames)
+{
+    // Rows that repeat the names of the row before, change one, add one, drop some, or repeat a name.
+    const auto document = XmlDocument::parse(R"(<set xmlns:z="urn:z">
+        <row A="1" B="2"/><row A="3" B="4"/><row A="5" C="6"/><row A="7" C="8" B="9"/><row A="10"/>
+        <row z:B="11" B="12" xmlns:y="urn:y"/><row z:B="13" B="14" xmlns:y="urn:y"/><row/><row B="15" A="16"/></set>)");
+    ASSERT_TRUE(document);
+    const QList<QVariantMap> expected{
+        {{"A", "1"}, {"B", "2"}},
+        {{"A", "3"}, {"B", "4"}},
+        {{"A", "5"}, {"C", "6"}},
+        {{"A", "7"}, {"B", "9"}, {"C", "8"}},
+        {{"A", "10"}},
+        {{"B", "11"}},
+        {{"B", "13"}},
+        {},
+        {{"A", "16"}, {"B", "15"}},
+    };
+    QList<QVariantMap> read;
+    for (const XmlElement& row : document->root().children())
+        read.append(row.attributes());
+    EXPECT_EQ(read, expected);
+}
+
 TEST(Xml, RefusesWhatIsNoDocumentAndExpandsNoEntities)
 {
     for (const char* text : {"", "401 UNAUTHORIZED", "<a><b></a>", "<a><b/>"})

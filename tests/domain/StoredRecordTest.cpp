@@ -340,6 +340,8 @@ TEST_F(StoredRecord, NullAndEmptyListsStayApart)
     EXPECT_EQ(roundTrip(SyncListDataPtr()), nullptr);
     EXPECT_EQ(StoredRecords::read<KelvaneAttachments>(StoredRecords::write(std::optional<KelvaneAttachments>())),
               KelvaneAttachments());
+    EXPECT_EQ(StoredRecords::write(KelvaneAttachments()), QCborValue(QCborArray()).toCbor())
+        << "the bytes of an empty list";
     EXPECT_EQ(roundTrip(QVariant()), QVariant());
 }
 

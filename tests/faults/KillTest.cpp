@@ -1,6 +1,7 @@
 // The program killed with SIGKILL at many points of a synchronisation, of queueing, of a replay and of a password
 // change, also with the site stored under a second account and with a pull to refresh while a replayed send is
-// held. Each time the store opens, passes the engine's integrity check and holds every change reported as queued.
+// held, and once right where the server took a new item that is still queued. Each time the store opens, passes the
+// engine's integrity check and holds every change reported as queued.
 
 #include "World.h"
 #include "store/DataAdapter.h"
@@ -26,6 +27,8 @@ struct Phase
     int points;
     bool secondAccount = false;
     bool refreshDuringReplay = false;
+    /// Killed where the server took the new item and the store is about to take it off the queue, not at a point.
+    bool killWhenTaken = false;
 
     QStringList options() const
     {
@@ -34,6 +37,8 @@ struct Phase
             options << u"second"_s;
         if (refreshDuringReplay)
             options << u"refresh"_s;
+        if (killWhenTaken)
+            options << u"taken"_s;
         return options;
     }
 };
@@ -133,6 +138,38 @@ class Kills : public ::testing::TestWithParam<Phase>
 {
 };
 
+/// After a kill: the program starts again on the folder, the store opens and passes the engine's integrity check,
+/// and every change reported as queued is still queued or on the server.
+void reopenAfterTheKill(World& world, const Phase& phase, const Ending& ending)
+{
+    world.scenario.secondAccount = phase.secondAccount;
+    world.scope.restart();
+    DataAdapter& store = DataAdapter::getInstance();
+    // A password change leaves the old password or the new one, never neither.
+    const std::optional<QString> password =
+        store.storageRequiresPassword() ? std::optional(Scenario::password) : std::nullopt;
+    ASSERT_TRUE(world.scenario.reopen(password)) << world.scenario.problems().join(u' ').toStdString();
+    EXPECT_EQ(integrityOf(password), u"ok"_s);
+    for (const QueuedChange& change : ending.queued)
+        world.scenario.expectQueued(change);
+    expectNone("lost", world.scenario.lostChanges());
+}
+
+/// And the program goes on from there: it settles, and every queued change reached the server exactly once.
+void expectItGoesOn(World& world, const Phase& phase)
+{
+    EXPECT_TRUE(world.scenario.settle());
+    if (phase.secondAccount) {
+        // Both sites keep their own tree, and deleting the second leaves the first's whole.
+        expectNone("the second site's tree", world.scenario.secondSiteDifferences());
+        world.scenario.deleteSecondSite();
+        expectNone("problems", world.scenario.problems());
+    }
+    expectNone("store and server differ", world.scenario.differences());
+    expectNone("not sent exactly once", world.scenario.unsentChanges());
+    expectNone("lost after the next synchronisation", world.scenario.lostChanges());
+}
+
 TEST_P(Kills, TheStoreOpensWholeAndHoldsEveryQueuedChange)
 {
     const Phase& phase = GetParam();
@@ -156,29 +193,10 @@ TEST_P(Kills, TheStoreOpensWholeAndHoldsEveryQueuedChange)
         World world;
         const Ending ending = runPhase(phase, world, point);
         ASSERT_TRUE(ending.killed) << ending.output.toStdString();
-        world.scenario.secondAccount = phase.secondAccount;
-
-        world.scope.restart();
-        DataAdapter& store = DataAdapter::getInstance();
-        // A password change leaves the old password or the new one, never neither.
-        const std::optional<QString> password =
-            store.storageRequiresPassword() ? std::optional(Scenario::password) : std::nullopt;
-        ASSERT_TRUE(world.scenario.reopen(password)) << world.scenario.problems().join(u' ').toStdString();
-        EXPECT_EQ(integrityOf(password), u"ok"_s);
-        for (const QueuedChange& change : ending.queued)
-            world.scenario.expectQueued(change);
-        expectNone("lost", world.scenario.lostChanges());
-        // And the program goes on from there.
-        EXPECT_TRUE(world.scenario.settle());
-        if (phase.secondAccount) {
-            // Both sites keep their own tree, and deleting the second leaves the first's whole.
-            expectNone("the second site's tree", world.scenario.secondSiteDifferences());
-            world.scenario.deleteSecondSite();
-            expectNone("problems", world.scenario.problems());
-        }
-        expectNone("store and server differ", world.scenario.differences());
-        expectNone("not sent exactly once", world.scenario.unsentChanges());
-        expectNone("lost after the next synchronisation", world.scenario.lostChanges());
+        reopenAfterTheKill(world, phase, ending);
+        if (HasFatalFailure())
+            return;
+        expectItGoesOn(world, phase);
         if (HasFailure())
             return;
     }
@@ -186,6 +204,24 @@ TEST_P(Kills, TheStoreOpensWholeAndHoldsEveryQueuedChange)
 
 INSTANTIATE_TEST_SUITE_P(EachPhase, Kills, ::testing::ValuesIn(phases),
                          [](const ::testing::TestParamInfo<Phase>& info) { return std::string(info.param.name); });
+
+// The program ends between the server taking a new item and the store taking it off the queue. At the next start
+// the item is still queued with its first send's change token; the next synchronisation finds it among the list's
+// changes since then and takes it off the queue instead of making it a second time.
+TEST(KillWhenTaken, ANewItemThatTheServerTookIsMadeOnceAfterTheRestart)
+{
+    const Phase phase{.name = "NewItemTaken", .program = "replay", .killWhenTaken = true};
+    World world;
+    const Ending ending = runPhase(phase, world, 0);
+    ASSERT_TRUE(ending.killed) << "the replay never took the new item off the queue\n" << ending.output.toStdString();
+    reopenAfterTheKill(world, phase, ending);
+    ASSERT_FALSE(HasFatalFailure());
+    // The kill came in the window: the new item, and nothing else, is made and still queued.
+    const auto created = std::ranges::find(ending.queued, QueuedChange::Kind::New, &QueuedChange::kind);
+    ASSERT_NE(created, ending.queued.end());
+    EXPECT_EQ(world.scenario.queuedAndOnTheServer(), QStringList{created->uniqueId});
+    expectItGoesOn(world, phase);
+}
 
 } // namespace
 } // namespace kelvane::faults

@@ -37,6 +37,18 @@ void PrintTo(const Fault& fault, std::ostream* out)
     *out << fault.name;
 }
 
+/// The client signed in, by this scheme alone.
+void expectSignedInBy(const QString& scheme, const std::vector<standin::RecordedRequest>& requests)
+{
+    const auto signedIn = std::ranges::count_if(requests, [&](const standin::RecordedRequest& request) {
+        const QString authorization = request.header(u"Authorization"_s);
+        EXPECT_TRUE(authorization.isEmpty() || authorization.startsWith(scheme + u' '))
+            << request.operation.toStdString() << " signed in by " << authorization.left(20).toStdString();
+        return !authorization.isEmpty();
+    });
+    EXPECT_GT(signedIn, 0) << "the client never signed in";
+}
+
 /// The scenario's requests, in order, when nothing fails.
 std::vector<standin::RecordedRequest> requestsOfTheScenario()
 {
@@ -46,6 +58,8 @@ std::vector<standin::RecordedRequest> requestsOfTheScenario()
     const qsizetype before = world.server->record().size();
     world.scenario.run();
     std::vector<standin::RecordedRequest> requests = world.server->record().all();
+    // The server offers Negotiate, NTLM and Basic over http, and the client answers by NTLM.
+    expectSignedInBy(u"NTLM"_s, requests);
     requests.erase(requests.begin(), requests.begin() + before);
     return requests;
 }
@@ -82,13 +96,17 @@ INSTANTIATE_TEST_SUITE_P(EachFault, RequestFaults, ::testing::ValuesIn(faults),
                          [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 /// What the person does besides: keeps the site under a second account too and deletes that site in the end, or
-/// pulls to refresh a list while a change of it is being sent.
+/// pulls to refresh a list while a change of it is being sent. Or how the server signs the person in.
 struct Besides
 {
     const char* name;
-    bool secondAccount;
-    bool refreshDuringReplay;
     Fault fault;
+    bool secondAccount = false;
+    bool refreshDuringReplay = false;
+    /// By default the server offers Negotiate, NTLM and Basic over http.
+    standin::ServerOptions signIn = {};
+    /// The scheme that every request signed in by the client names, when the case is about the sign-in.
+    QString scheme = {};
 };
 
 void PrintTo(const Besides& besides, std::ostream* out)
@@ -108,18 +126,21 @@ class RequestFaultsBesides : public ::testing::TestWithParam<Besides>
 
 // With a second account the same site is kept offline twice, with the same address, lists and items; deleting that
 // site once the fault is lifted leaves the first one's tree, settings and queued changes whole. With a refresh during
-// the replay, the change being sent still reaches the server once.
+// the replay, the change being sent still reaches the server once. Over a sign-in that the server challenges, a
+// write goes once whatever becomes of its answer, so a new item is never made twice.
 TEST_P(RequestFaultsBesides, OnceLiftedTheStoreComesToEqualTheServerAndNothingQueuedIsLost)
 {
     const Besides& besides = GetParam();
     std::vector<standin::RecordedRequest> scenario;
     {
-        World world;
+        World world(besides.signIn);
         arrange(world.scenario, besides);
         ASSERT_TRUE(world.scenario.prepare()) << world.scenario.problems().join(u' ').toStdString();
         const qsizetype before = world.server->record().size();
         world.scenario.run();
         scenario = world.server->record().all();
+        if (!besides.scheme.isEmpty())
+            expectSignedInBy(besides.scheme, scenario);
         scenario.erase(scenario.begin(), scenario.begin() + before);
     }
     const int requests = int(scenario.size());
@@ -129,7 +150,7 @@ TEST_P(RequestFaultsBesides, OnceLiftedTheStoreComesToEqualTheServerAndNothingQu
         SCOPED_TRACE(::testing::Message()
                      << besides.name << ", " << besides.fault.name << " at request " << failing << " of " << requests
                      << ", " << request.method.toStdString() << ' ' << request.operation.toStdString());
-        World world;
+        World world(besides.signIn);
         arrange(world.scenario, besides);
         ASSERT_TRUE(world.scenario.prepare()) << world.scenario.problems().join(u' ').toStdString();
         standin::FaultRule rule = besides.fault.rule;
@@ -144,9 +165,13 @@ TEST_P(RequestFaultsBesides, OnceLiftedTheStoreComesToEqualTheServerAndNothingQu
 
 // Faults that end a request part way, where a write may or may not have been applied.
 const Besides besides[] = {
-    {"SecondAccount", true, false, faults[4]},       {"SecondAccount", true, false, faults[6]},
-    {"SecondAccount", true, false, faults[7]},       {"RefreshDuringReplay", false, true, faults[4]},
-    {"RefreshDuringReplay", false, true, faults[6]}, {"RefreshDuringReplay", false, true, faults[7]},
+    {"SecondAccount", faults[4], true},
+    {"SecondAccount", faults[6], true},
+    {"SecondAccount", faults[7], true},
+    {"RefreshDuringReplay", faults[4], false, true},
+    {"RefreshDuringReplay", faults[6], false, true},
+    {"RefreshDuringReplay", faults[7], false, true},
+    {"BasicOverHttp", faults[7], false, false, {.ntlm = false}, u"Basic"_s},
 };
 
 INSTANTIATE_TEST_SUITE_P(CutFaults, RequestFaultsBesides, ::testing::ValuesIn(besides),

@@ -9,6 +9,7 @@
 #include "domain/settings/GlobalSettingsManager.h"
 #include "sharepoint/soap/SharePointService.h"
 #include "store/DataAdapter.h"
+#include "store/sql/SqlWriteHook.h"
 #include "support/Waiting.h"
 
 #include <QFile>
@@ -88,9 +89,8 @@ void Scenario::buildSite(standin::SiteModel& model)
         writer.item(list, {{u"Title"_s, u"Task %1"_s.arg(number)}});
 }
 
-std::unique_ptr<standin::StandinServer> Scenario::startServer()
+std::unique_ptr<standin::StandinServer> Scenario::startServer(standin::ServerOptions options)
 {
-    standin::ServerOptions options;
     options.accounts = {{.login = u"anna"_s, .password = u"Kelvane-Demo-1"_s},
                         {.login = u"ben"_s, .password = u"Kelvane-Demo-2"_s}};
     auto server = std::make_unique<standin::StandinServer>(options);
@@ -117,7 +117,11 @@ void Scenario::listen()
                                                     [this](const SyncManagerEvent& event) { _events << event.type(); });
 }
 
-Scenario::~Scenario() = default;
+Scenario::~Scenario()
+{
+    if (_hooked)
+        setSqlWriteHook({});
+}
 
 bool Scenario::prepare(const std::optional<QString>& password)
 {
@@ -662,25 +666,58 @@ QStringList Scenario::lostChanges()
             found << QString::fromUtf8(failure.what());
             continue;
         }
-        const bool onServer = _server && _server->withModel([&](standin::SiteModel& model) {
-            standin::ListModel& list = *serverList(model, change.list);
-            switch (change.kind) {
-            case QueuedChange::Kind::Update:
-                return list.item(change.itemId) && list.item(change.itemId)->values.value(u"Title"_s) == change.title;
-            case QueuedChange::Kind::New:
-                return std::ranges::any_of(list.items, [&](const auto& entry) {
-                    return entry.second.values.value(u"Title"_s) == change.title;
-                });
-            case QueuedChange::Kind::Delete:
-                return list.item(change.itemId) == nullptr;
-            }
-            return false;
-        });
-        if (!onServer)
+        if (!onServer(change))
             found << u"the queued change of %1 (%2) is neither queued nor on the server"_s.arg(change.uniqueId,
                                                                                                change.title);
     }
     return found;
+}
+
+QStringList Scenario::queuedAndOnTheServer()
+{
+    QStringList found;
+    for (const QueuedChange& change : _queued) {
+        try {
+            if (store().getPendingUpdate(storedList(change.list), change.uniqueId) && onServer(change))
+                found << change.uniqueId;
+        } catch (const std::exception& failure) {
+            _problems << QString::fromUtf8(failure.what());
+        }
+    }
+    return found;
+}
+
+bool Scenario::onServer(const QueuedChange& change)
+{
+    return _server && _server->withModel([&](standin::SiteModel& model) {
+        standin::ListModel& list = *serverList(model, change.list);
+        switch (change.kind) {
+        case QueuedChange::Kind::Update:
+            return list.item(change.itemId) && list.item(change.itemId)->values.value(u"Title"_s) == change.title;
+        case QueuedChange::Kind::New:
+            return std::ranges::any_of(
+                list.items, [&](const auto& entry) { return entry.second.values.value(u"Title"_s) == change.title; });
+        case QueuedChange::Kind::Delete:
+            return list.item(change.itemId) == nullptr;
+        }
+        return false;
+    });
+}
+
+void Scenario::beforeUnqueueing(QueuedChange::Kind kind, std::function<void()> then)
+{
+    const auto change = std::ranges::find(_queued, kind, &QueuedChange::kind);
+    const KelvaneListPtr list = change == _queued.end() ? nullptr : storedList(change->list);
+    if (!list) {
+        _problems << u"no queued change of that kind to wait for"_s;
+        return;
+    }
+    // Resolved now: the store is not to be read from inside one of its writes.
+    setSqlWriteHook([list, uniqueId = change->uniqueId, then = std::move(then)](const char* sql) {
+        if (QByteArray(sql).startsWith("DELETE FROM ItemUpdates") && PendingSends::instance().contains(*list, uniqueId))
+            then();
+    });
+    _hooked = true;
 }
 
 } // namespace kelvane::faults

@@ -48,8 +48,9 @@ public:
 
     /// The site of the scenario, for a server's model.
     static void buildSite(standin::SiteModel& model);
-    /// A server on loopback with the site; null when it could not listen.
-    static std::unique_ptr<standin::StandinServer> startServer();
+    /// A server on loopback with the site and the scenario's accounts, signing them in as the options say; null when
+    /// it could not listen.
+    static std::unique_ptr<standin::StandinServer> startServer(standin::ServerOptions options = {});
 
     /// Works in the current application scope, whose clock is the one given, against the server or, with no
     /// server, against the origin alone; then nothing can be changed or checked on the server.
@@ -85,6 +86,12 @@ public:
     void expectQueued(QueuedChange change) { _queued.push_back(std::move(change)); }
     /// Queued changes that the store no longer holds and that the server does not show either.
     QStringList lostChanges();
+    /// The unique ids of queued changes that the store still holds although the server shows them made.
+    QStringList queuedAndOnTheServer();
+    /// Runs `then` where the store is about to take the queued change of this kind off the queue, the server having
+    /// taken it: just before the removal of its entry while this run sends it. A program killed there leaves the
+    /// change made and still queued. Holds while the scenario lives; a problem when no such change is queued.
+    void beforeUnqueueing(QueuedChange::Kind kind, std::function<void()> then);
     /// Items that a run removed from the store while the server still had them.
     const QStringList& wronglyDeleted() const { return _wronglyDeleted; }
     /// What went wrong outside the checks: a failed preparation, a store that would not read.
@@ -121,6 +128,8 @@ private:
     KelvaneItemPtr storedItem(const QString& list, int id);
     void queue(QueuedChange change, const KelvaneItemPtr& item);
     QStringList differencesOf(const QString& title);
+    /// Whether the server shows the change made; with no server at hand, never.
+    bool onServer(const QueuedChange& change);
     QStringList documentDifferences(const KelvaneListPtr& list, const KelvaneItems& stored);
 
     ManualClock& _clock;
@@ -134,6 +143,7 @@ private:
     std::vector<QueuedChange> _queued;
     QStringList _wronglyDeleted;
     QStringList _problems;
+    bool _hooked = false;
 };
 
 } // namespace kelvane::faults

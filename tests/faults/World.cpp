@@ -4,8 +4,8 @@
 
 namespace kelvane::faults {
 
-World::World()
-    : server((Backend::init(), Scenario::startServer()))
+World::World(standin::ServerOptions signIn)
+    : server((Backend::init(), Scenario::startServer(std::move(signIn))))
     , scenario(scope.clock(), server.get())
 {}
 

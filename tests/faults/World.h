@@ -7,11 +7,11 @@
 
 namespace kelvane::faults {
 
-/// One run of the program for one case of a campaign: the server, fresh folders and the scenario. The program's
-/// run ends before the server stops, so that the server waits for no connection of it.
+/// One run of the program for one case of a campaign: the server, signing in as the options say, fresh folders and
+/// the scenario. The program's run ends before the server stops, so that the server waits for no connection of it.
 struct World
 {
-    World();
+    explicit World(standin::ServerOptions signIn = {});
 
     std::unique_ptr<standin::StandinServer> server;
     TestScope scope;

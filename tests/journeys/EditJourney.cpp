@@ -77,7 +77,11 @@ TEST_P(EditJourney, CreatesAnItemAndEditsIt)
     ASSERT_TRUE(driver.waitFor(u"showItemView"_qs));
     ASSERT_TRUE(driver.tap(u"edit"_qs));
     ASSERT_TRUE(driver.tapText(u"Edit"_qs));
-    ASSERT_TRUE(driver.waitFor(u"fieldsListEdit"_qs));
+    QQuickItem* form = driver.waitFor(u"fieldsListEdit"_qs);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(driver.settle());
+    // The form opens at its top, its header whole, although the header grows once the rows have come.
+    EXPECT_EQ(form->property("contentY").toReal(), form->property("originY").toReal());
 
     // On either device the form keeps its Cancel in the bar, and the back key cancels: the details as they were.
     journeys::typeInto(driver, u"Title"_qs, "fieldInput", u" (cancelled)"_qs, false);

@@ -99,20 +99,46 @@ TEST_F(SignInTest, WindowsSitesChallengeAndTakeBasic)
     EXPECT_EQ(server->record().all().back().status, 401);
 }
 
-TEST_F(SignInTest, WindowsSitesWithoutBasicAnswerItWithTheirChallenge)
+// As IIS does: Windows authentication alone, or Basic alone.
+TEST_F(SignInTest, WindowsSitesAnswerASchemeTheyDoNotOfferWithTheirChallenge)
 {
-    auto options = defaultOptions();
-    options.basic = false;
-    startServer(options);
-    httplib::Headers headers = soapHeaders(QStringLiteral("GetWeb"));
-    headers.emplace("Authorization", "Basic " + QByteArray("anna:Kelvane-Demo-1").toBase64().toStdString());
-    const auto refused = client().Post("/sites/team/_vti_bin/Webs.asmx", headers, getWeb(), "text/xml");
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->status, 401);
-    std::vector<std::string> offered;
-    for (auto [at, end] = refused->headers.equal_range("WWW-Authenticate"); at != end; ++at)
-        offered.push_back(at->second);
-    EXPECT_EQ(offered, (std::vector<std::string>{"Negotiate", "NTLM"}));
+    struct Case
+    {
+        const char* name;
+        bool basic;
+        bool ntlm;
+        std::string authorization;
+        std::vector<std::string> offered;
+    };
+    const Case cases[] = {
+        {"without Basic",
+         false,
+         true,
+         "Basic " + QByteArray("anna:Kelvane-Demo-1").toBase64().toStdString(),
+         {"Negotiate", "NTLM"}},
+        // The opening message as Qt and curl send it.
+        {"Basic alone",
+         true,
+         false,
+         "NTLM TlRMTVNTUAABAAAAB4IIAAAAAAAAAAAAAAAAAAAAAAA=",
+         {"Basic realm=\"127.0.0.1\""}},
+    };
+    for (const Case& test : cases) {
+        auto options = defaultOptions();
+        options.basic = test.basic;
+        options.ntlm = test.ntlm;
+        startServer(options);
+        httplib::Headers headers = soapHeaders(QStringLiteral("GetWeb"));
+        headers.emplace("Authorization", test.authorization);
+        const auto refused = client().Post("/sites/team/_vti_bin/Webs.asmx", headers, getWeb(), "text/xml");
+        ASSERT_TRUE(refused) << test.name;
+        EXPECT_EQ(refused->status, 401) << test.name;
+        std::vector<std::string> offered;
+        for (auto [at, end] = refused->headers.equal_range("WWW-Authenticate"); at != end; ++at)
+            offered.push_back(at->second);
+        EXPECT_EQ(offered, test.offered) << test.name;
+        server.reset();
+    }
 }
 
 TEST_F(SignInTest, AServerCanRefuseNtlmsOpeningMessageWithABareChallenge)

@@ -102,25 +102,43 @@ std::optional<QString> XmlElement::attribute(std::string_view name) const
 
 QVariantMap XmlElement::attributes() const
 {
-    // A row set repeats the same few dozen names thousands of times: each is made into a text once, and the map is
-    // filled in key order so that every insertion lands at its end.
+    // The rows of a row set name the same attributes in the same order: the plan made for one, which names to keep
+    // and in what order they go into the map, serves the next while its names match. Each name is made into a text
+    // once, and the map is filled in key order so that every insertion lands at its end.
     thread_local std::unordered_map<std::string, QString, NameHash, std::equal_to<>> names;
-    std::vector<std::pair<const QString*, const char*>> entries;
+    thread_local std::vector<std::string> plannedNames;
+    thread_local std::vector<std::pair<const QString*, size_t>> plan;
+    thread_local std::vector<const char*> values;
+
+    values.clear();
+    bool planned = true;
     for (const pugi::xml_attribute attribute : pugi::xml_node(_node).attributes()) {
-        const QualifiedName name(attribute.name());
-        if (name.declaredPrefix())
-            continue;
-        auto known = names.find(name.local);
-        if (known == names.end())
-            known = names.emplace(std::string(name.local), toQString(name.local)).first;
-        entries.emplace_back(&known->second, attribute.value());
+        const size_t index = values.size();
+        planned = planned && index < plannedNames.size() && plannedNames[index] == attribute.name();
+        values.push_back(attribute.value());
     }
-    // Stable, so that of two namesakes the first stays.
-    std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    if (!planned || values.size() != plannedNames.size()) {
+        plannedNames.clear();
+        plan.clear();
+        for (const pugi::xml_attribute attribute : pugi::xml_node(_node).attributes()) {
+            const size_t index = plannedNames.size();
+            plannedNames.emplace_back(attribute.name());
+            const QualifiedName name(attribute.name());
+            if (name.declaredPrefix())
+                continue;
+            auto known = names.find(name.local);
+            if (known == names.end())
+                known = names.emplace(std::string(name.local), toQString(name.local)).first;
+            plan.emplace_back(&known->second, index);
+        }
+        // Stable, so that of two namesakes the first stays; namesakes share their text.
+        std::ranges::stable_sort(plan, [](const auto& a, const auto& b) { return *a.first < *b.first; });
+        const auto repeated = std::ranges::unique(plan, {}, &std::pair<const QString*, size_t>::first);
+        plan.erase(repeated.begin(), repeated.end());
+    }
     QVariantMap map;
-    for (const auto& [name, value] : entries)
-        if (map.isEmpty() || map.lastKey() != *name)
-            map.insert(map.cend(), *name, toQString(value));
+    for (const auto& [name, index] : plan)
+        map.insert(map.cend(), *name, toQString(values[index]));
     return map;
 }
 

@@ -2,6 +2,9 @@
 
 #include "base/xml/QualifiedName.h"
 
+#include <cstring>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace kelvane {
@@ -16,13 +19,20 @@ public:
     {
         size_t declared = 0;
         for (const pugi::xml_attribute attribute : element.attributes()) {
-            if (const auto prefix = QualifiedName(attribute.name()).declaredPrefix()) {
+            // Every declaration's name begins with "xmlns": the rows' many other attributes are passed over at their
+            // first letter.
+            const char* name = attribute.name();
+            if (name[0] != 'x' || std::strncmp(name, "xmlns", 5) != 0)
+                continue;
+            if (const auto prefix = QualifiedName(name).declaredPrefix()) {
                 _bindings[*prefix].push_back(attribute.value());
                 _declared.push_back(*prefix);
                 ++declared;
             }
         }
         _counts.push_back(declared);
+        if (declared > 0)
+            _last.reset();
     }
 
     void leave()
@@ -30,20 +40,28 @@ public:
         for (size_t count = _counts.back(); count > 0; --count) {
             _bindings[_declared.back()].pop_back();
             _declared.pop_back();
+            _last.reset();
         }
         _counts.pop_back();
     }
 
-    std::string_view uri(std::string_view prefix) const
+    std::string_view uri(std::string_view prefix)
     {
+        // Siblings mostly share their prefix: the last answer holds until a declaration comes or goes.
+        if (_last && _last->first == prefix)
+            return _last->second;
         const auto found = _bindings.find(prefix);
-        return found == _bindings.end() || found->second.empty() ? std::string_view() : found->second.back();
+        const std::string_view uri =
+            found == _bindings.end() || found->second.empty() ? std::string_view() : found->second.back();
+        _last.emplace(prefix, uri);
+        return uri;
     }
 
 private:
     std::unordered_map<std::string_view, std::vector<std::string_view>> _bindings;
     std::vector<std::string_view> _declared;
     std::vector<size_t> _counts;
+    std::optional<std::pair<std::string_view, std::string_view>> _last;
 };
 
 } // namespace

@@ -7,7 +7,9 @@
 
 #include <QDir>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace kelvane {
 
@@ -29,6 +31,81 @@ bool isNonEmpty(const std::optional<QString>& text)
     return text && !text->isEmpty();
 }
 
+/// The texts of the attributes that every item reads, found in one walk of the map in key order: a search for each
+/// compares about twice as many keys. A value that is no text counts as absent, as for `attributeText`.
+class ItemTexts
+{
+public:
+    enum Key {
+        ID,
+        UniqueId,
+        ContentTypeId,
+        FSObjType,
+        FileLeafRef,
+        LinkFilename,
+        Attachments,
+        UIVersionString,
+        Created,
+        Modified,
+        Author,
+        Editor,
+        CheckoutUser,
+        ModerationStatus,
+        ModerationComments,
+        KeyCount
+    };
+
+    explicit ItemTexts(const Attributes& attributes)
+    {
+        const auto& keys = sortedKeys();
+        auto entry = attributes.cbegin();
+        for (auto wanted = keys.cbegin(); wanted != keys.cend() && entry != attributes.cend();) {
+            const int order = entry.key().compare(wanted->first);
+            if (order < 0) {
+                ++entry;
+                continue;
+            }
+            if (order == 0 && entry->typeId() == QMetaType::QString)
+                _texts[wanted->second] = entry->toString();
+            if (order == 0)
+                ++entry;
+            ++wanted;
+        }
+    }
+
+    const std::optional<QString>& operator[](Key key) const { return _texts[key]; }
+
+private:
+    static const std::vector<std::pair<QString, Key>>& sortedKeys()
+    {
+        static const std::vector<std::pair<QString, Key>> keys = [] {
+            std::vector<std::pair<QString, Key>> keys{
+                {QStringLiteral("ows_ID"), ID},
+                {QStringLiteral("ows_UniqueId"), UniqueId},
+                {QStringLiteral("ows_ContentTypeId"), ContentTypeId},
+                {QStringLiteral("ows_FSObjType"), FSObjType},
+                {QStringLiteral("ows_FileLeafRef"), FileLeafRef},
+                {QStringLiteral("ows_LinkFilename"), LinkFilename},
+                {QStringLiteral("ows_Attachments"), Attachments},
+                {QStringLiteral("ows__UIVersionString"), UIVersionString},
+                {QStringLiteral("ows_Created"), Created},
+                {QStringLiteral("ows_Modified"), Modified},
+                {QStringLiteral("ows_Author"), Author},
+                {QStringLiteral("ows_Editor"), Editor},
+                {QStringLiteral("ows_CheckoutUser"), CheckoutUser},
+                {QStringLiteral("ows__ModerationStatus"), ModerationStatus},
+                {QStringLiteral("ows__ModerationComments"), ModerationComments},
+            };
+            // In the map's own order of keys.
+            std::ranges::sort(keys, std::less<QString>(), &std::pair<QString, Key>::first);
+            return keys;
+        }();
+        return keys;
+    }
+
+    std::array<std::optional<QString>, KeyCount> _texts;
+};
+
 /// The shortest text that reads back as the same number, with exponents only for very small or large ones.
 QString numberText(double value)
 {
@@ -46,9 +123,10 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
     if (!this->attributes || !list)
         return;
 
-    ID = attribute(QStringLiteral("ows_ID"));
-    uniqueId = Utilities::lookUpText(attribute(QStringLiteral("ows_UniqueId")));
-    contentTypeId = Utilities::lookUpText(attribute(QStringLiteral("ows_ContentTypeId")));
+    const ItemTexts texts(*this->attributes);
+    ID = texts[ItemTexts::ID];
+    uniqueId = Utilities::lookUpText(texts[ItemTexts::UniqueId]);
+    contentTypeId = Utilities::lookUpText(texts[ItemTexts::ContentTypeId]);
     if (!contentTypeId && list->templateId() == ListTemplateExternal && list->contentTypes
         && !list->contentTypes->isEmpty())
         contentTypeId = list->contentTypes->first()->ID;
@@ -56,7 +134,7 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
     if (const auto descriptionKey = list->getDescriptionFieldName())
         description = attribute(*descriptionKey);
 
-    const auto objectType = attribute(QStringLiteral("ows_FSObjType"));
+    const auto& objectType = texts[ItemTexts::FSObjType];
     isFolder = objectType && objectType->endsWith(u'1');
 
     const QString typeId = contentTypeId.value_or(QString());
@@ -68,34 +146,34 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
         isDiscussion = true;
 
     if (isFolder && list->templateId() != ListTemplateDiscussionBoard) {
-        if (const auto leaf = attribute(QStringLiteral("ows_FileLeafRef")))
+        if (const auto& leaf = texts[ItemTexts::FileLeafRef])
             title = afterId(*leaf);
     } else {
         title = attribute(list->getTitleFieldName());
         if (list->templateId() == ListTemplateLinks && title)
             title = Utilities::formatUrl(*title);
         if (!isNonEmpty(title))
-            title = attribute(QStringLiteral("ows_LinkFilename"));
+            title = texts[ItemTexts::LinkFilename];
     }
 
-    const QString attachmentList = attribute(QStringLiteral("ows_Attachments")).value_or(QString());
+    const QString attachmentList = texts[ItemTexts::Attachments].value_or(QString());
     // "0" and "1" are the flag of an answer that carries no addresses (a read by ID asks for none).
     if (!attachmentList.isEmpty() && attachmentList != u"0" && attachmentList != u"1") {
         for (const QString& part : attachmentList.split(hashSeparator, Qt::SkipEmptyParts))
             attachments.append(std::make_shared<KelvaneAttachment>(PathEncoding::nameOf(part), part));
     }
 
-    version = attribute(QStringLiteral("ows__UIVersionString"));
-    if (const auto created = attribute(QStringLiteral("ows_Created")); isNonEmpty(created)) {
+    version = texts[ItemTexts::UIVersionString];
+    if (const auto& created = texts[ItemTexts::Created]; isNonEmpty(created)) {
         if (const QDateTime moment = Utilities::stringToDate(*created); moment.isValid())
             createdDate = moment;
     }
-    if (const auto modified = attribute(QStringLiteral("ows_Modified")); isNonEmpty(modified))
+    if (const auto& modified = texts[ItemTexts::Modified]; isNonEmpty(modified))
         if (const QDateTime moment = Utilities::stringToDate(*modified); moment.isValid())
             modifiedDate = moment;
-    if (const auto author = attribute(QStringLiteral("ows_Author")); isNonEmpty(author))
+    if (const auto& author = texts[ItemTexts::Author]; isNonEmpty(author))
         createdByText = Utilities::getUserForField(author);
-    if (const auto editor = attribute(QStringLiteral("ows_Editor")); isNonEmpty(editor))
+    if (const auto& editor = texts[ItemTexts::Editor]; isNonEmpty(editor))
         modifiedByText = Utilities::getUserForField(editor);
 
     if (list->templateId() != ListTemplateXMLFormLibrary && (hasAttachments() || list->isLibrary())) {
@@ -103,11 +181,11 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
         _attachmentsStatus = folder.exists() && !folder.isEmpty() ? 1 : 0;
     }
 
-    checkOutStatus = isNonEmpty(attribute(QStringLiteral("ows_CheckoutUser"))) ? 1 : 0;
-    if (const auto status = attribute(QStringLiteral("ows__ModerationStatus")); isNonEmpty(status)) {
+    checkOutStatus = isNonEmpty(texts[ItemTexts::CheckoutUser]) ? 1 : 0;
+    if (const auto& status = texts[ItemTexts::ModerationStatus]; isNonEmpty(status)) {
         moderationStatus = leadingInteger(*status).value_or(0);
     }
-    moderationComments = attribute(QStringLiteral("ows__ModerationComments"));
+    moderationComments = texts[ItemTexts::ModerationComments];
 
     const QString imageSize = QStringLiteral("ows_ImageSize");
     if (this->attributes->contains(imageSize))

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace kelvane {
 
@@ -44,6 +45,13 @@ constexpr std::array templateRules{
     TemplateRule{ListTemplatePersonalDocumentLibrary, u"ows_Title", u"ows_Title", true},
     TemplateRule{ListTemplatePrivateDocumentLibrary, u"ows_Title", u"ows_Title", true},
 };
+
+/// A key of the table as a text that shares the table's storage, so that asking for it costs no copy.
+QString keyText(const char16_t* key)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar*>(key),
+                                qsizetype(std::char_traits<char16_t>::length(key)));
+}
 
 const TemplateRule* ruleOf(int id)
 {
@@ -139,7 +147,7 @@ KelvaneFields KelvaneList::getFieldsInView(const KelvaneView& view, bool include
 QString KelvaneList::getTitleFieldName() const
 {
     if (const auto* rule = ruleOf(_template))
-        return QString::fromUtf16(rule->titleKey);
+        return keyText(rule->titleKey);
     for (const auto& field : _fields.value_or(KelvaneFields())) {
         const QString fieldName = field->name.value_or(QString());
         if (fieldName == u"Title" || fieldName == u"NameOrTitle" || fieldName == u"LinkFilenameNoMenu")
@@ -153,7 +161,7 @@ std::optional<QString> KelvaneList::getDescriptionFieldName() const
     const auto* rule = ruleOf(_template);
     if (!rule || !rule->descriptionKey)
         return std::nullopt;
-    return QString::fromUtf16(rule->descriptionKey);
+    return keyText(rule->descriptionKey);
 }
 
 bool KelvaneList::isTitleField(const KelvaneField& field) const

@@ -2,6 +2,8 @@
 
 #include "domain/storage/RecordCodecs.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace kelvane {
@@ -45,6 +47,7 @@ auto readOptionalList(const QByteArray& bytes, Reader read) -> std::optional<dec
 
 enum class CborMajor : quint8 {
     Text = 3,
+    Array = 4,
     Map = 5,
 };
 
@@ -76,6 +79,18 @@ void appendHead(QByteArray& bytes, CborMajor major, quint64 value)
 
 void appendText(QByteArray& bytes, const QString& text)
 {
+    // Attribute names and most values are ASCII, whose UTF-8 bytes are their characters: those are written in place,
+    // without a converted copy of each text.
+    const QChar* characters = text.constData();
+    const qsizetype size = text.size();
+    if (std::all_of(characters, characters + size, [](QChar character) { return character.unicode() < 0x80; })) {
+        appendHead(bytes, CborMajor::Text, quint64(size));
+        const qsizetype start = bytes.size();
+        bytes.resize(start + size);
+        std::transform(characters, characters + size, bytes.data() + start,
+                       [](QChar character) { return char(character.unicode()); });
+        return;
+    }
     const QByteArray utf8 = text.toUtf8();
     appendHead(bytes, CborMajor::Text, quint64(utf8.size()));
     bytes.append(utf8);
@@ -156,6 +171,12 @@ QByteArray StoredRecords::write(const std::optional<KelvaneAttachments>& attachm
 
 QByteArray StoredRecords::write(const KelvaneAttachments& attachments)
 {
+    // Most items have none: an empty array is its head alone.
+    if (attachments.isEmpty()) {
+        QByteArray bytes;
+        appendHead(bytes, CborMajor::Array, 0);
+        return bytes;
+    }
     return bytesOf(writeList(attachments, writeAttachment));
 }
 

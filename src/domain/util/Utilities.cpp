@@ -102,6 +102,37 @@ struct DateForm
     int second = 0;
     bool utc = false;
 
+    /// The forms that servers write, "2014-09-07T21:20:25Z" and "2014-09-07 21:20:25", read at once; as `read`
+    /// reads them.
+    static std::optional<DateForm> readServerForm(QStringView text)
+    {
+        const bool utc = text.size() == 20 && text[10] == u'T' && text[19] == u'Z';
+        if (!utc && (text.size() != 19 || text[10] != u' '))
+            return std::nullopt;
+        if (text[4] != u'-' || text[7] != u'-' || text[13] != u':' || text[16] != u':')
+            return std::nullopt;
+        const auto digits = [&](qsizetype from, qsizetype count) {
+            int value = 0;
+            for (qsizetype i = from; i < from + count; ++i) {
+                const char16_t digit = text[i].unicode();
+                if (digit < u'0' || digit > u'9')
+                    return -1;
+                value = value * 10 + (digit - u'0');
+            }
+            return value;
+        };
+        DateForm form{.year = digits(0, 4),
+                      .month = digits(5, 2),
+                      .day = digits(8, 2),
+                      .hour = digits(11, 2),
+                      .minute = digits(14, 2),
+                      .second = digits(17, 2),
+                      .utc = utc};
+        if (form.year < 0 || form.month < 0 || form.day < 0 || form.hour < 0 || form.minute < 0 || form.second < 0)
+            return std::nullopt;
+        return form;
+    }
+
     static std::optional<DateForm> read(const DateText& text)
     {
         qsizetype at = 0;
@@ -347,16 +378,24 @@ QString Utilities::personName(const QString& label)
 
 std::optional<QString> Utilities::getUserForField(const std::optional<QString>& value)
 {
-    std::optional<QString> label = lookUpText(value);
-    if (!label)
+    if (isEmpty(value))
         return std::nullopt;
+    // As lookUpText, personName and the cut at the login's backslashes in turn, on views of the text: one copy.
+    QStringView label(*value);
+    if (const qsizetype first = label.indexOf(lookUpSeparator); first >= 0) {
+        label = label.sliced(first + lookUpSeparator.size());
+        if (const qsizetype second = label.indexOf(lookUpSeparator); second >= 0)
+            label.truncate(second);
+    }
     // The login of an expanded value holds a backslash of its own: the name is cut out first.
-    label = personName(*label);
-    const qsizetype slash = label->indexOf(u'\\');
-    if (slash < 0)
-        return label;
-    const qsizetype next = label->indexOf(u'\\', slash + 1);
-    return next < 0 ? label->mid(slash + 1) : label->mid(slash + 1, next - slash - 1);
+    if (const qsizetype details = label.indexOf(u",#"); details >= 0)
+        label.truncate(details);
+    if (const qsizetype slash = label.indexOf(u'\\'); slash >= 0) {
+        label = label.sliced(slash + 1);
+        if (const qsizetype next = label.indexOf(u'\\'); next >= 0)
+            label.truncate(next);
+    }
+    return label.size() == value->size() ? *value : label.toString();
 }
 
 Utilities::UrlValue Utilities::splitUrlValue(const QString& value)
@@ -503,7 +542,9 @@ QDateTime Utilities::stringToDate(const std::optional<QString>& text, bool dateO
 {
     if (!text)
         return {};
-    const std::optional<DateForm> parts = DateForm::read(DateText(*text));
+    std::optional<DateForm> parts = DateForm::readServerForm(*text);
+    if (!parts)
+        parts = DateForm::read(DateText(*text));
     if (!parts)
         return {};
 

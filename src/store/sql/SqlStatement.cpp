@@ -46,22 +46,17 @@ void SqlStatement::check(int result) const
 
 SqlStatement& SqlStatement::bind(const char* name, const QString& value)
 {
-    const QByteArray text = value.toUtf8();
-    // An empty text is a text, not NULL: the pointer must not be null.
-    check(sqlite3_bind_text(_statement, index(name), text.isNull() ? "" : text.constData(), int(text.size()),
-                            SQLITE_TRANSIENT));
-    return *this;
+    return bindAt(index(name), value);
 }
 
 SqlStatement& SqlStatement::bind(const char* name, const std::optional<QString>& value)
 {
-    return value ? bind(name, *value) : bindNull(name);
+    return bindAt(index(name), value);
 }
 
 SqlStatement& SqlStatement::bind(const char* name, qint64 value)
 {
-    check(sqlite3_bind_int64(_statement, index(name), value));
-    return *this;
+    return bindAt(index(name), value);
 }
 
 SqlStatement& SqlStatement::bind(const char* name, double value)
@@ -72,15 +67,45 @@ SqlStatement& SqlStatement::bind(const char* name, double value)
 
 SqlStatement& SqlStatement::bindBlob(const char* name, const QByteArray& value)
 {
-    if (value.isNull())
-        return bindNull(name);
-    check(sqlite3_bind_blob(_statement, index(name), value.constData(), int(value.size()), SQLITE_TRANSIENT));
-    return *this;
+    return bindBlobAt(index(name), value);
 }
 
 SqlStatement& SqlStatement::bindNull(const char* name)
 {
-    check(sqlite3_bind_null(_statement, index(name)));
+    return bindNullAt(index(name));
+}
+
+SqlStatement& SqlStatement::bindAt(int position, const QString& value)
+{
+    const QByteArray text = value.toUtf8();
+    // An empty text is a text, not NULL: the pointer must not be null.
+    check(sqlite3_bind_text(_statement, position, text.isNull() ? "" : text.constData(), int(text.size()),
+                            SQLITE_TRANSIENT));
+    return *this;
+}
+
+SqlStatement& SqlStatement::bindAt(int position, const std::optional<QString>& value)
+{
+    return value ? bindAt(position, *value) : bindNullAt(position);
+}
+
+SqlStatement& SqlStatement::bindAt(int position, qint64 value)
+{
+    check(sqlite3_bind_int64(_statement, position, value));
+    return *this;
+}
+
+SqlStatement& SqlStatement::bindBlobAt(int position, const QByteArray& value)
+{
+    if (value.isNull())
+        return bindNullAt(position);
+    check(sqlite3_bind_blob(_statement, position, value.constData(), int(value.size()), SQLITE_TRANSIENT));
+    return *this;
+}
+
+SqlStatement& SqlStatement::bindNullAt(int position)
+{
+    check(sqlite3_bind_null(_statement, position));
     return *this;
 }
 
@@ -125,6 +150,22 @@ void SqlStatement::clear()
     sqlite3_clear_bindings(_statement);
 }
 
+SqlStatement::Type SqlStatement::type(int column) const
+{
+    switch (sqlite3_column_type(_statement, column)) {
+    case SQLITE_INTEGER:
+        return Type::Integer;
+    case SQLITE_FLOAT:
+        return Type::Real;
+    case SQLITE_TEXT:
+        return Type::Text;
+    case SQLITE_BLOB:
+        return Type::Blob;
+    default:
+        return Type::Null;
+    }
+}
+
 bool SqlStatement::isNull(int column) const
 {
     return sqlite3_column_type(_statement, column) == SQLITE_NULL;
@@ -161,6 +202,13 @@ QByteArray SqlStatement::blob(int column) const
     const int size = sqlite3_column_bytes(_statement, column);
     // A zero-length blob is not NULL.
     return size == 0 ? QByteArray("", 0) : QByteArray(static_cast<const char*>(bytes), size);
+}
+
+QByteArrayView SqlStatement::bytes(int column) const
+{
+    // The blob call leaves a text in the encoding it was stored in, which is UTF-8.
+    const void* bytes = sqlite3_column_blob(_statement, column);
+    return {static_cast<const char*>(bytes), sqlite3_column_bytes(_statement, column)};
 }
 
 } // namespace kelvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -35,6 +36,18 @@ public:
     SqlStatement& bindBlob(const char* name, const QByteArray& value);
     SqlStatement& bindNull(const char* name);
 
+    /// The same by a parameter's position, which SQLite counts from 1 in the order in which the text first names
+    /// each: for a statement of many rows, whose names would otherwise be looked up one by one among hundreds.
+    SqlStatement& bindAt(int position, const QString& value);
+    SqlStatement& bindAt(int position, const std::optional<QString>& value);
+    SqlStatement& bindAt(int position, qint64 value);
+    SqlStatement& bindAt(int position, int value) { return bindAt(position, qint64(value)); }
+    SqlStatement& bindAt(int position, bool value) { return bindAt(position, qint64(value ? 1 : 0)); }
+    SqlStatement& bindBlobAt(int position, const QByteArray& value);
+    SqlStatement& bindNullAt(int position);
+    /// The position of the named parameter; throws when the text has none of the name.
+    int position(const char* name) const { return index(name); }
+
     /// Runs to the next row: true when there is one, false when the statement is done.
     bool next();
     /// Runs a statement that returns no rows.
@@ -44,6 +57,15 @@ public:
     /// Makes the statement ready to run again with no values bound.
     void clear();
 
+    enum class Type {
+        Null,
+        Integer,
+        Real,
+        Text,
+        Blob,
+    };
+    /// The kind of the column's value in the current row.
+    Type type(int column) const;
     bool isNull(int column) const;
     QString text(int column) const;
     /// Nothing for NULL.
@@ -52,6 +74,8 @@ public:
     double real(int column) const;
     /// A null array for NULL.
     QByteArray blob(int column) const;
+    /// The bytes of a text (UTF-8) or blob as they lie in the engine, valid until the statement moves on.
+    QByteArrayView bytes(int column) const;
 
 private:
     int index(const char* name) const;

@@ -5,7 +5,6 @@
 #include "domain/util/Utilities.h"
 
 #include <QSet>
-#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -98,22 +97,23 @@ ItemSortKeys::Keys ItemSortKeys::of(const KelvaneItem& item, const KelvaneList& 
     return keys;
 }
 
-QString ItemSortKeys::orderBy(const KelvaneList& list, const KelvaneView* view)
+std::vector<SortTerm> ItemSortKeys::terms(const KelvaneList& list, const KelvaneView* view)
 {
-    QStringList terms{u"isFolder DESC"_s};
+    std::vector<SortTerm> terms{{.expression = u"isFolder"_s, .noCase = false, .ascending = false}};
     if (view && view->orderBy) {
         for (int i = 0; i < count && i < view->orderBy->size(); ++i) {
             const QString& entry = view->orderBy->at(i);
             const auto field = list.getField(fieldNameOf(entry));
             const QString& column = keyColumns.at(i);
             // Adding 0 reads the number that the text begins with, 0 when it begins with none.
-            const QString term =
-                field && isNumeric(*field) ? u"(%1 + 0)"_s.arg(column) : u"%1 COLLATE NOCASE"_s.arg(column);
-            terms << term + (isAscending(entry) ? u" ASC"_s : u" DESC"_s);
+            if (field && isNumeric(*field))
+                terms.push_back(
+                    {.expression = u"(%1 + 0)"_s.arg(column), .noCase = false, .ascending = isAscending(entry)});
+            else
+                terms.push_back({.expression = column, .noCase = true, .ascending = isAscending(entry)});
         }
     }
-    terms << u"serial ASC"_s;
-    return terms.join(u", "_s);
+    return terms;
 }
 
 } // namespace kelvane

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "domain/records/KelvaneItem.h"
+#include "store/tables/RowOrder.h"
 
 #include <QString>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace kelvane {
 
@@ -23,9 +25,9 @@ struct ItemSortKeys
     /// The item's keys; all null when the list has no view of its sync view's name.
     static Keys of(const KelvaneItem& item, const KelvaneList& list);
 
-    /// The ORDER BY terms for reading with the view, or folders first alone without one. Made from fixed column
-    /// names only.
-    static QString orderBy(const KelvaneList& list, const KelvaneView* view);
+    /// The terms of the order for reading with the view, or folders first alone without one; ties go by row id.
+    /// Made from fixed column names only.
+    static std::vector<SortTerm> terms(const KelvaneList& list, const KelvaneView* view);
 
     /// Whether values of the field sort as numbers.
     static bool isNumeric(const KelvaneField& field);

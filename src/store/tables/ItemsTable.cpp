@@ -1,10 +1,15 @@
 #include "store/tables/ItemsTable.h"
 
 #include "domain/storage/StoredRecords.h"
+#include "store/StoreError.h"
 #include "store/StoreFile.h"
 #include "store/sql/SqlTransaction.h"
 #include "store/tables/ElementColumns.h"
 #include "store/tables/ItemSortKeys.h"
+
+#include <sqlite3.h>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +30,47 @@ KelvaneItemPtr itemOf(const SqlStatement& row, const KelvaneListPtr& list)
     return item;
 }
 
+/// The columns that an insert writes, in the order of its values; key and sort key columns are numbered in order.
+constexpr std::array insertColumns{
+    "title",  "id",     "uniqueId", "attributes", "listRowId",       "attachments", "key1",
+    "key2",   "key3",   "key4",     "key5",       "order1",          "order2",      "order3",
+    "order4", "order5", "folder",   "isFolder",   "pendingDownloads"};
+constexpr int columnCount = int(insertColumns.size());
+static_assert(ItemSortKeys::count == 5 && columnCount == 19);
+/// SQLite takes at most 999 parameters in a statement.
+constexpr int rowsPerInsert = 999 / columnCount;
+
+QByteArray parameterOf(const char* column, int row)
+{
+    return ':' + QByteArray(column) + '_' + QByteArray::number(row);
+}
+
+QByteArray lastParameterOf(int rows)
+{
+    return parameterOf(insertColumns.back(), rows - 1);
+}
+
+/// "INSERT INTO Items (title, ...) VALUES (:title_0, ...), (:title_1, ...)" for that many rows, made once.
+const QString& insertOf(int rows)
+{
+    static std::array<QString, rowsPerInsert + 1> statements;
+    QString& statement = statements.at(rows);
+    if (!statement.isEmpty())
+        return statement;
+    QStringList columns;
+    for (const char* column : insertColumns)
+        columns << QString::fromLatin1(column);
+    QStringList values;
+    for (int row = 0; row < rows; ++row) {
+        QStringList parameters;
+        for (const char* column : insertColumns)
+            parameters << QString::fromLatin1(parameterOf(column, row));
+        values << u'(' + parameters.join(u", "_s) + u')';
+    }
+    statement = u"INSERT INTO Items ("_s + columns.join(u", "_s) + u") VALUES "_s + values.join(u", "_s);
+    return statement;
+}
+
 std::optional<QString> lowered(const std::optional<QString>& text)
 {
     return text ? std::optional(text->toLower()) : std::nullopt;
@@ -39,28 +85,34 @@ void ItemsTable::insert(const KelvaneItems& items)
     const KelvaneListPtr list = items.first()->list();
     auto& connection = _file.connection();
     SqlTransaction transaction(connection);
-    auto& insert = connection.prepared(
-        u"INSERT INTO Items (title, id, uniqueId, attributes, listRowId, attachments, key1, key2, key3, key4, key5, "
-        "order1, order2, order3, order4, order5, folder, isFolder, pendingDownloads) VALUES (:title, :id, "
-        ":uniqueId, :attributes, :listRowId, :attachments, :key1, :key2, :key3, :key4, :key5, :order1, :order2, "
-        ":order3, :order4, :order5, :folder, :isFolder, :pendingDownloads)"_s);
-    static constexpr std::array<const char*, ItemSortKeys::count> keyNames{":order1", ":order2", ":order3", ":order4",
-                                                                           ":order5"};
-    for (const auto& item : items) {
-        insert.reset();
-        insert.bind(":title", item->title)
-            .bind(":id", lowered(item->ID))
-            .bind(":uniqueId", lowered(item->uniqueId))
-            .bindBlob(":attributes", StoredRecords::write(item->attributes))
-            .bind(":listRowId", list ? list->rowId : 0)
-            .bindBlob(":attachments", StoredRecords::write(item->attachments))
-            .bind(":folder", item->getFolderPath())
-            .bind(":isFolder", item->isFolder)
-            .bind(":pendingDownloads", item->pendingDownloads);
-        bindKeys(insert, *item);
-        const auto keys = list ? ItemSortKeys::of(*item, *list) : ItemSortKeys::Keys();
-        for (int i = 0; i < ItemSortKeys::count; ++i)
-            insert.bind(keyNames.at(i), keys.at(i));
+    // Many rows a statement: each run of the statement reads and writes the table's AUTOINCREMENT counter once.
+    for (qsizetype first = 0; first < items.size(); first += rowsPerInsert) {
+        const int rows = int(std::min<qsizetype>(rowsPerInsert, items.size() - first));
+        auto& insert = connection.prepared(insertOf(rows));
+        if (insert.position(lastParameterOf(rows).constData()) != rows * columnCount)
+            throw StoreError(SQLITE_RANGE, u"The parameters of the insert are not numbered as written"_s);
+        for (int row = 0; row < rows; ++row) {
+            const KelvaneItem& item = *items.at(first + row);
+            // The values go in the order of insertColumns.
+            const int at = row * columnCount;
+            insert.bindAt(at + 1, item.title)
+                .bindAt(at + 2, lowered(item.ID))
+                .bindAt(at + 3, lowered(item.uniqueId))
+                .bindBlobAt(at + 4, StoredRecords::write(item.attributes))
+                .bindAt(at + 5, list ? list->rowId : 0)
+                .bindBlobAt(at + 6, StoredRecords::write(item.attachments))
+                .bindAt(at + 7, item.key1)
+                .bindAt(at + 8, item.key2)
+                .bindAt(at + 9, item.key3)
+                .bindAt(at + 10, item.key4)
+                .bindAt(at + 11, item.key5);
+            const auto keys = list ? ItemSortKeys::of(item, *list) : ItemSortKeys::Keys();
+            for (int i = 0; i < ItemSortKeys::count; ++i)
+                insert.bindAt(at + 12 + i, keys.at(i));
+            insert.bindAt(at + 17, item.getFolderPath())
+                .bindAt(at + 18, item.isFolder)
+                .bindAt(at + 19, item.pendingDownloads);
+        }
         insert.run();
     }
     transaction.commit();
@@ -109,28 +161,27 @@ ItemsTable::Page ItemsTable::page(const KelvaneListPtr& list, const KelvaneView*
 
     // The order is found on the row ids alone and kept for the next page; only the page's rows are then read whole.
     // Inside a transaction nothing is kept: a rollback need not move the file's mark.
-    const QString query =
-        u"SELECT serial FROM Items WHERE "_s + conditions + u" ORDER BY "_s + ItemSortKeys::orderBy(*list, view);
+    const RowOrder order(ItemSortKeys::terms(*list, view));
+    const QString query = u"SELECT "_s + order.columns(u"serial"_s) + u" FROM Items WHERE "_s + conditions;
+    const QString orderBy = order.orderBy(u"serial"_s);
     const bool keep = !connection.inTransaction();
     const SqlConnection::Version version = keep ? connection.version() : SqlConnection::Version();
-    if (!keep || !_sorted || _sorted->version != version || _sorted->query != query || _sorted->listRowId != list->rowId
-        || _sorted->folder != folder || _sorted->search != search) {
+    if (!keep || !_sorted || _sorted->version != version || _sorted->query != query || _sorted->orderBy != orderBy
+        || _sorted->listRowId != list->rowId || _sorted->folder != folder || _sorted->search != search) {
         _sorted.reset();
-        auto order = connection.prepare(query);
-        order.bind(":listRowId", list->rowId);
+        auto rows = connection.prepare(query);
+        rows.bind(":listRowId", list->rowId);
         if (!folder.isEmpty())
-            order.bind(":folder", folder);
+            rows.bind(":folder", folder);
         if (!search.isEmpty())
-            order.bind(":search", u'%' + search + u'%');
-        SortedRows sorted{.query = query,
-                          .listRowId = list->rowId,
-                          .folder = folder,
-                          .search = search,
-                          .version = version,
-                          .serials = {}};
-        while (order.next())
-            sorted.serials.append(order.integer(0));
-        _sorted = std::move(sorted);
+            rows.bind(":search", u'%' + search + u'%');
+        _sorted = SortedRows{.query = query,
+                             .orderBy = orderBy,
+                             .listRowId = list->rowId,
+                             .folder = folder,
+                             .search = search,
+                             .version = version,
+                             .serials = order.sorted(rows)};
     }
     const QList<qint64>& all = _sorted->serials;
     const qsizetype first = std::clamp<qsizetype>(offset, 0, all.size());

@@ -49,6 +49,7 @@ private:
     struct SortedRows
     {
         QString query;
+        QString orderBy;
         qint64 listRowId = 0;
         QString folder;
         QString search;

@@ -84,6 +84,9 @@ Rectangle {
     ListView {
         id: editRows
 
+        // Whether the person has scrolled the form since it opened.
+        property bool scrolled: false
+
         objectName: "fieldsListEdit"
         anchors.fill: parent
         visible: screen.view.editMode
@@ -93,6 +96,13 @@ Rectangle {
         model: screen.view.editMode ? screen.view.editRows : []
         Accessible.role: Accessible.List
         Accessible.name: screen.view.headerTitle
+
+        // The header grows after the view has placed it (its properties label shows once the rows have come, and
+        // its texts wrap once laid out), which would leave a form that nobody has scrolled yet with its top cut off.
+        // The rows start at 0, so a view still above them shows a part of the header.
+        onMovementStarted: scrolled = true
+        onModelChanged: scrolled = false
+        onOriginYChanged: if (!scrolled && contentY < 0) positionViewAtBeginning()
 
         // qmllint disable unqualified
         header: Column {

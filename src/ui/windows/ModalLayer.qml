@@ -12,36 +12,27 @@ Item {
     anchors.fill: parent
     z: 100
 
-    Component {
-        id: frameComponent
+    // Each made the first time it is needed, so that the start, which shows none of them, loads none of their files.
+    property var _components: ({})
 
-        ModalViewSkin {}
-    }
-
-    Component {
-        id: optionsComponent
-
-        PopOver {}
-    }
-
-    Component {
-        id: optionsMenuComponent
-
-        PopOverEditOptions {}
+    function _component(file: string): Component {
+        if (!_components[file])
+            _components[file] = Qt.createComponent(file);
+        return _components[file];
     }
 
     Connections {
         target: layer.window
 
         function onFrameOpened(frame) {
-            frameComponent.createObject(layer, {"frame": frame});
+            layer._component("../dialogs/ModalViewSkin.qml").createObject(layer, {"frame": frame});
         }
 
         // The file options of a document, at the control that was tapped.
         function onFileOptionsOpened(request) {
             const options = request.options;
-            const popOver = optionsComponent.createObject(layer) as Popup;
-            const menu = optionsMenuComponent.createObject(popOver.contentItem);
+            const popOver = layer._component("../popovers/PopOver.qml").createObject(layer) as Popup;
+            const menu = layer._component("../popovers/PopOverEditOptions.qml").createObject(popOver.contentItem);
             menu.objectName = "fileOptions";
             menu.width = 250;
             menu.height = options.length * menu.buttonsHeight;

@@ -103,8 +103,10 @@ void Authenticator::refuseWithoutSession(const httplib::Request& request, httpli
 void Authenticator::challenge(httplib::Response& response) const
 {
     response.status = 401;
-    response.set_header("WWW-Authenticate", "Negotiate");
-    response.set_header("WWW-Authenticate", "NTLM");
+    if (_options.ntlm) {
+        response.set_header("WWW-Authenticate", "Negotiate");
+        response.set_header("WWW-Authenticate", "NTLM");
+    }
     if (_options.basic)
         response.set_header("WWW-Authenticate", "Basic realm=\"127.0.0.1\"");
     response.set_content("401 UNAUTHORIZED", "text/plain");
@@ -117,7 +119,9 @@ std::optional<Account> Authenticator::windows(const httplib::Request& request, h
     const QString scheme = authorization.section(u' ', 0, 0);
     const QByteArray payload = authorization.section(u' ', 1).trimmed().toLatin1();
 
-    if (scheme.compare(u"NTLM", Qt::CaseInsensitive) == 0 || scheme.compare(u"Negotiate", Qt::CaseInsensitive) == 0) {
+    const bool ntlmScheme =
+        scheme.compare(u"NTLM", Qt::CaseInsensitive) == 0 || scheme.compare(u"Negotiate", Qt::CaseInsensitive) == 0;
+    if (ntlmScheme && _options.ntlm) {
         if (const auto token = QByteArray::fromBase64Encoding(payload, QByteArray::AbortOnBase64DecodingErrors))
             return ntlm(scheme, *token, key, response);
         challenge(response);

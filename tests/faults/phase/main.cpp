@@ -3,9 +3,10 @@
 //     faults-phase <sync|queue|replay|password> <folder> <server origin> <kill before operation n, or 0> [options]
 //
 // The options are the scenario's: "second" stores the site under a second account too, "refresh" pulls to refresh
-// during the replay, whose first change the caller holds on the server. Prints a line for each change reported as
-// queued, "operations <n>" when it ran to the end and, after a replay, "settled" when the queue emptied without a
-// restart.
+// during the replay, whose first change the caller holds on the server. With "taken" the replay is killed where the
+// server took the new item and the store is about to take it off the queue, whatever the kill point. Prints a line for
+// each change reported as queued, "operations <n>" when it ran to the end and, after a replay, "settled" when the queue
+// emptied without a restart.
 
 #include "KillPoints.h"
 #include "Scenario.h"
@@ -19,6 +20,8 @@
 #include <QDir>
 
 #include <unistd.h>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -47,7 +50,7 @@ int main(int argc, char** argv)
     const QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() < 5) {
-        say(u"usage: faults-phase <sync|queue|replay|password> <folder> <origin> <kill point> [second] [refresh]"_s);
+        say(u"usage: faults-phase <sync|queue|replay|password> <folder> <origin> <kill point> [options]"_s);
         return 2;
     }
     const QString& phase = arguments.at(1);
@@ -86,6 +89,8 @@ int main(int argc, char** argv)
     } else if (phase == u"replay"_s) {
         scenario.firstSynchronisation();
         scenario.editOffline();
+        if (options.contains(u"taken"_s))
+            scenario.beforeUnqueueing(QueuedChange::Kind::New, [] { std::raise(SIGKILL); });
         arm();
         scenario.replay();
         // A send that the refresh dropped still ends, so the program itself delivers every change.
