@@ -84,6 +84,18 @@ QString NtlmProxy::log() const
     return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
 }
 
+QStringList NtlmProxy::answered() const
+{
+    QFile file(_folder.filePath(QStringLiteral("access.log")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty())
+            lines.append(QString::fromLatin1(line));
+    return lines;
+}
+
 QString NtlmProxy::configuration() const
 {
     const QString folder = _folder.path();
@@ -104,6 +116,8 @@ QString NtlmProxy::configuration() const
                            "auth_param ntlm program %1 --helper-protocol=squid-2.5-ntlmssp\n"
                            "auth_param ntlm children 4 startup=2\n")
                 .arg(helper);
+    if (_options.closesConnections)
+        text += QStringLiteral("client_persistent_connections off\n");
     text += QStringLiteral("acl signedIn proxy_auth REQUIRED\n"
                            "http_access allow signedIn\n"
                            "http_access deny all\n"
@@ -115,7 +129,9 @@ QString NtlmProxy::configuration() const
                            "shutdown_lifetime 0 seconds\n"
                            "visible_hostname kelvane-test\n");
     text += QStringLiteral("pid_filename %1/squid.pid\n"
-                           "access_log stdio:%1/access.log\n"
+                           "buffered_logs off\n"
+                           "logformat answered %rm %>Hs %ru\n"
+                           "access_log stdio:%1/access.log answered\n"
                            "cache_log %1/cache.log\n"
                            "cache_store_log none\n"
                            "coredump_dir %1\n")
@@ -132,8 +148,11 @@ bool NtlmProxy::start()
         return false;
     }
     const bool https = !_options.certificatePem.isEmpty() && !_options.privateKeyPem.isEmpty();
-    _httpPort = freePort();
-    _httpsPort = https ? freePort() : 0;
+    // Started again, it listens where it did, as a server that closed its connections.
+    if (_httpPort == 0) {
+        _httpPort = freePort();
+        _httpsPort = https ? freePort() : 0;
+    }
     const QString folder = _folder.path();
     if (https
         && (!write(folder + QStringLiteral("/cert.pem"), _options.certificatePem)

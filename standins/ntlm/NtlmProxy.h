@@ -24,6 +24,9 @@ public:
         /// PEM texts; an https port besides the http one when both are given.
         QByteArray certificatePem;
         QByteArray privateKeyPem;
+        /// Whether squid closes each connection after its answer, as a server whose connections go idle between two
+        /// requests; the handshake of a sign-in stays on its connection.
+        bool closesConnections = false;
     };
 
     /// The programs that are not installed, of squid and ntlm_auth.
@@ -33,8 +36,8 @@ public:
     ~NtlmProxy();
     Q_DISABLE_COPY_MOVE(NtlmProxy)
 
-    /// Starts squid on free loopback ports and waits until it takes connections. False, with the reason in
-    /// error(), when it does not.
+    /// Starts squid on free loopback ports, or on the ones of its last start, and waits until it takes connections.
+    /// False, with the reason in error(), when it does not.
     bool start();
     void stop();
 
@@ -44,6 +47,8 @@ public:
     QString error() const { return _error; }
     /// Squid's own log, for a test that failed.
     QString log() const;
+    /// Every request that squid answered so far, each as its method, status and address between blanks.
+    QStringList answered() const;
 
 private:
     QString configuration() const;

@@ -1,7 +1,6 @@
 #include "TransportFixture.h"
 #include "domain/context/DataManagerContext.h"
 #include "domain/records/KelvaneWeb.h"
-#include "domain/settings/GlobalSettingsManager.h"
 #include "sharepoint/soap/SharePointService.h"
 #include "sharepoint/soap/SoapCore.h"
 #include "support/Waiting.h"
@@ -152,15 +151,22 @@ TEST_F(DocumentTransferTest, AFailedDownloadStoresNothing)
     server->faults().add({.kind = FaultKind::CutBody, .method = QStringLiteral("GET"), .times = -1});
     EXPECT_TRUE(downloaded(windows, url, destination)->error);
 
-    // Qt opens a new connection after each drop without reporting it; the idle time-out ends that.
+    // Qt sends again on a new connection after each drop, and signs it in again: a few of those, and the download
+    // fails as a transfer, without waiting for the idle time-out. The sign-in was never refused.
     server->faults().clear();
     server->faults().add({.kind = FaultKind::Drop, .method = QStringLiteral("GET"), .times = -1});
     const auto before = server->record().size();
-    const auto dropped = download(windows, url, destination);
-    ASSERT_TRUE(waitUntil([&] { return server->record().size() > before + 4; }));
-    scope.clock().advance(std::chrono::seconds(GlobalSettingsManager::defaults().maxTimeOut));
-    ASSERT_TRUE(waitUntil([&] { return dropped->calls > 0; }));
-    EXPECT_TRUE(dropped->error);
+    const auto dropped = downloaded(windows, url, destination);
+    ASSERT_TRUE(dropped->error);
+    EXPECT_EQ(dropped->error->errorID, 2000) << dropped->error->toString();
+    const auto sent = server->record().all();
+    const auto signedIn = std::count_if(sent.begin() + before, sent.end(), [](const auto& request) {
+        return request.method == u"GET" && !request.login.isEmpty();
+    });
+    EXPECT_GE(signedIn, 2);
+    // The opening request, then the NTLM handshake on each new connection, within the six sends that a request makes
+    // at most, and one more that Qt's network thread may send before the stop reaches it.
+    EXPECT_LE(sent.size() - before, 7u);
     EXPECT_TRUE(filesIn(cache()).isEmpty()) << filesIn(cache()).join(u' ');
 }
 

@@ -171,10 +171,24 @@ TEST_F(HttpClientTest, ARefusedNtlmOpeningMessageEndsInTheServers401)
         const auto outcome = postGetWeb(annasCredentials(), QStringLiteral("TEAM"));
         EXPECT_EQ(outcome->types, std::vector{HttpClientEvent::COMPLETE}) << attempt;
         EXPECT_EQ(outcome->status, 401) << attempt;
-        // The opening request and the handshake opened again as if its connection had closed, and one more that
-        // Qt's network thread may send before the stop reaches it; no endless loop.
-        EXPECT_LE(requests(QStringLiteral("GetWeb")).size(), 7u) << attempt;
+        // One round: the opening request, the opening message that the server refuses, and the same message once
+        // more, which Qt sends unseen in place of an answer to a challenge, so that only the third bare 401 tells the
+        // refusal. The second attempt finds the connection's handshake begun and sends the opening message first.
+        EXPECT_LE(requests(QStringLiteral("GetWeb")).size(), 3u) << attempt;
     }
+
+    // A GET has no body whose rewinds would tell the refusal: it fails after the six sends that a request makes at
+    // most, and one more that Qt's network thread may send before the stop reaches it; never as an answer, never in a
+    // loop.
+    server->record().clear();
+    auto* reader = new HttpClient;
+    const QString url = address(QStringLiteral("sites/team/Shared%20Documents/any.bin"));
+    reader->setCredentials(url, QStringLiteral("TEAM"), anna, annasPassword);
+    const auto read = listen(*reader);
+    reader->stream(url);
+    ASSERT_TRUE(waitUntil([&] { return read->ended(); }));
+    EXPECT_EQ(read->types.back(), HttpClientEvent::IO_ERROR);
+    EXPECT_LE(server->record().size(), 7);
 }
 
 TEST_F(HttpClientTest, AnotherAccountOrPasswordTakesEffectOnTheNextRequest)
@@ -228,15 +242,37 @@ TEST_F(HttpClientTest, FailuresOfTheExchangeAreIoErrors)
         server->faults().clear();
         server->faults().add({.kind = fault.kind, .operation = QStringLiteral("GetWeb"), .times = -1});
         const auto outcome = postGetWeb(annasCredentials());
-        // On a connection that was reused, Qt sends the request again on a new one, whose sign-in meets the one
-        // challenge answer a request gets already spent: the exchange then ends with the server's 401.
-        if (outcome->types == std::vector{HttpClientEvent::COMPLETE}) {
-            EXPECT_EQ(outcome->status, 401) << fault.name;
-            continue;
-        }
+        // Never the server's 401: the sign-in was not refused.
         EXPECT_EQ(outcome->types, std::vector{HttpClientEvent::IO_ERROR}) << fault.name;
         EXPECT_EQ(outcome->status, fault.status) << fault.name;
     }
+}
+
+TEST_F(HttpClientTest, AConnectionClosedAfterTheSignInSignsInAgain)
+{
+    auto serverOptions = options();
+    serverOptions.basic = false;
+    startServer(serverOptions);
+    const QString domain = QStringLiteral("TEAM");
+
+    // The server closes the connection after it took the answer to its challenge: Qt sends the request again on a
+    // new connection, which signs in again.
+    server->faults().add({.kind = FaultKind::Hang, .operation = QStringLiteral("GetWeb")});
+    auto* client = new HttpClient;
+    client->setCredentials(server->origin(), domain, anna, annasPassword);
+    const auto held = listen(*client);
+    client->post(address(QStringLiteral("sites/team/_vti_bin/Webs.asmx")), getWebEnvelope(), getWebHeaders());
+    ASSERT_TRUE(waitUntil([&] { return server->faults().hanging() == 1; }));
+    server->faults().releaseHangs();
+    ASSERT_TRUE(waitUntil([&] { return held->ended(); }));
+    EXPECT_EQ(held->types, std::vector{HttpClientEvent::COMPLETE});
+    EXPECT_EQ(held->status, 200);
+
+    // A server started again has closed every connection that the client kept.
+    server->stop();
+    ASSERT_TRUE(server->start());
+    for (int request = 0; request < 2; ++request)
+        EXPECT_EQ(postGetWeb(annasCredentials(), domain)->status, 200) << request;
 }
 
 TEST_F(HttpClientTest, ARequestOnWhichNothingArrivesTimesOut)

@@ -76,6 +76,22 @@ protected:
         return outcome;
     }
 
+    /// Uploads the content as the named document with the account's credentials, and waits for the end.
+    std::shared_ptr<HttpOutcome> upload(const QString& origin, const Account& account, const QString& name,
+                                        const QByteArray& content)
+    {
+        QFile file(scope.path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        auto* client = new HttpClient;
+        client->setCredentials(origin, account.domain, account.user, account.password);
+        auto outcome = listen(*client);
+        client->upload(file.fileName(), origin + QStringLiteral("/sites/team/Shared%20Documents/") + name);
+        EXPECT_TRUE(waitUntil([&] { return outcome->ended(); }));
+        return outcome;
+    }
+
     static qsizetype pageReceived(const QString& method)
     {
         return std::ranges::count(_page->received(), method, &PageServer::Received::method);
@@ -140,16 +156,7 @@ TEST_F(RealNtlm, AWriteAndAnUploadReachThePageOnce)
             EXPECT_EQ(post(origin, account, true)->status, 200) << name;
 
             const QByteArray content(3 * 1024 * 1024, 'u');
-            QFile file(scope.path(QStringLiteral("upload.bin")));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(content);
-            file.close();
-            auto* client = new HttpClient;
-            client->setCredentials(origin, account.domain, account.user, account.password);
-            const auto uploaded = listen(*client);
-            client->upload(file.fileName(), origin + QStringLiteral("/sites/team/Shared%20Documents/upload.bin"));
-            ASSERT_TRUE(waitUntil([&] { return uploaded->ended(); })) << name;
-            EXPECT_EQ(uploaded->status, 200) << name;
+            EXPECT_EQ(upload(origin, account, QStringLiteral("upload.bin"), content)->status, 200) << name;
 
             std::vector<PageServer::Received> bodies;
             for (const auto& received : _page->received())
@@ -160,6 +167,94 @@ TEST_F(RealNtlm, AWriteAndAnUploadReachThePageOnce)
             EXPECT_EQ(bodies[1].method, u"PUT") << name;
             EXPECT_EQ(bodies[1].bodyBytes, content.size()) << name;
         }
+    }
+}
+
+TEST_F(RealNtlm, AWrongPasswordIsTriedOnce)
+{
+    for (const QString& origin : {_proxy->httpOrigin(), _proxy->httpsOrigin()}) {
+        for (const auto& account : {Account{QStringLiteral("dora"), QStringLiteral("guess"), {}},
+                                    Account{QStringLiteral("dora"), QStringLiteral("guess"), u"TEAM"_qs}}) {
+            const std::string name = (origin + u' ' + account.domain.value_or(QString())).toStdString();
+            const qsizetype before = _proxy->answered().size();
+            const auto outcome = post(origin, account);
+            EXPECT_EQ(outcome->status, 401) << name;
+            // The opening request (or the refused Basic header), the NTLM opening message and the one answer to
+            // its challenge: nothing more that a server could count against the account.
+            EXPECT_LE(_proxy->answered().size() - before, 3) << name << '\n'
+                                                             << _proxy->answered().join(u'\n').toStdString();
+        }
+    }
+}
+
+TEST_F(RealNtlm, SignsInAgainAfterTheServerClosedItsConnections)
+{
+    for (const QString& origin : {_proxy->httpOrigin(), _proxy->httpsOrigin()}) {
+        const Account account{QStringLiteral("emil"), password, u"TEAM"_qs};
+        const std::string name = origin.toStdString();
+        _page->clear();
+        EXPECT_EQ(post(origin, account)->status, 200) << name;
+        // Squid started again closes every connection that the client kept, as a server's keep-alive does.
+        _proxy->stop();
+        ASSERT_TRUE(_proxy->start()) << _proxy->error().toStdString();
+        EXPECT_EQ(post(origin, account)->status, 200) << name;
+        _proxy->stop();
+        ASSERT_TRUE(_proxy->start()) << _proxy->error().toStdString();
+        EXPECT_EQ(post(origin, account, true)->status, 200) << name;
+        EXPECT_EQ(pageReceived(QStringLiteral("POST")), 3) << name;
+
+        // An upload on a cold connection: its body goes once, after the connection signed in.
+        _proxy->stop();
+        ASSERT_TRUE(_proxy->start()) << _proxy->error().toStdString();
+        const qsizetype before = _proxy->answered().size();
+        EXPECT_EQ(upload(origin, account, QStringLiteral("cold.bin"), QByteArray(512 * 1024, 'c'))->status, 200)
+            << name;
+        // Squid logs a request after it answered it.
+        EXPECT_TRUE(waitUntil([&] {
+            return std::ranges::any_of(_proxy->answered().sliced(before),
+                                       [](const QString& line) { return line.startsWith(u"PUT 200 "); });
+        })) << name;
+        const auto puts = std::ranges::count_if(_proxy->answered().sliced(before),
+                                                [](const QString& line) { return line.startsWith(u"PUT "); });
+        EXPECT_EQ(puts, 1) << name << '\n' << _proxy->answered().join(u'\n').toStdString();
+    }
+}
+
+TEST_F(RealNtlm, AWriteOnConnectionsThatCloseAfterEachAnswerNeverGoesTwice)
+{
+    NtlmProxy closing(NtlmProxy::Options{.password = password,
+                                         .pagePort = _page->port(),
+                                         .certificatePem = _certificate.certificatePem,
+                                         .privateKeyPem = _certificate.privateKeyPem,
+                                         .closesConnections = true});
+    ASSERT_TRUE(closing.start()) << closing.error().toStdString();
+    for (const QString& origin : {closing.httpOrigin(), closing.httpsOrigin()}) {
+        const std::string name = origin.toStdString();
+        const Account account{QStringLiteral("fern"), password, u"TEAM"_qs};
+        _page->clear();
+        // A read answers its challenge on the connection that it went on.
+        EXPECT_EQ(post(origin, account)->status, 200) << name;
+        EXPECT_EQ(pageReceived(QStringLiteral("POST")), 1) << name;
+        // A write cannot follow its sign-in on the connection signed in: it is refused, and never taken twice. Its
+        // two sign-ins cost no more than a few requests.
+        _page->clear();
+        const qsizetype before = closing.answered().size();
+        const auto written = post(origin, account, true);
+        EXPECT_LE(pageReceived(QStringLiteral("POST")), 1) << name;
+        EXPECT_EQ(written->status == 200, pageReceived(QStringLiteral("POST")) == 1) << name << written->status;
+        EXPECT_LE(closing.answered().size() - before, 8) << name << '\n'
+                                                         << closing.answered().join(u'\n').toStdString();
+    }
+}
+
+TEST_F(RealNtlm, ASecondAccountOnTheHostIsNotServedOnTheFirstOnesConnection)
+{
+    for (const QString& origin : {_proxy->httpOrigin(), _proxy->httpsOrigin()}) {
+        const std::string name = origin.toStdString();
+        EXPECT_EQ(post(origin, {QStringLiteral("gina"), password, u"TEAM"_qs})->status, 200) << name;
+        EXPECT_EQ(post(origin, {QStringLiteral("hugo"), QStringLiteral("guess"), u"TEAM"_qs})->status, 401) << name;
+        EXPECT_EQ(post(origin, {QStringLiteral("gina"), QStringLiteral("guess"), {}})->status, 401) << name;
+        EXPECT_EQ(post(origin, {QStringLiteral("gina"), password, u"TEAM"_qs}, true)->status, 200) << name;
     }
 }
 

@@ -81,21 +81,25 @@ TEST_F(SoapCoreTest, FailedAnswersBecomeErrorsWithTheirCodes)
         server->faults().add(fault);
         const auto outcome = call(site(WindowsBase));
         ASSERT_TRUE(outcome->error) << test.name;
-        // When the cut answer came on a reused connection, Qt sends the request again on a new one, whose sign-in
-        // meets the one challenge answer a request gets already spent: the call then fails with the server's 401.
-        // A connection dropped after every sign-in cannot be told from a server that refuses the handshake, since
-        // Qt shows neither the server's 401s nor its new connections: that too ends in a 401.
-        if ((test.fault.kind == FaultKind::CutBody || test.fault.kind == FaultKind::Drop)
-            && outcome->error->errorID == 401) {
-            EXPECT_EQ(outcome->error->message, QStringLiteral("Server returned status 401")) << test.name;
-            continue;
-        }
+        // A connection closed after the sign-in is never a refused sign-in.
         EXPECT_EQ(outcome->error->errorID, test.code) << test.name;
         EXPECT_EQ(outcome->error->message, test.message) << test.name;
         if (test.code == 500) {
             EXPECT_EQ(std::get<QString>(outcome->error->errorDetails), QString::fromLatin1(faultBody));
         }
     }
+}
+
+TEST_F(SoapCoreTest, ARefusedNtlmOpeningMessageFailsTheCallWithTheServers401)
+{
+    auto refusing = options();
+    refusing.basic = false;
+    refusing.refuseNtlmOpening = true;
+    startServer(refusing);
+    const auto outcome = call(site(WindowsBase));
+    ASSERT_TRUE(outcome->error);
+    EXPECT_EQ(outcome->error->errorID, 401);
+    EXPECT_EQ(outcome->error->message, QStringLiteral("Server returned status 401"));
 }
 
 TEST_F(SoapCoreTest, AFormsSiteSignsInOnceBeforeItsFirstCall)

@@ -22,12 +22,10 @@ constexpr qint64 streamReadBuffer = qint64(1024) * 1024;
 constexpr int maximumRedirects = 10;
 /// The opening request, an NTLM handshake, and Qt's resends after a closed connection fit well within this.
 constexpr int maximumSends = 6;
-/// After the client answered a challenge: the NTLM opening message and the answer to the server's challenge, twice
-/// when the connection closed before the answer. Qt shows neither the server's 401s nor a new connection, so more
-/// sends without an answer mean that the server refuses the handshake.
-constexpr int handshakeSends = 4;
-/// Where Qt answered from credentials it kept, unseen: the opening request besides.
-constexpr int unseenHandshakeSends = handshakeSends + 1;
+/// On one connection: the challenge to the opening request and the one to the NTLM opening message. Qt shows none of
+/// the server's 401s; a third challenge means that the server refused the opening message with a bare 401, and Qt
+/// would send the same message again for ever.
+constexpr int challengesPerConnection = 2;
 /// A body that goes once signs its connection in first; a second sign-in covers a request that went on another
 /// connection than the one signed in.
 constexpr int maximumSignIns = 2;
@@ -210,7 +208,7 @@ void HttpClient::send(const QUrl& url)
     _challengeAnswered = false;
     _challenged = false;
     _sends = 0;
-    _handshakeSends = 0;
+    _challenges = 0;
     _bytesSent = 0;
     if (basicGoesAhead(url)) {
         const QByteArray pair = (_credentials->user + u':' + _credentials->password).toUtf8();
@@ -249,6 +247,12 @@ void HttpClient::send(const QUrl& url)
         // Qt sends a body again when its connection closed before any answer came, and to answer a challenge with
         // credentials it kept. A write may have been applied by then; a document put again only replaces itself.
         auto* body = new RequestBody(std::move(source), _sendOnce ? 0 : RequestBody::unlimited);
+        body->onChallenged([client = QPointer(this)] { return client && client->answerChallenge(); });
+        // A new connection after one that closed before the answer has a handshake of its own.
+        body->onReconnected([client = QPointer(this)] {
+            if (client)
+                client->_challenges = 0;
+        });
         request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
         _reply = manager.sendCustomRequest(request, _method, body);
         body->setParent(_reply);
@@ -267,22 +271,15 @@ void HttpClient::send(const QUrl& url)
         }
     });
     // Qt sends again when a connection closes before the answer; a server that closes every connection after the
-    // sign-in would keep it sending for ever. Qt also opens the NTLM handshake again and again when the server
-    // answers its opening message with a bare 401: that is a refused sign-in.
+    // sign-in would keep it sending for ever. A request without a body, whose challenges go unseen, also ends here
+    // when the server refuses the NTLM opening message.
     const auto countSend = [this] {
         if (++_sends > maximumSends && !_done) {
             _resentTooOften = true;
             _reply->abort();
         }
     };
-    connect(_reply, &QNetworkReply::requestSent, this, [this, countSend] {
-        if (++_handshakeSends > (_challengeAnswered ? handshakeSends : unseenHandshakeSends) && !_done) {
-            _signInRefused = true;
-            _reply->abort();
-            return;
-        }
-        countSend();
-    });
+    connect(_reply, &QNetworkReply::requestSent, this, countSend);
     connect(_reply, &QNetworkReply::socketStartedConnecting, this, countSend);
     connect(_reply, &QNetworkReply::finished, this, &HttpClient::onFinished);
     armIdleAlarm();
@@ -306,10 +303,22 @@ void HttpClient::onAuthenticationRequired(QNetworkReply* reply, QAuthenticator* 
     if (_challengeAnswered)
         return;
     _challengeAnswered = true;
-    _handshakeSends = 0;
+    // A handshake of its own starts with the answer.
+    _challenges = 0;
+    // Qt keeps the authenticator of a handshake that its connection finished; given the same user and password
+    // again it would take nothing as new and end the request in a 401. A user set anew starts the handshake over.
+    authenticator->setUser(QString());
     // The domain is never sent; a user typed with a domain before a backslash goes as typed.
     authenticator->setUser(_credentials->user);
     authenticator->setPassword(_credentials->password);
+}
+
+bool HttpClient::answerChallenge()
+{
+    if (++_challenges <= challengesPerConnection)
+        return true;
+    _signInRefused = true;
+    return false;
 }
 
 void HttpClient::onMetaData()
@@ -391,8 +400,8 @@ void HttpClient::onFinished()
     }
     const QNetworkReply::NetworkError error = _reply->error();
     const bool answered = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() && isAnswered(error);
-    // Qt answered the server's 401s itself, unseen, until it was stopped; or the request was challenged again after
-    // its connection signed in.
+    // The server refused the NTLM opening message, or the request was challenged again after its connection signed
+    // in.
     if (_signInRefused || (_challenged && _signIns >= maximumSignIns)) {
         _status = 401;
         finish(HttpClientEvent::complete(_status, answered ? _reply->readAll() : QByteArray()));

@@ -38,8 +38,10 @@ class RequestBody;
 /// another scheme or host carry neither credentials nor the forced cookie; one from https to http is not followed.
 /// Certificates are always verified.
 ///
-/// A server that answers the NTLM handshake with 401 again and again has refused the sign-in: the request ends in
-/// COMPLETE with status 401.
+/// A server that answers the NTLM opening message with a bare 401 has refused the sign-in: a request with a body ends
+/// in COMPLETE with status 401 once that message went twice on its connection. One without a body, whose handshake
+/// Qt does not show, ends in IO_ERROR after a few sends, as a request whose connections the server closes again and
+/// again does. A connection that closed signs in again on the next.
 class HttpClient : public EventDispatcher
 {
     Q_OBJECT
@@ -115,6 +117,8 @@ private:
     void onReadyRead();
     void onFinished();
     void onAuthenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
+    /// Whether the body may go again in answer to another challenge on its connection.
+    bool answerChallenge();
     void armIdleAlarm();
     void onIdle();
     void cancel();
@@ -137,7 +141,7 @@ private:
     int _status = -1;
     int _hops = 0;
     int _sends = 0;
-    int _handshakeSends = 0;
+    int _challenges = 0;
     int _signIns = 0;
     qint64 _bytesSent = 0;
     qint64 _bytesLoaded = 0;

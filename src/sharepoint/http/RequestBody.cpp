@@ -1,5 +1,7 @@
 #include "sharepoint/http/RequestBody.h"
 
+#include <utility>
+
 namespace kelvane {
 
 RequestBody::RequestBody(std::unique_ptr<QIODevice> source, int repeats, QObject* parent)
@@ -15,14 +17,19 @@ RequestBody::~RequestBody() = default;
 
 bool RequestBody::seek(qint64 position)
 {
-    if (position < pos() && _refused)
-        return false;
-    if (position < pos() && _readWhole) {
-        if (_repeats == 0)
+    if (position < pos()) {
+        if (_refused)
             return false;
-        if (_repeats != unlimited)
-            --_repeats;
-        _readWhole = false;
+        if (_readWhole) {
+            if (_repeats == 0)
+                return false;
+            if (_repeats != unlimited)
+                --_repeats;
+            _readWhole = false;
+        }
+        _rewinds = 1;
+    } else if (position == 0 && _rewinds > 0 && ++_rewinds == 2 && _challenged && !_challenged()) {
+        return false;
     }
     if (!_source->seek(position))
         return false;
@@ -31,6 +38,8 @@ bool RequestBody::seek(qint64 position)
 
 qint64 RequestBody::readData(char* data, qint64 maxSize)
 {
+    if (std::exchange(_rewinds, 0) == 1 && _reconnected)
+        _reconnected();
     const qint64 count = _source->read(data, std::min(maxSize, _size - pos()));
     if (count < 0) {
         setErrorString(_source->errorString());
