@@ -171,7 +171,7 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->property("count").toInt(), 51) << "a page of 50 and the paging row";
     QMetaObject::invokeMethod(rows, "positionViewAtEnd");
-    QTest::qWait(20);
+    ASSERT_TRUE(driver.waitFor(u"moreItemsRow"_qs));
     const double scrolled = rows->property("contentY").toDouble();
     EXPECT_GT(scrolled, 0);
     ASSERT_TRUE(driver.tap(u"moreItemsRow"_qs));
