@@ -1,5 +1,6 @@
 #include "JourneySteps.h"
 #include "demo/DemoSite.h"
+#include "domain/settings/GlobalSettingsManager.h"
 #include "presenters/items/ItemsPresenter.h"
 #include "shell/AppController.h"
 #include "support/ProgramDriver.h"
@@ -7,7 +8,6 @@
 #include "ui/windows/MainViewCommons.h"
 
 #include <QQuickItem>
-#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -111,7 +111,7 @@ TEST_P(EditJourney, EditsMadeWithTheServerStoppedArriveAfterARestart)
     ASSERT_FALSE(HasFatalFailure());
     const QStringList firstRow = driver.texts(u"tableRow_0"_qs);
     ASSERT_FALSE(firstRow.isEmpty());
-    const QString title = firstRow.first();
+    const QString& title = firstRow.first();
     const std::optional<QString> body = onServer(driver, title, u"Body"_qs);
     ASSERT_TRUE(body) << title.toStdString();
 
@@ -139,12 +139,13 @@ TEST_P(EditJourney, EditsMadeWithTheServerStoppedArriveAfterARestart)
     ASSERT_TRUE(driver.server().start());
     driver.start();
     ASSERT_TRUE(driver.unlock(journeys::localPassword));
-    bool arrived = false;
-    for (int i = 0; i < 40 && !arrived; ++i) {
-        driver.clock().advance(std::chrono::seconds(5));
-        QTest::qWait(50);
-        arrived = onServer(driver, u"Written on the train"_qs, u"Body"_qs) == *body + u"\nWritten offline"_qs;
-    }
+    // The queue goes out with the synchronisation that starts once the program has been idle for its idle time; from
+    // then on the clock moves in steps that a request going on outlives, so that none of them is cut off as idle.
+    driver.clock().advance(std::chrono::seconds(GlobalSettingsManager::getInstance().getGlobalSettings().syncIdleTime));
+    const bool arrived = waitUntil([&] {
+        driver.clock().advance(std::chrono::milliseconds(1));
+        return onServer(driver, u"Written on the train"_qs, u"Body"_qs) == *body + u"\nWritten offline"_qs;
+    });
     EXPECT_TRUE(arrived) << driver.server()
                                 .withModel([&](standin::SiteModel& model) {
                                     QStringList all;

@@ -43,7 +43,6 @@ protected:
         const qreal height = driver.window().height();
         const int y = box.top() > height - box.bottom() ? 4 : int(height) - 4;
         QTest::mouseClick(&driver.window(), Qt::LeftButton, {}, QPoint(4, y));
-        QTest::qWait(20);
         ASSERT_TRUE(driver.waitGone(content->objectName()));
     }
 

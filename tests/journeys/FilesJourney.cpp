@@ -57,7 +57,7 @@ protected:
     {
         if (QQuickItem* form = driver.find(u"fieldsListEdit"_qs))
             QMetaObject::invokeMethod(form, "positionViewAtEnd");
-        QTest::qWait(20);
+        drainEvents();
     }
 
     template<typename Read>

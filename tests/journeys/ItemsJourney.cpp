@@ -171,7 +171,7 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->property("count").toInt(), 51) << "a page of 50 and the paging row";
     QMetaObject::invokeMethod(rows, "positionViewAtEnd");
-    QTest::qWait(20);
+    ASSERT_TRUE(driver.waitFor(u"moreItemsRow"_qs));
     const double scrolled = rows->property("contentY").toDouble();
     EXPECT_GT(scrolled, 0);
     ASSERT_TRUE(driver.tap(u"moreItemsRow"_qs));
@@ -182,10 +182,10 @@ TEST_P(ItemsJourney, ViewsFoldersPagingAndDetails)
 
     // Refresh reads the first page again.
     ASSERT_TRUE(driver.tap(u"refresh"_qs));
-    EXPECT_TRUE(driver.settle());
+    EXPECT_TRUE(driver.waitFor(u"tableRow_0"_qs)) << driver.texts(u"alert"_qs).join(u" | "_qs).toStdString();
     rows = qobject_cast<QQuickItem*>(driver.find(u"tableRows"_qs));
     ASSERT_TRUE(rows);
-    EXPECT_EQ(rows->property("count").toInt(), 51);
+    EXPECT_EQ(rows->property("count").toInt(), 51) << driver.texts(u"alert"_qs).join(u" | "_qs).toStdString();
 
     // Tasks: the add menu below the add control, another view, then the folder in the grid, which keeps the grid.
     openList(driver, u"Tasks"_qs);

@@ -123,7 +123,7 @@ void tapOn(ProgramDriver& driver, QQuickItem* item)
 {
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mouseClick(&driver.window(), Qt::LeftButton, {}, centre);
-    QTest::qWait(20);
+    drainEvents();
     (void)driver.settle();
 }
 
@@ -148,7 +148,7 @@ void typeText(ProgramDriver& driver, QQuickItem* input, const QString& text, boo
         QCoreApplication::sendEvent(&driver.window(), &press);
         QCoreApplication::sendEvent(&driver.window(), &release);
     }
-    QTest::qWait(20);
+    drainEvents();
 }
 
 void typeInto(ProgramDriver& driver, const QString& field, const char* input, const QString& text, bool replace)

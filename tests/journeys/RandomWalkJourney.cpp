@@ -184,7 +184,7 @@ protected:
             if (step.startsWith(u"hold ")) {
                 QTest::mousePress(&driver.window(), Qt::LeftButton, {}, centre);
                 driver.clock().advance(1500ms);
-                QTest::qWait(20);
+                drainEvents();
                 QTest::mouseRelease(&driver.window(), Qt::LeftButton, {}, centre);
             } else {
                 QTest::mouseClick(&driver.window(), Qt::LeftButton, {}, centre);

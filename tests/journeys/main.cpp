@@ -1,3 +1,4 @@
+#include "support/PlainCryptoMemory.h"
 #include "support/TestEnvironment.h"
 #include "ui/theme/Look.h"
 
@@ -7,6 +8,8 @@
 
 #include <gmock/gmock.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Kelvane_UiPlugin)
 
@@ -34,6 +37,10 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int argc, char** argv)
 {
+    if (!kelvane::cryptoUsesPlainMemory()) {
+        std::fputs("OpenSSL kept its allocations with the address checker\n", stderr);
+        return 1;
+    }
     testing::InitGoogleMock(&argc, argv);
     kelvane::prepareTestEnvironment();
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -84,9 +84,19 @@ protected:
         return list ? list->property("_rows").toList() : QVariantList();
     }
     QString label(const QVariant& row) const { return row.toMap().value(u"label"_qs).toString(); }
-    [[nodiscard]] bool waitForRows(qsizetype count)
+    /// The labels of the rows shown, for a failure's message.
+    QString shown() const
     {
-        return waitUntil([&] { return rows().size() == count; });
+        QStringList labels;
+        for (const QVariant& row : rows())
+            labels << label(row);
+        return QString::number(labels.size()) + u" rows: "_qs + labels.join(u" | "_qs);
+    }
+    [[nodiscard]] testing::AssertionResult waitForRows(qsizetype count)
+    {
+        if (waitUntil([&] { return rows().size() == count; }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << shown().toStdString();
     }
     /// Scrolls the list to its end and taps its last row.
     void tapLastRow()
@@ -143,7 +153,7 @@ TEST_F(LookupEditor, PagesThroughALookupListAndSearchesIt)
     tap(inPage("popOverSearch"));
     typeInto(u"item 11"_qs);
     scope.clock().advance(500ms);
-    ASSERT_TRUE(waitUntil([&] { return rows().size() == 11; }));
+    ASSERT_TRUE(waitUntil([&] { return rows().size() == 11; })) << shown().toStdString();
     EXPECT_EQ(label(rows().first()), u"Generated item 11"_qs);
     QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&view, Qt::Key_Backspace);

@@ -1,3 +1,4 @@
+#include "support/PlainCryptoMemory.h"
 #include "support/TestEnvironment.h"
 #include "ui/theme/Look.h"
 
@@ -5,6 +6,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gmock/gmock.h>
+
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Kelvane_UiPlugin)
 
@@ -23,6 +26,10 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int argc, char** argv)
 {
+    if (!kelvane::cryptoUsesPlainMemory()) {
+        std::fputs("OpenSSL kept its allocations with the address checker\n", stderr);
+        return 1;
+    }
     testing::InitGoogleMock(&argc, argv);
     kelvane::prepareTestEnvironment();
     // Windows without a display, drawn by the software renderer, which draws no shader effects.
