@@ -61,11 +61,14 @@ Item {
 
     function setData(newOptions, append, moreItems) {
         options = newOptions;
-        let rows = append && _rows.length > 0 ? _rows.slice(0, _rows.length - 1) : (append ? [] : []);
-        if (append)
-            rows = rows.concat(newOptions);
-        else
+        let rows;
+        if (append) {
+            // The page comes in place of its "More Items" row.
+            const kept = _rows.length > 0 && _rows[_rows.length - 1].isMore ? _rows.slice(0, _rows.length - 1) : _rows;
+            rows = kept.concat(newOptions);
+        } else {
             rows = newOptions.slice();
+        }
         if (moreItems)
             rows.push({"label": "More Items", "isMore": true});
         // A page that follows keeps the place that the person scrolled to.
