@@ -59,6 +59,9 @@ public:
         ModerationStatus,
         ModerationComments,
         ImageSize,
+        ElementTitle,
+        ElementDescription,
+        Url,
         Title,
         Description,
         KeyCount
@@ -137,6 +140,9 @@ private:
             QStringLiteral("ows__ModerationStatus"),
             QStringLiteral("ows__ModerationComments"),
             QStringLiteral("ows_ImageSize"),
+            QStringLiteral("Title"),
+            QStringLiteral("Description"),
+            QStringLiteral("Url"),
         };
         return names;
     }
@@ -157,14 +163,22 @@ QString numberText(double value)
 } // namespace
 
 KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
-    : KelvaneElement(std::move(attributes), list)
+    : KelvaneElement(std::move(attributes), list, Unread{})
 {
-    if (!this->attributes || !list)
+    if (!this->attributes)
         return;
+    if (!list) {
+        readElementTexts();
+        return;
+    }
 
     const QString titleKey = list->getTitleFieldName();
     const auto descriptionKey = list->getDescriptionFieldName();
     const ItemTexts texts(*this->attributes, titleKey, descriptionKey);
+    // As any record: the item's own title and description below take their place where it has them.
+    title = texts[ItemTexts::ElementTitle];
+    description = texts[ItemTexts::ElementDescription];
+    setUrl(texts[ItemTexts::Url]);
     ID = texts[ItemTexts::ID];
     uniqueId = Utilities::lookUpText(texts[ItemTexts::UniqueId]);
     contentTypeId = Utilities::lookUpText(texts[ItemTexts::ContentTypeId]);
@@ -178,13 +192,17 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
     const auto& objectType = texts[ItemTexts::FSObjType];
     isFolder = objectType && objectType->endsWith(u'1');
 
+    // The three kinds share "0x01", which is tested once; the digits after it have no case.
     const QString typeId = contentTypeId.value_or(QString());
-    if (typeId.startsWith(u"0x0106", Qt::CaseInsensitive))
-        isContact = true;
-    else if (typeId.startsWith(u"0x0105", Qt::CaseInsensitive))
-        isLink = true;
-    else if (typeId.startsWith(u"0x012002", Qt::CaseInsensitive))
-        isDiscussion = true;
+    if (typeId.startsWith(u"0x01", Qt::CaseInsensitive)) {
+        const QStringView kind = QStringView(typeId).sliced(4);
+        if (kind.startsWith(u"06"))
+            isContact = true;
+        else if (kind.startsWith(u"05"))
+            isLink = true;
+        else if (kind.startsWith(u"2002"))
+            isDiscussion = true;
+    }
 
     if (isFolder && list->templateId() != ListTemplateDiscussionBoard) {
         if (const auto& leaf = texts[ItemTexts::FileLeafRef])
