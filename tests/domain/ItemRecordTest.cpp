@@ -276,6 +276,47 @@ TEST_F(ItemRecord, ClonesForEditingWithItsPendingChange)
     EXPECT_EQ(picture->value(u"ows_ImageSize"_qs), u"640;#480"_qs);
 }
 
+TEST_F(ItemRecord, TellsItsKindByTheContentTypeInEitherCase)
+{
+    struct Case
+    {
+        QString typeId;
+        bool contact, link, discussion;
+    };
+    for (const auto& [typeId, contact, link, discussion] :
+         {Case{u"0x0106AB"_qs, true, false, false}, Case{u"0X0105"_qs, false, true, false},
+          Case{u"0x012002AA"_qs, false, false, true}, Case{u"0x0120"_qs, false, false, false},
+          Case{u"0x01"_qs, false, false, false}, Case{u"0x0101"_qs, false, false, false}}) {
+        const KelvaneItem item(row({{u"ows_ContentTypeId"_qs, typeId}}), list(u"100"_qs));
+        EXPECT_EQ(item.isContact, contact) << typeId.toStdString();
+        EXPECT_EQ(item.isLink, link) << typeId.toStdString();
+        EXPECT_EQ(item.isDiscussion, discussion) << typeId.toStdString();
+    }
+}
+
+TEST_F(ItemRecord, ReadsEachRowAfreshAfterRowsOfTheSameKeys)
+{
+    // The same keys in another list, then a key in the place of another, then values that are no texts.
+    const auto keys = [](const QVariant& title, const QVariant& url) {
+        return row({{u"ows_ID"_qs, u"1"_qs}, {u"ows_Title"_qs, title}, {u"Url"_qs, url}});
+    };
+    const KelvaneItem first(keys(u"One"_qs, u"u1"_qs), list(u"100"_qs));
+    const KelvaneItem second(keys(u"Two"_qs, u"u2"_qs), list(u"103"_qs));
+    const KelvaneItem third(row({{u"ows_ID"_qs, u"3"_qs}, {u"ows_Titles"_qs, u"Three"_qs}, {u"Url"_qs, u"u3"_qs}}),
+                            list(u"100"_qs));
+    const KelvaneItem fourth(keys(4, 5), list(u"100"_qs));
+    EXPECT_EQ(first.title, u"One"_qs);
+    EXPECT_EQ(first.url(), u"u1"_qs);
+    // A links list takes its title from the address and its description from the title.
+    EXPECT_EQ(second.title, std::nullopt);
+    EXPECT_EQ(second.description, u"Two"_qs);
+    EXPECT_EQ(second.url(), u"u2"_qs);
+    EXPECT_EQ(third.title, std::nullopt);
+    EXPECT_EQ(third.ID, u"3"_qs);
+    EXPECT_EQ(fourth.title, std::nullopt);
+    EXPECT_EQ(fourth.url(), std::nullopt);
+}
+
 TEST_F(ItemRecord, SurvivesMalformedRows)
 {
     const QString huge(1 << 20, u'x');

@@ -57,8 +57,11 @@ XmlElement XmlElement::child(std::string_view uri, std::string_view name) const
 
 QList<XmlElement> XmlElement::children(std::string_view uri, std::string_view name) const
 {
-    QList<XmlElement> elements = children();
-    elements.removeIf([&](const XmlElement& element) { return !element.is(uri, name); });
+    QList<XmlElement> elements;
+    for (const pugi::xml_node node : pugi::xml_node(_node)) {
+        if (const XmlElement element(node.internal_object(), _tree); element.is(uri, name))
+            elements.append(element);
+    }
     return elements;
 }
 

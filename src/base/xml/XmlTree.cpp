@@ -18,7 +18,10 @@ public:
     void enter(pugi::xml_node element)
     {
         size_t declared = 0;
-        for (const pugi::xml_attribute attribute : element.attributes()) {
+        // The library's iterators cost a call for each step, test and read: a row's 30 attributes are walked with
+        // three calls each rather than four.
+        for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+             attribute = attribute.next_attribute()) {
             // Every declaration's name begins with "xmlns": the rows' many other attributes are passed over at their
             // first letter.
             const char* name = attribute.name();

@@ -16,7 +16,17 @@ KelvaneElement::KelvaneElement(AttributesPtr attributes, std::shared_ptr<Kelvane
     : attributes(std::move(attributes))
     , parent(std::move(parent))
 {
-    if (!this->attributes)
+    readElementTexts();
+}
+
+KelvaneElement::KelvaneElement(AttributesPtr attributes, std::shared_ptr<KelvaneElement> parent, Unread)
+    : attributes(std::move(attributes))
+    , parent(std::move(parent))
+{}
+
+void KelvaneElement::readElementTexts()
+{
+    if (!attributes)
         return;
     title = attribute(QStringLiteral("Title"));
     description = attribute(QStringLiteral("Description"));

@@ -47,6 +47,14 @@ public:
     void setUrl(std::optional<QString> url) { _url = std::move(url); }
 
 protected:
+    struct Unread
+    {
+    };
+    /// Holds the map without reading it, for a record that reads the three among its own attributes in one walk.
+    KelvaneElement(AttributesPtr attributes, std::shared_ptr<KelvaneElement> parent, Unread);
+    /// Takes the title, description and address from the map, as the public constructor does.
+    void readElementTexts();
+
     std::optional<QString> attribute(const QString& key) const { return attributeText(attributes, key); }
 
 private:

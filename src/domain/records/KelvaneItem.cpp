@@ -7,6 +7,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -31,8 +32,13 @@ bool isNonEmpty(const std::optional<QString>& text)
     return text && !text->isEmpty();
 }
 
-/// The texts of the attributes that every item reads, found in one walk of the map in key order: a search for each
-/// compares about twice as many keys. A value that is no text counts as absent, as for `attributeText`.
+/// The texts of the attributes that every item reads, and whether the map has a key at all (`has`). A value that is
+/// no text counts as absent, as for `attributeText`.
+///
+/// The rows of one answer name the same keys, mostly the very same texts: where each wanted key stands among the
+/// keys of the last map read on this thread is kept with those keys, and serves the next map whose keys are equal
+/// one by one, tested by `==`, which is a pointer test for texts that share their data. Another map is searched
+/// afresh. The kept keys are held, so their data stays as it was.
 class ItemTexts
 {
 public:
@@ -52,58 +58,97 @@ public:
         CheckoutUser,
         ModerationStatus,
         ModerationComments,
+        ImageSize,
+        ElementTitle,
+        ElementDescription,
+        Url,
+        Title,
+        Description,
         KeyCount
     };
 
-    explicit ItemTexts(const Attributes& attributes)
+    /// `title` and `description` are the keys of the list's title and description fields.
+    ItemTexts(const Attributes& attributes, const QString& title, const std::optional<QString>& description)
     {
-        const auto& keys = sortedKeys();
-        auto entry = attributes.cbegin();
-        for (auto wanted = keys.cbegin(); wanted != keys.cend() && entry != attributes.cend();) {
-            const int order = entry.key().compare(wanted->first);
-            if (order < 0) {
-                ++entry;
+        thread_local Plan plan;
+        thread_local std::vector<const QVariant*> values;
+        values.clear();
+        bool planned = plan.title == title && plan.description == description;
+        for (auto entry = attributes.cbegin(); entry != attributes.cend(); ++entry) {
+            const size_t index = values.size();
+            planned = planned && index < plan.keys.size() && entry.key() == plan.keys[index];
+            values.push_back(&entry.value());
+        }
+        if (!planned || values.size() != plan.keys.size())
+            plan.make(attributes, title, description);
+        for (int key = 0; key < KeyCount; ++key) {
+            const qsizetype at = plan.positions[size_t(key)];
+            if (at < 0)
                 continue;
-            }
-            if (order == 0 && entry->typeId() == QMetaType::QString)
-                _texts[wanted->second] = entry->toString();
-            if (order == 0)
-                ++entry;
-            ++wanted;
+            _present[size_t(key)] = true;
+            if (const QVariant& value = *values[size_t(at)]; value.typeId() == QMetaType::QString)
+                _texts[size_t(key)] = value.toString();
         }
     }
 
     const std::optional<QString>& operator[](Key key) const { return _texts[key]; }
+    bool has(Key key) const { return _present[key]; }
 
 private:
-    static const std::vector<std::pair<QString, Key>>& sortedKeys()
+    struct Plan
     {
-        static const std::vector<std::pair<QString, Key>> keys = [] {
-            std::vector<std::pair<QString, Key>> keys{
-                {QStringLiteral("ows_ID"), ID},
-                {QStringLiteral("ows_UniqueId"), UniqueId},
-                {QStringLiteral("ows_ContentTypeId"), ContentTypeId},
-                {QStringLiteral("ows_FSObjType"), FSObjType},
-                {QStringLiteral("ows_FileLeafRef"), FileLeafRef},
-                {QStringLiteral("ows_LinkFilename"), LinkFilename},
-                {QStringLiteral("ows_Attachments"), Attachments},
-                {QStringLiteral("ows__UIVersionString"), UIVersionString},
-                {QStringLiteral("ows_Created"), Created},
-                {QStringLiteral("ows_Modified"), Modified},
-                {QStringLiteral("ows_Author"), Author},
-                {QStringLiteral("ows_Editor"), Editor},
-                {QStringLiteral("ows_CheckoutUser"), CheckoutUser},
-                {QStringLiteral("ows__ModerationStatus"), ModerationStatus},
-                {QStringLiteral("ows__ModerationComments"), ModerationComments},
-            };
-            // In the map's own order of keys.
-            std::ranges::sort(keys, std::less<QString>(), &std::pair<QString, Key>::first);
-            return keys;
-        }();
-        return keys;
+        std::vector<QString> keys;
+        QString title;
+        std::optional<QString> description;
+        /// The index of each wanted key among `keys`; -1 where the map has none.
+        std::array<qsizetype, KeyCount> positions{};
+
+        void make(const Attributes& attributes, const QString& titleKey, const std::optional<QString>& descriptionKey)
+        {
+            keys.clear();
+            for (auto entry = attributes.keyBegin(); entry != attributes.keyEnd(); ++entry)
+                keys.push_back(*entry);
+            title = titleKey;
+            description = descriptionKey;
+            const auto& names = fixedNames();
+            for (int key = 0; key < KeyCount; ++key) {
+                const QString* name = key == Title ? &title
+                    : key == Description           ? (description ? &*description : nullptr)
+                                                   : &names[size_t(key)];
+                const auto found = name ? std::ranges::find(keys, *name) : keys.end();
+                positions[size_t(key)] = found == keys.end() ? -1 : found - keys.begin();
+            }
+        }
+    };
+
+    static const std::array<QString, KeyCount>& fixedNames()
+    {
+        static const std::array<QString, KeyCount> names{
+            QStringLiteral("ows_ID"),
+            QStringLiteral("ows_UniqueId"),
+            QStringLiteral("ows_ContentTypeId"),
+            QStringLiteral("ows_FSObjType"),
+            QStringLiteral("ows_FileLeafRef"),
+            QStringLiteral("ows_LinkFilename"),
+            QStringLiteral("ows_Attachments"),
+            QStringLiteral("ows__UIVersionString"),
+            QStringLiteral("ows_Created"),
+            QStringLiteral("ows_Modified"),
+            QStringLiteral("ows_Author"),
+            QStringLiteral("ows_Editor"),
+            QStringLiteral("ows_CheckoutUser"),
+            QStringLiteral("ows__ModerationStatus"),
+            QStringLiteral("ows__ModerationComments"),
+            QStringLiteral("ows_ImageSize"),
+            QStringLiteral("Title"),
+            QStringLiteral("Description"),
+            QStringLiteral("Url"),
+        };
+        return names;
     }
 
     std::array<std::optional<QString>, KeyCount> _texts;
+    std::array<bool, KeyCount> _present{};
 };
 
 /// The shortest text that reads back as the same number, with exponents only for very small or large ones.
@@ -118,12 +163,22 @@ QString numberText(double value)
 } // namespace
 
 KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
-    : KelvaneElement(std::move(attributes), list)
+    : KelvaneElement(std::move(attributes), list, Unread{})
 {
-    if (!this->attributes || !list)
+    if (!this->attributes)
         return;
+    if (!list) {
+        readElementTexts();
+        return;
+    }
 
-    const ItemTexts texts(*this->attributes);
+    const QString titleKey = list->getTitleFieldName();
+    const auto descriptionKey = list->getDescriptionFieldName();
+    const ItemTexts texts(*this->attributes, titleKey, descriptionKey);
+    // As any record: the item's own title and description below take their place where it has them.
+    title = texts[ItemTexts::ElementTitle];
+    description = texts[ItemTexts::ElementDescription];
+    setUrl(texts[ItemTexts::Url]);
     ID = texts[ItemTexts::ID];
     uniqueId = Utilities::lookUpText(texts[ItemTexts::UniqueId]);
     contentTypeId = Utilities::lookUpText(texts[ItemTexts::ContentTypeId]);
@@ -131,25 +186,29 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
         && !list->contentTypes->isEmpty())
         contentTypeId = list->contentTypes->first()->ID;
 
-    if (const auto descriptionKey = list->getDescriptionFieldName())
-        description = attribute(*descriptionKey);
+    if (descriptionKey)
+        description = texts[ItemTexts::Description];
 
     const auto& objectType = texts[ItemTexts::FSObjType];
     isFolder = objectType && objectType->endsWith(u'1');
 
+    // The three kinds share "0x01", which is tested once; the digits after it have no case.
     const QString typeId = contentTypeId.value_or(QString());
-    if (typeId.startsWith(u"0x0106", Qt::CaseInsensitive))
-        isContact = true;
-    else if (typeId.startsWith(u"0x0105", Qt::CaseInsensitive))
-        isLink = true;
-    else if (typeId.startsWith(u"0x012002", Qt::CaseInsensitive))
-        isDiscussion = true;
+    if (typeId.startsWith(u"0x01", Qt::CaseInsensitive)) {
+        const QStringView kind = QStringView(typeId).sliced(4);
+        if (kind.startsWith(u"06"))
+            isContact = true;
+        else if (kind.startsWith(u"05"))
+            isLink = true;
+        else if (kind.startsWith(u"2002"))
+            isDiscussion = true;
+    }
 
     if (isFolder && list->templateId() != ListTemplateDiscussionBoard) {
         if (const auto& leaf = texts[ItemTexts::FileLeafRef])
             title = afterId(*leaf);
     } else {
-        title = attribute(list->getTitleFieldName());
+        title = texts[ItemTexts::Title];
         if (list->templateId() == ListTemplateLinks && title)
             title = Utilities::formatUrl(*title);
         if (!isNonEmpty(title))
@@ -187,9 +246,8 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
     }
     moderationComments = texts[ItemTexts::ModerationComments];
 
-    const QString imageSize = QStringLiteral("ows_ImageSize");
-    if (this->attributes->contains(imageSize))
-        this->attributes->insert(imageSize,
+    if (texts.has(ItemTexts::ImageSize))
+        this->attributes->insert(QStringLiteral("ows_ImageSize"),
                                  attribute(QStringLiteral("ows_ImageWidth")).value_or(QString()) + hashSeparator
                                      + attribute(QStringLiteral("ows_ImageHeight")).value_or(QString()));
 }

@@ -21,6 +21,24 @@ namespace {
 
 const QString lookUpSeparator = u";#"_s;
 
+/// Where the two characters `first` then `second` stand in the text from `from` on, or -1: as indexOf with a text of
+/// the two, but by the search for one character, which is several times faster on the short values of a row.
+qsizetype indexOfPair(QStringView text, char16_t first, char16_t second, qsizetype from = 0)
+{
+    for (qsizetype at = text.indexOf(QChar(first), from); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(QChar(first), at + 1)) {
+        if (text[at + 1] == QChar(second))
+            return at;
+    }
+    return -1;
+}
+
+/// Where the server's separator of a value's parts, ";#", stands.
+qsizetype indexOfLookUpSeparator(QStringView text, qsizetype from = 0)
+{
+    return indexOfPair(text, u';', u'#', from);
+}
+
 // Dates
 
 std::optional<QLocale::FormatType> formatOfStyle(const QString& style)
@@ -354,11 +372,11 @@ std::optional<QString> Utilities::lookUpText(const std::optional<QString>& value
 {
     if (isEmpty(value))
         return std::nullopt;
-    const qsizetype first = value->indexOf(lookUpSeparator);
+    const qsizetype first = indexOfLookUpSeparator(*value);
     if (first < 0)
         return value;
     const qsizetype start = first + lookUpSeparator.size();
-    const qsizetype second = value->indexOf(lookUpSeparator, start);
+    const qsizetype second = indexOfLookUpSeparator(*value, start);
     return second < 0 ? value->mid(start) : value->mid(start, second - start);
 }
 
@@ -366,13 +384,13 @@ std::optional<QString> Utilities::lookUpValue(const std::optional<QString>& valu
 {
     if (isEmpty(value))
         return std::nullopt;
-    const qsizetype first = value->indexOf(lookUpSeparator);
+    const qsizetype first = indexOfLookUpSeparator(*value);
     return first < 0 ? *value : value->left(first);
 }
 
 QString Utilities::personName(const QString& label)
 {
-    const qsizetype details = label.indexOf(u",#");
+    const qsizetype details = indexOfPair(label, u',', u'#');
     return details < 0 ? label : label.left(details);
 }
 
@@ -382,13 +400,13 @@ std::optional<QString> Utilities::getUserForField(const std::optional<QString>& 
         return std::nullopt;
     // As lookUpText, personName and the cut at the login's backslashes in turn, on views of the text: one copy.
     QStringView label(*value);
-    if (const qsizetype first = label.indexOf(lookUpSeparator); first >= 0) {
+    if (const qsizetype first = indexOfLookUpSeparator(label); first >= 0) {
         label = label.sliced(first + lookUpSeparator.size());
-        if (const qsizetype second = label.indexOf(lookUpSeparator); second >= 0)
+        if (const qsizetype second = indexOfLookUpSeparator(label); second >= 0)
             label.truncate(second);
     }
     // The login of an expanded value holds a backslash of its own: the name is cut out first.
-    if (const qsizetype details = label.indexOf(u",#"); details >= 0)
+    if (const qsizetype details = indexOfPair(label, u',', u'#'); details >= 0)
         label.truncate(details);
     if (const qsizetype slash = label.indexOf(u'\\'); slash >= 0) {
         label = label.sliced(slash + 1);
