@@ -136,8 +136,9 @@ QVariantMap XmlElement::attributes() const
         }
         // Stable, so that of two namesakes the first stays; namesakes share their text.
         std::ranges::stable_sort(plan, [](const auto& a, const auto& b) { return *a.first < *b.first; });
-        const auto repeated = std::ranges::unique(plan, {}, &std::pair<const QString*, size_t>::first);
-        plan.erase(repeated.begin(), repeated.end());
+        plan.erase(
+            std::unique(plan.begin(), plan.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+            plan.end());
     }
     QVariantMap map;
     for (const auto& [name, index] : plan)
