@@ -200,6 +200,11 @@ protected:
         return nullptr;
     }
 
+    qsizetype changeRequests() const
+    {
+        return qsizetype(server->record().operations(QStringLiteral("GetListItemChangesSinceToken")).size());
+    }
+
     template<typename Function>
     void onServer(Function&& change)
     {
@@ -385,6 +390,70 @@ TEST_F(SyncEngineTest, APausedRunIsArmedAgainAndResumesWithTheHeldJob)
     ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
     EXPECT_EQ(storedItems(stored(list)).size(), GENERATED);
     EXPECT_EQ(stored(list)->syncData->syncState, SyncListStateEnum::FullSync);
+}
+
+// A forced run asks for a list's next page while it stores the one before, so that the server prepares it meanwhile:
+// still each page once, and none beyond what the run reads.
+TEST_F(SyncEngineTest, AForcedRunAsksForEachPageItReadsOnce)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"), 50);
+    ASSERT_TRUE(list);
+    engine().forceSyncList(list, true);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    EXPECT_EQ(storedItems(stored(list)).size(), 100) << "the first items: two pages";
+    EXPECT_EQ(changeRequests(), 2);
+
+    engine().forceSyncList(stored(list));
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    EXPECT_EQ(storedItems(stored(list)).size(), GENERATED);
+    EXPECT_EQ(stored(list)->syncData->syncState, SyncListStateEnum::FullSync);
+    EXPECT_EQ(changeRequests(), 2 + 1) << "the last page of 20";
+}
+
+// An edit made while a forced run reads a list pauses the run, whichever page its job is waiting for, taken from those
+// asked for ahead or not; the run that follows sends the edit before it reads on, and ends.
+TEST_F(SyncEngineTest, AnEditDuringAForcedRunPausesItAndTheNextRunSendsItAndReadsOn)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"), 50);
+    ASSERT_TRUE(list);
+    engine().forceSyncList(list);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_LIST_END));
+    const KelvaneItemPtr item = withId(storedItems(stored(list)), QStringLiteral("3"));
+    ASSERT_TRUE(item);
+    const QString edited = QStringLiteral("Edited meanwhile");
+    queueOffline(item, UpdateCommandEnum::UPDATE, {{QStringLiteral("ows_Title"), edited}});
+    EXPECT_EQ(events.last(), SyncManager::SYNC_STOP);
+
+    scope.clock().advance(30s);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    EXPECT_FALSE(events.contains(SyncManager::SYNC_ERROR));
+    EXPECT_TRUE(store().getPendingUpdatesForList(stored(list)).isEmpty());
+    EXPECT_EQ(storedItems(stored(list)).size(), GENERATED);
+    EXPECT_EQ(stored(list)->syncData->syncState, SyncListStateEnum::FullSync);
+    onServer([&](standin::SiteModel&, standin::ListModel& served) {
+        EXPECT_EQ(served.item(3)->values.value(QStringLiteral("Title")), edited);
+    });
+    const std::vector<standin::RecordedRequest> requests = server->record().all();
+    EXPECT_EQ(requests.back().operation, QStringLiteral("GetListItemChangesSinceToken")) << "read on after the send";
+}
+
+// A page asked for ahead that fails fails the run as its own request would; the next run goes on from the page
+// stored last.
+TEST_F(SyncEngineTest, AFailedPageAskedForAheadFailsTheRunAndTheNextGoesOn)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"), 50);
+    ASSERT_TRUE(list);
+    server->faults().add({.operation = QStringLiteral("GetListItemChangesSinceToken"), .status = 500, .skip = 1});
+    engine().forceSyncList(list);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_ERROR));
+    EXPECT_TRUE(events.contains(SyncManager::SYNC_LIST_ERROR));
+    EXPECT_EQ(storedItems(stored(list)).size(), 50);
+    EXPECT_EQ(changeRequests(), 2);
+
+    engine().forceSyncList(stored(list));
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    EXPECT_EQ(storedItems(stored(list)).size(), GENERATED);
+    EXPECT_EQ(changeRequests(), 2 + 2) << "the second page again and the third";
 }
 
 TEST_F(SyncEngineTest, AJobWritesOnlyTheStateAndKeepsWhatTheUserChangedMeanwhile)

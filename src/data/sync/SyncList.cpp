@@ -3,6 +3,7 @@
 #include "base/Logging.h"
 #include "data/DataManager.h"
 #include "data/queue/PendingSends.h"
+#include "data/sync/NextPagePrefetch.h"
 #include "data/sync/SyncEventData.h"
 #include "data/sync/SyncManager.h"
 #include "data/sync/SyncState.h"
@@ -11,9 +12,11 @@
 #include "store/DataAdapter.h"
 
 namespace kelvane {
-SyncList::SyncList(KelvaneListPtr list, QObject* parent)
+SyncList::SyncList(KelvaneListPtr list, std::shared_ptr<NextPagePrefetch> prefetch, bool fetchAhead, QObject* parent)
     : AsyncOperation(parent)
     , _list(std::move(list))
+    , _prefetch(std::move(prefetch))
+    , _fetchAhead(fetchAhead && _prefetch)
     , _dataManager(std::make_unique<DataManager>())
 {}
 
@@ -75,6 +78,7 @@ void SyncList::processRemainingPendingUpdates()
             reportRefusal(uniqueId);
             next();
         });
+        _updatesSent = true;
         _dataManager->forceItemUpdate(_list, uniqueId, next, failed, false, false);
         return;
     }
@@ -109,27 +113,59 @@ void SyncList::syncItemChangesSinceToken()
         return;
 
     const SyncListData& sync = *_list->syncData;
-    KelvaneViewPtr view = sync.syncView ? _list->getView(*sync.syncView) : nullptr;
-    if (!view)
-        view = _list->defaultView();
+    const KelvaneViewPtr view = viewToSync();
+    auto success = ownedBy(this, [this](const SyncChanges& changes) {
+        _requestInFlight = false;
+        _changes = std::make_shared<SyncChanges>(changes);
+        if (!stoped())
+            getListItemChangesSinceTokenEnd();
+    });
+    auto failed = ownedBy(this, [this](const RemoteServiceError& error) {
+        _requestInFlight = false;
+        fail(std::make_shared<RemoteServiceError>(error));
+    });
 
     _requestInFlight = true;
-    SharePointService::getInstance().getListItemChangesSinceToken(
-        _list, view, sync.currentChangeToken, sync.lastPage,
-        ownedBy(this,
-                [this](const SyncChanges& changes) {
-                    _requestInFlight = false;
-                    _changes = std::make_shared<SyncChanges>(changes);
-                    if (!stoped())
-                        getListItemChangesSinceTokenEnd();
-                }),
-        ownedBy(this, [this](const RemoteServiceError& error) {
-            _requestInFlight = false;
-            fail(std::make_shared<RemoteServiceError>(error));
-        }));
+    if (_prefetch) {
+        // A page it holds already is applied from inside the call.
+        if (!_updatesSent && _prefetch->take(_list, view, sync.currentChangeToken, sync.lastPage, success, failed))
+            return;
+        _prefetch->drop();
+    }
+    SharePointService::getInstance().getListItemChangesSinceToken(_list, view, sync.currentChangeToken, sync.lastPage,
+                                                                  std::move(success), std::move(failed));
+}
+
+KelvaneViewPtr SyncList::viewToSync() const
+{
+    const SyncListData& sync = *_list->syncData;
+    KelvaneViewPtr view = sync.syncView ? _list->getView(*sync.syncView) : nullptr;
+    return view ? view : _list->defaultView();
+}
+
+bool SyncList::fetchNextPage(const SyncChanges& changes)
+{
+    // Only where the next job asks for the page that follows with the same token: a page that restarts the list,
+    // reads the list's definition first or asks again from a new token leaves the next request to that job.
+    if (!_fetchAhead || changes.mustFullSynchronization || changes.mustRefreshList || !changes.lastPage
+        || changes.lastPage->isEmpty())
+        return false;
+    _prefetch->fetch(_list, viewToSync(), _list->syncData->currentChangeToken, *changes.lastPage, ownedBy(this, [this] {
+                         if (!stoped())
+                             storeChanges();
+                     }));
+    return true;
 }
 
 void SyncList::getListItemChangesSinceTokenEnd()
+{
+    // Qt's network thread takes a request's body from this thread: the store's writes wait until it has gone, so that
+    // the server prepares the next page while they run.
+    if (!fetchNextPage(*_changes))
+        storeChanges();
+}
+
+void SyncList::storeChanges()
 {
     const std::shared_ptr<SyncChanges> changes = _changes;
     try {

@@ -11,6 +11,7 @@ namespace kelvane {
 
 class DataManager;
 class ErrorBase;
+class NextPagePrefetch;
 struct SyncChanges;
 
 /// Brings one list of the store up to date by one page: sends the list's queued offline changes, newest first, then
@@ -19,12 +20,16 @@ struct SyncChanges;
 /// Reports through "syncListStart", "pendingUpdatesChanged" (after a queue that held entries), "syncListEnd" and
 /// "syncListError". A pause holds a reply that arrives meanwhile; started again, the job replays the queue once more
 /// and then applies the reply it holds. A store failure ends the job with "syncListError".
+///
+/// Given a prefetch, the job takes its page from it when it holds that page and the job sent no queued change
+/// first; with `fetchAhead` it also asks for the next page there before it stores its own, for the job that follows.
 class SyncList final : public AsyncOperation
 {
     Q_OBJECT
 
 public:
-    explicit SyncList(KelvaneListPtr list, QObject* parent = nullptr);
+    explicit SyncList(KelvaneListPtr list, std::shared_ptr<NextPagePrefetch> prefetch = {}, bool fetchAhead = false,
+                      QObject* parent = nullptr);
     ~SyncList() override;
 
     void start() override;
@@ -37,6 +42,10 @@ private:
     void reportRefusal(const QString& uniqueId);
     void syncItemChangesSinceToken();
     void getListItemChangesSinceTokenEnd();
+    /// Whether it asked for the next page.
+    bool fetchNextPage(const SyncChanges& changes);
+    void storeChanges();
+    KelvaneViewPtr viewToSync() const;
     void applyChanges(const SyncChanges& changes);
     void refreshList();
     void finish();
@@ -50,6 +59,10 @@ private:
     int _replay = 0;
     /// A changes request whose reply has not come yet; a restart waits for it instead of asking again.
     bool _requestInFlight = false;
+    std::shared_ptr<NextPagePrefetch> _prefetch;
+    bool _fetchAhead = false;
+    /// A queued change went to the server in this job: a page asked for before it may not show it.
+    bool _updatesSent = false;
     std::unique_ptr<DataManager> _dataManager;
 };
 

@@ -4,6 +4,7 @@
 #include "base/async/SyncManagerEvent.h"
 #include "data/DataManagerError.h"
 #include "data/DelayedOperations.h"
+#include "data/sync/NextPagePrefetch.h"
 #include "data/sync/SyncDocument.h"
 #include "data/sync/SyncEventData.h"
 #include "data/sync/SyncList.h"
@@ -42,6 +43,7 @@ AsyncOperation* operationOf(const SyncManagerEvent& event)
 
 SyncManager::SyncManager()
     : _context(std::make_shared<DataManagerContext>())
+    , _nextPage(std::make_shared<NextPagePrefetch>())
 {
     _context->setSynchronizing(true);
 }
@@ -92,10 +94,12 @@ void SyncManager::forceSyncList(const KelvaneListPtr& list, bool firstItemsOnly)
 {
     cancel();
     clearTimers();
+    _nextPage->drop();
     _firstItemsOnly = firstItemsOnly;
     _nextPageRequested = true;
     _forcedSyncList = list;
-    _syncOperations.push_back(std::make_shared<SyncList>(list));
+    // Its next page always follows: the continuation queues a second page even for the first items only.
+    _syncOperations.push_back(std::make_shared<SyncList>(list, _nextPage, true));
     dispatchSyncEvent(SYNC_START);
     start();
 }
@@ -126,6 +130,7 @@ void SyncManager::stop()
         return;
     AsyncOperation::stop();
     clearTimers();
+    _nextPage->drop();
     const QList<AsyncOperationPtr> running = _runningOperations;
     for (const AsyncOperationPtr& job : running)
         job->stop();
@@ -140,6 +145,7 @@ void SyncManager::cancel()
     if (stoped())
         return;
     AsyncOperation::cancel();
+    _nextPage->drop();
     const QList<AsyncOperationPtr> running = _runningOperations;
     for (const AsyncOperationPtr& job : running) {
         job->cancel();
@@ -197,9 +203,9 @@ void SyncManager::fillSyncOperations(bool continuation)
 {
     if (continuation && _forcedSyncList) {
         if (!isLastPage(_forcedSyncList->syncData->lastPage) && _nextPageRequested) {
-            _syncOperations.push_back(std::make_shared<SyncList>(_forcedSyncList));
             if (_firstItemsOnly)
                 _nextPageRequested = false;
+            _syncOperations.push_back(std::make_shared<SyncList>(_forcedSyncList, _nextPage, _nextPageRequested));
         }
         return;
     }
@@ -273,6 +279,7 @@ void SyncManager::endSync()
     }
     dispatchSyncEvent(SYNC_END);
     _forcedSyncList.reset();
+    _nextPage->drop();
     scheduleSync();
 }
 

@@ -16,6 +16,7 @@ namespace kelvane {
 
 class ApplicationScope;
 class KelvaneWeb;
+class NextPagePrefetch;
 class SyncManagerEvent;
 
 /// Keeps the lists set to background synchronisation up to date in the store.
@@ -109,6 +110,8 @@ private:
     KelvaneListPtr _forcedSyncList;
     bool _firstItemsOnly = false;
     bool _nextPageRequested = true;
+    /// The forced list's next page, asked for while its jobs store the page before.
+    std::shared_ptr<NextPagePrefetch> _nextPage;
 
     /// Jobs taken out of the running set, kept until control is back in the event loop: a job may end inside its
     /// own event.

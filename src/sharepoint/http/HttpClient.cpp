@@ -280,6 +280,11 @@ void HttpClient::send(const QUrl& url)
         }
     };
     connect(_reply, &QNetworkReply::requestSent, this, countSend);
+    if (!_signingIn)
+        connect(_reply, &QNetworkReply::requestSent, this, [this] {
+            if (!std::exchange(_reported, true))
+                dispatchEvent(HttpClientEvent::sent());
+        });
     connect(_reply, &QNetworkReply::socketStartedConnecting, this, countSend);
     connect(_reply, &QNetworkReply::finished, this, &HttpClient::onFinished);
     armIdleAlarm();

@@ -28,7 +28,8 @@ class RequestBody;
 /// chunks, or a PUT of a local file.
 ///
 /// Make a client, optionally set credentials, add the listeners, then call exactly one of post, stream or upload.
-/// It ends in exactly one COMPLETE or IO_ERROR, or in nothing after a cancel, and then deletes itself.
+/// It ends in exactly one COMPLETE or IO_ERROR, or in nothing after a cancel, and then deletes itself. Before that it
+/// dispatches SENT once, when the request has first gone out whole.
 ///
 /// Credentials go only to the scheme and host they were set for: the Basic header over https when no domain is given,
 /// and otherwise the answer to that host's challenge, once per request. A host that refused the Basic header gets the
@@ -156,6 +157,8 @@ private:
     bool _timedOut = false;
     bool _resentTooOften = false;
     bool _done = false;
+    /// SENT was dispatched.
+    bool _reported = false;
 };
 
 } // namespace kelvane

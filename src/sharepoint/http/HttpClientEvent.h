@@ -10,13 +10,15 @@
 
 namespace kelvane {
 
-/// What an HttpClient reports: the end of its request, a failure, or a chunk of a streamed body.
+/// What an HttpClient reports: the end of its request, a failure, a chunk of a streamed body, or that the request
+/// has gone out.
 class HttpClientEvent final : public Event
 {
 public:
     static inline const QString COMPLETE = QStringLiteral("COMPLETE");
     static inline const QString IO_ERROR = QStringLiteral("IO_ERROR");
     static inline const QString STREAM_PROGRESS = QStringLiteral("STREAM_PROGRESS");
+    static inline const QString SENT = QStringLiteral("SENT");
 
     /// The whole answer has arrived, whatever its status. body is its bytes, absent for a stream.
     static HttpClientEvent complete(int status, std::optional<QByteArray> body)
@@ -45,6 +47,9 @@ public:
         event._binaryData = std::move(chunk);
         return event;
     }
+
+    /// The request itself, its body and all, has gone out for the first time; the sign-in before it does not count.
+    static HttpClientEvent sent() { return HttpClientEvent(SENT); }
 
     int status() const { return _status; }
     /// The body of a complete answer as UTF-8 text, or the text of a failure.

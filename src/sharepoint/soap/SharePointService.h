@@ -80,11 +80,12 @@ public:
     /// The ID of the document at this absolute address.
     void getNewDocumentItemId(const KelvaneListPtr& list, const QString& url, Callback<QString> success,
                               ServiceError error, ServiceContextPtr context = {});
-    /// One page of a list's changes since the token; without a token and page, the first page of all items.
+    /// One page of a list's changes since the token; without a token and page, the first page of all items. sent,
+    /// when given, is called once the request has gone out.
     void getListItemChangesSinceToken(const KelvaneListPtr& list, const KelvaneViewPtr& view,
                                       const std::optional<QString>& changeToken, const std::optional<QString>& page,
                                       Callback<const SyncChanges&> success, ServiceError error,
-                                      ServiceContextPtr context = {});
+                                      ServiceContextPtr context = {}, Callback<> sent = {});
 
     // Item writes. In a library the document travels first; attachments follow the item, one at a time.
 

@@ -66,13 +66,13 @@ void SharePointService::getListItemChangesSinceToken(const KelvaneListPtr& list,
                                                      const std::optional<QString>& changeToken,
                                                      const std::optional<QString>& page,
                                                      Callback<const SyncChanges&> success, ServiceError error,
-                                                     ServiceContextPtr)
+                                                     ServiceContextPtr, Callback<> sent)
 {
     const bool tokenSent = changeToken && !changeToken->isEmpty();
     _core->call(
         list->web(), listsCall("GetListItemChangesSinceToken", changesParameters(*list, view.get(), changeToken, page)),
         [list, success, tokenSent](const XmlElement& answer) { success(readChanges(answer, list, tokenSent)); },
-        std::move(error));
+        std::move(error), std::move(sent));
 }
 
 } // namespace kelvane

@@ -48,14 +48,14 @@ RemoteServiceError loginError(const QString& code)
 } // namespace
 
 void SoapCore::call(const KelvaneWebPtr& web, const SoapCall& call, SoapResponse onResponse,
-                    Callback<const RemoteServiceError&> onFault)
+                    Callback<const RemoteServiceError&> onFault, Callback<> onSent)
 {
     if (call.service == authenticationService) {
-        send(web, call, std::move(onResponse), std::move(onFault));
+        send(web, call, std::move(onResponse), std::move(onFault), std::move(onSent));
         return;
     }
     ensureSession(
-        web, [this, web, call, onResponse, onFault] { send(web, call, onResponse, onFault); }, onFault);
+        web, [this, web, call, onResponse, onFault, onSent] { send(web, call, onResponse, onFault, onSent); }, onFault);
 }
 
 void SoapCore::ensureSession(const KelvaneWebPtr& web, Callback<> proceed, Callback<const RemoteServiceError&> onFault)
@@ -102,7 +102,7 @@ void SoapCore::login(const KelvaneWebPtr& web, Callback<> proceed, Callback<cons
 }
 
 void SoapCore::send(const KelvaneWebPtr& web, const SoapCall& call, SoapResponse onResponse,
-                    Callback<const RemoteServiceError&> onFault)
+                    Callback<const RemoteServiceError&> onFault, Callback<> onSent)
 {
     const QString url = requestUrl(*web, call);
     auto* client = new HttpClient;
@@ -142,6 +142,9 @@ void SoapCore::send(const KelvaneWebPtr& web, const SoapCall& call, SoapResponse
         HttpClientEvent::IO_ERROR, client, [onFault](const HttpClientEvent& event) {
             onFault(RemoteServiceError(event.status(), QStringLiteral("IO_ERROR"), event.data().value_or(QString())));
         });
+    if (onSent)
+        client->addEventListener<HttpClientEvent>(HttpClientEvent::SENT, client,
+                                                  [onSent](const HttpClientEvent&) { onSent(); });
     if (changesServer(call))
         client->sendOnce();
     // The Login carries the password; it goes to the site's own Authentication service and nowhere else.

@@ -14,8 +14,9 @@ class SoapCore
 public:
     /// Sends the call to the web's service. onResponse gets the `<operation>Response` element of an answer with
     /// status 200; every other outcome reaches onFault as a RemoteServiceError. Exactly one of them is called.
+    /// onSent, when given, is called once the request has gone out, before either of them; never when it does not go.
     void call(const KelvaneWebPtr& web, const SoapCall& call, SoapResponse onResponse,
-              Callback<const RemoteServiceError&> onFault);
+              Callback<const RemoteServiceError&> onFault, Callback<> onSent = {});
 
     /// Calls proceed at once when the web's site needs no forms login or has an active session, else after a
     /// successful Login; a failed Login goes to onFault.
@@ -29,7 +30,7 @@ public:
 private:
     void login(const KelvaneWebPtr& web, Callback<> proceed, Callback<const RemoteServiceError&> onFault);
     void send(const KelvaneWebPtr& web, const SoapCall& call, SoapResponse onResponse,
-              Callback<const RemoteServiceError&> onFault);
+              Callback<const RemoteServiceError&> onFault, Callback<> onSent = {});
 
     SiteSessionManager _sessions;
 };
