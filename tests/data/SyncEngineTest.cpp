@@ -200,9 +200,11 @@ protected:
         return nullptr;
     }
 
+    /// The change pages the server answered; a new connection's sign-in adds refused requests of its own.
     qsizetype changeRequests() const
     {
-        return qsizetype(server->record().operations(QStringLiteral("GetListItemChangesSinceToken")).size());
+        return std::ranges::count_if(server->record().operations(QStringLiteral("GetListItemChangesSinceToken")),
+                                     [](const standin::RecordedRequest& request) { return request.status != 401; });
     }
 
     template<typename Function>
