@@ -102,6 +102,14 @@ protected:
         return order.sorted(rows);
     }
 
+    /// The order read a page at a time, as a table that shows the first page and is then scrolled.
+    OrderedRows pagesOf(const std::vector<SortTerm>& terms)
+    {
+        const RowOrder order(terms);
+        auto rows = _connection->prepare(u"SELECT "_s + order.columns(u"serial"_s) + u" FROM Rows"_s);
+        return order.read(rows);
+    }
+
     QList<qint64> sqliteOf(const std::vector<SortTerm>& terms)
     {
         const RowOrder order(terms);
@@ -145,6 +153,12 @@ TEST_F(RowOrderTest, GivesTheOrderOfSqlite)
         const QList<qint64> expected = sqliteOf(test.terms);
         ASSERT_EQ(expected.size(), qsizetype(values.size() * values.size()));
         EXPECT_EQ(oursOf(test.terms), expected);
+
+        OrderedRows pages = pagesOf(test.terms);
+        EXPECT_EQ(pages.range(0, 51), expected.mid(0, 51)) << "the first page, sorted alone";
+        EXPECT_EQ(pages.range(51, 51), expected.mid(51, 51));
+        EXPECT_EQ(pages.range(1300, 100), expected.mid(1300, 100)) << "the last, shorter than a page";
+        EXPECT_EQ(pages.range(0, 10), expected.mid(0, 10));
     }
 }
 

@@ -181,12 +181,10 @@ ItemsTable::Page ItemsTable::page(const KelvaneListPtr& list, const KelvaneView*
                              .folder = folder,
                              .search = search,
                              .version = version,
-                             .serials = order.sorted(rows)};
+                             .serials = order.read(rows)};
     }
-    const QList<qint64>& all = _sorted->serials;
-    const qsizetype first = std::clamp<qsizetype>(offset, 0, all.size());
     // One row more than the page tells whether another page follows.
-    QList<qint64> serials = all.mid(first, limit + 1);
+    QList<qint64> serials = _sorted->serials.range(offset, limit + 1);
     if (!keep)
         _sorted.reset();
 

@@ -2,6 +2,7 @@
 
 #include "domain/records/KelvaneItem.h"
 #include "store/sql/SqlConnection.h"
+#include "store/tables/RowOrder.h"
 
 #include <QMap>
 #include <QStringList>
@@ -54,7 +55,7 @@ private:
         QString folder;
         QString search;
         SqlConnection::Version version;
-        QList<qint64> serials;
+        OrderedRows serials;
     };
 
     StoreFile& _file;

@@ -277,52 +277,111 @@ QString RowOrder::orderBy(const QString& rowId) const
     return terms.join(u", "_s);
 }
 
-QList<qint64> RowOrder::sorted(SqlStatement& rows) const
+struct OrderedRows::Rows
 {
-    const auto termCount = qsizetype(_terms.size());
+    std::vector<SortTerm> terms;
     QList<qint64> ids;
     std::vector<Value> values;
     QByteArray arena;
-    while (rows.next()) {
-        ids.append(rows.integer(0));
-        for (qsizetype term = 0; term < termCount; ++term)
-            values.push_back(valueOf(rows, int(term) + 1, _terms[size_t(term)].noCase, arena));
-    }
+    std::vector<Key> keys;
+    /// The keys before this one are in their places.
+    qsizetype placed = 0;
 
-    // Each row's key is built from its values alone, a term at a time, until one does not fit.
-    std::vector<Key> keys(size_t(ids.size()));
-    for (qsizetype row = 0; row < ids.size(); ++row) {
-        Key& key = keys[size_t(row)];
-        key.row = qint32(row);
-        for (qsizetype term = 0; term < termCount && key.whole; ++term) {
-            const quint8 start = key.size;
-            putTerm(key, values[size_t(row * termCount + term)], _terms[size_t(term)].noCase, arena);
-            if (!_terms[size_t(term)].ascending)
-                key.invertFrom(start);
-        }
-    }
-
-    const auto compareRows = [&](qsizetype a, qsizetype b) {
+    int compareRows(qsizetype a, qsizetype b) const
+    {
+        const auto termCount = qsizetype(terms.size());
         for (qsizetype term = 0; term < termCount; ++term) {
-            const SortTerm& sort = _terms[size_t(term)];
+            const SortTerm& sort = terms[size_t(term)];
             const int found = compareValues(values[size_t(a * termCount + term)], values[size_t(b * termCount + term)],
                                             sort.noCase, arena);
             if (found != 0)
                 return sort.ascending ? found : -found;
         }
         return compareOf(ids[a], ids[b]);
-    };
-    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+    }
+
+    bool before(const Key& a, const Key& b) const
+    {
         if (const std::optional<int> found = compareKeys(a, b))
             return *found != 0 ? *found < 0 : ids[a.row] < ids[b.row];
         return compareRows(a.row, b.row) < 0;
-    });
+    }
 
-    QList<qint64> sorted;
-    sorted.reserve(ids.size());
-    for (const Key& key : keys)
-        sorted.append(ids[key.row]);
-    return sorted;
+    void place(qsizetype end)
+    {
+        if (end <= placed)
+            return;
+        const auto order = [this](const Key& a, const Key& b) { return before(a, b); };
+        // A first page of a long list needs the least rows alone; the first page after it sorts the rest.
+        if (placed == 0 && end * 8 < qsizetype(keys.size())) {
+            std::nth_element(keys.begin(), keys.begin() + end, keys.end(), order);
+            std::sort(keys.begin(), keys.begin() + end, order);
+            placed = end;
+            return;
+        }
+        std::sort(keys.begin() + placed, keys.end(), order);
+        placed = qsizetype(keys.size());
+        values = {};
+        arena = {};
+    }
+};
+
+OrderedRows::OrderedRows() = default;
+OrderedRows::OrderedRows(OrderedRows&&) noexcept = default;
+OrderedRows& OrderedRows::operator=(OrderedRows&&) noexcept = default;
+OrderedRows::~OrderedRows() = default;
+
+qsizetype OrderedRows::size() const
+{
+    return _rows ? _rows->ids.size() : 0;
+}
+
+QList<qint64> OrderedRows::range(qsizetype first, qsizetype count)
+{
+    QList<qint64> ids;
+    if (!_rows)
+        return ids;
+    first = std::clamp<qsizetype>(first, 0, size());
+    const qsizetype end = first + std::clamp<qsizetype>(count, 0, size() - first);
+    _rows->place(end);
+    ids.reserve(end - first);
+    for (qsizetype i = first; i < end; ++i)
+        ids.append(_rows->ids[_rows->keys[size_t(i)].row]);
+    return ids;
+}
+
+OrderedRows RowOrder::read(SqlStatement& rows) const
+{
+    OrderedRows ordered;
+    ordered._rows = std::make_unique<OrderedRows::Rows>();
+    OrderedRows::Rows& read = *ordered._rows;
+    read.terms = _terms;
+    const auto termCount = qsizetype(_terms.size());
+    while (rows.next()) {
+        read.ids.append(rows.integer(0));
+        for (qsizetype term = 0; term < termCount; ++term)
+            read.values.push_back(valueOf(rows, int(term) + 1, _terms[size_t(term)].noCase, read.arena));
+    }
+
+    // Each row's key is built from its values alone, a term at a time, until one does not fit.
+    read.keys.resize(size_t(read.ids.size()));
+    for (qsizetype row = 0; row < read.ids.size(); ++row) {
+        Key& key = read.keys[size_t(row)];
+        key.row = qint32(row);
+        for (qsizetype term = 0; term < termCount && key.whole; ++term) {
+            const quint8 start = key.size;
+            putTerm(key, read.values[size_t(row * termCount + term)], _terms[size_t(term)].noCase, read.arena);
+            if (!_terms[size_t(term)].ascending)
+                key.invertFrom(start);
+        }
+    }
+    return ordered;
+}
+
+QList<qint64> RowOrder::sorted(SqlStatement& rows) const
+{
+    OrderedRows ordered = read(rows);
+    return ordered.range(0, ordered.size());
 }
 
 } // namespace kelvane

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace kelvane {
@@ -16,6 +17,26 @@ struct SortTerm
     /// Texts compare by SQLite's NOCASE collation, which folds the ASCII letters alone; else byte by byte.
     bool noCase = false;
     bool ascending = true;
+};
+
+/// The row ids of a query in the order of its terms, put in order only as far as they are asked for: the first page
+/// of a long list costs a partial sort, and the rest is sorted once, when a page after it is asked for.
+class OrderedRows
+{
+public:
+    OrderedRows();
+    OrderedRows(OrderedRows&&) noexcept;
+    OrderedRows& operator=(OrderedRows&&) noexcept;
+    ~OrderedRows();
+
+    qsizetype size() const;
+    /// The row ids in order from first on, at most count of them.
+    QList<qint64> range(qsizetype first, qsizetype count);
+
+private:
+    friend class RowOrder;
+    struct Rows;
+    std::unique_ptr<Rows> _rows;
 };
 
 /// Puts the rows of a query in the order of its terms, ties broken by row id, exactly as SQLite's ORDER BY would,
@@ -33,7 +54,9 @@ public:
     /// The same order as an ORDER BY clause.
     QString orderBy(const QString& rowId) const;
 
-    /// Steps through the statement, whose columns are `columns`, and gives its row ids in order.
+    /// Steps through the statement, whose columns are `columns`, and keeps its rows for putting them in order.
+    OrderedRows read(SqlStatement& rows) const;
+    /// All the statement's row ids in order.
     QList<qint64> sorted(SqlStatement& rows) const;
 
 private:
