@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace kelvane {
@@ -164,6 +165,25 @@ private:
     std::array<bool, KeyCount> _present{};
 };
 
+/// The person's name in a user value (`Utilities::getUserForField`). The rows of an answer name few people, mostly
+/// the same one row after row: the last value read and its name are kept.
+class UserName
+{
+public:
+    const std::optional<QString>& of(const QString& value)
+    {
+        if (value != _value) {
+            _name = Utilities::getUserForField(value);
+            _value = value;
+        }
+        return _name;
+    }
+
+private:
+    QString _value;
+    std::optional<QString> _name;
+};
+
 /// The shortest text that reads back as the same number, with exponents only for very small or large ones.
 QString numberText(double value)
 {
@@ -207,15 +227,16 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
     const QString* objectType = texts[ItemTexts::FSObjType];
     isFolder = objectType && objectType->endsWith(u'1');
 
-    // The three kinds share "0x01", which is tested once; the digits after it have no case.
+    // The three kinds share "0x01", which is tested once, letter by letter: only its "x" has a case.
     const QStringView typeId = contentTypeId ? QStringView(*contentTypeId) : QStringView();
-    if (typeId.startsWith(u"0x01", Qt::CaseInsensitive)) {
-        const QStringView kind = typeId.sliced(4);
-        if (kind.startsWith(u"06"))
+    if (typeId.size() >= 4 && typeId[0] == u'0' && (typeId[1] == u'x' || typeId[1] == u'X') && typeId[2] == u'0'
+        && typeId[3] == u'1') {
+        const std::u16string_view kind(typeId.utf16() + 4, size_t(typeId.size() - 4));
+        if (kind.starts_with(u"06"))
             isContact = true;
-        else if (kind.startsWith(u"05"))
+        else if (kind.starts_with(u"05"))
             isLink = true;
-        else if (kind.startsWith(u"2002"))
+        else if (kind.starts_with(u"2002"))
             isDiscussion = true;
     }
 
@@ -245,10 +266,12 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
     if (const QString* modified = texts[ItemTexts::Modified]; isNonEmpty(modified))
         if (const QDateTime moment = Utilities::stringToDate(*modified); moment.isValid())
             modifiedDate = moment;
+    thread_local UserName authors;
+    thread_local UserName editors;
     if (const QString* author = texts[ItemTexts::Author]; isNonEmpty(author))
-        createdByText = Utilities::getUserForField(*author);
+        createdByText = authors.of(*author);
     if (const QString* editor = texts[ItemTexts::Editor]; isNonEmpty(editor))
-        modifiedByText = Utilities::getUserForField(*editor);
+        modifiedByText = editors.of(*editor);
 
     if (list->templateId() != ListTemplateXMLFormLibrary && (hasAttachments() || list->isLibrary())) {
         const QDir folder(getLocalFolderPath());
