@@ -38,8 +38,8 @@ std::string_view XmlElement::namespaceUri() const
 {
     if (!_tree)
         return {};
-    const auto found = _tree->namespaces.constFind(_node);
-    return found == _tree->namespaces.cend() ? std::string_view() : *found;
+    const auto found = _tree->namespaces.find(_node);
+    return found == _tree->namespaces.end() ? std::string_view() : found->second;
 }
 
 bool XmlElement::is(std::string_view uri, std::string_view name) const

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 
 #include <pugixml.hpp>
 
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kelvane {
@@ -16,8 +16,7 @@ struct XmlTree
 {
     QByteArray bytes;
     pugi::xml_document document;
-    /// Open addressing: no allocation for each of an answer's thousands of rows.
-    QHash<const pugi::xml_node_struct*, std::string_view> namespaces;
+    std::unordered_map<const pugi::xml_node_struct*, std::string_view> namespaces;
 
     /// Parses `bytes` where they are, writing into them, and fills `namespaces`. False when they are not XML.
     bool parse(unsigned options);
