@@ -23,6 +23,33 @@ TEST(Xml, MatchesByNamespaceAndNeverByPrefix)
     EXPECT_EQ(root.child("urn:four", "b").child("", "c").attribute("k"), std::nullopt);
 }
 
+/// Rows of one set: the second declares its own prefix last, after a value that reads like a declaration, and the
+/// third first.
+QByteArray rowsDeclaringPrefixes()
+{
+    return R"(<s:set xmlns:s="urn:s" xmlns:z="urn:z"><z:row a="xmlns:z" b="1"/><z:row c="2" d="3" xmlns:z="urn:own"/>)"
+           R"(<z:row xmlns:z="urn:first" e="4"/><z:row f="xmlns"/>xmlns<z:row/></s:set>)";
+}
+
+TEST(Xml, FindsEachDeclarationWhereverItStandsInAnyEncoding)
+{
+    QByteArray latin1 = R"(<?xml version="1.0" encoding="ISO-8859-1"?>)" + rowsDeclaringPrefixes();
+    latin1.replace("b=\"1\"", "b=\"\xe9\"");
+    const QString text = QString::fromLatin1(rowsDeclaringPrefixes());
+    const QByteArray utf16 = QByteArray("\xff\xfe", 2)
+        + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
+    for (const QByteArray& bytes : {rowsDeclaringPrefixes(), latin1, utf16}) {
+        const auto document = XmlDocument::parse(bytes);
+        ASSERT_TRUE(document);
+        QList<std::string_view> namespaces;
+        for (const XmlElement& row : document->root().children())
+            namespaces.append(row.namespaceUri());
+        EXPECT_EQ(namespaces, (QList<std::string_view>{"urn:z", "urn:own", "urn:first", "urn:z", "urn:z"}));
+        EXPECT_EQ(document->root().children("urn:z", "row").size(), 3);
+        EXPECT_EQ(document->root().child("urn:own", "row").attributes(), (QVariantMap{{"c", "2"}, {"d", "3"}}));
+    }
+}
+
 TEST(Xml, ReadsRowsThatAreNotQuiteXml)
 {
     const auto document = XmlDocument::parse(R"(<row xmlns:z="urn:z" A="a&#1;b" B="1" B="2" z:C=""/>)");

@@ -317,6 +317,22 @@ TEST_F(ItemRecord, ReadsEachRowAfreshAfterRowsOfTheSameKeys)
     EXPECT_EQ(fourth.url(), std::nullopt);
 }
 
+TEST_F(ItemRecord, NamesThePeopleOfEachRowAfterRowsOfOthers)
+{
+    const auto list = this->list(u"100"_qs);
+    const QList<std::pair<QString, QString>> people{
+        {u"1;#CORP\\ann"_qs, u"2;#Bob"_qs},
+        {u"1;#CORP\\ann"_qs, u"1;#CORP\\ann"_qs},
+        {u"3;#Cy,#i:0#.w|corp\\cy,#cy@corp.example,#,#Cy"_qs, u"4;#CORP\\dee"_qs},
+        {u"1;#CORP\\ann"_qs, u"4;#CORP\\dee"_qs}};
+    QStringList names;
+    for (const auto& [author, editor] : people) {
+        const KelvaneItem item(row({{u"ows_Author"_qs, author}, {u"ows_Editor"_qs, editor}}), list);
+        names << item.createdByText.value_or(u"-"_qs) + u'/' + item.modifiedByText.value_or(u"-"_qs);
+    }
+    EXPECT_EQ(names, (QStringList{u"ann/Bob"_qs, u"ann/ann"_qs, u"Cy/dee"_qs, u"ann/dee"_qs}));
+}
+
 TEST_F(ItemRecord, SurvivesMalformedRows)
 {
     const QString huge(1 << 20, u'x');

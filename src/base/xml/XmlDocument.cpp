@@ -15,22 +15,16 @@ XmlDocument::XmlDocument()
 
 std::optional<XmlDocument> XmlDocument::parse(QByteArrayView bytes)
 {
-    XmlDocument parsed;
-    if (!parsed._tree->document.load_buffer(bytes.data(), static_cast<size_t>(bytes.size()), parseOptions))
-        return std::nullopt;
-    parsed._tree->resolveNamespaces();
-    return parsed;
+    // The copy that the library would make, made here so that the tree keeps it as it keeps bytes parsed in place.
+    return parseInPlace(bytes.toByteArray());
 }
 
 std::optional<XmlDocument> XmlDocument::parseInPlace(QByteArray bytes)
 {
     XmlDocument parsed;
-    XmlTree& tree = *parsed._tree;
-    tree.bytes = std::move(bytes);
-    // data() would copy bytes that are shared; the parse writes into them.
-    if (!tree.document.load_buffer_inplace(tree.bytes.data(), static_cast<size_t>(tree.bytes.size()), parseOptions))
+    parsed._tree->bytes = std::move(bytes);
+    if (!parsed._tree->parse(parseOptions))
         return std::nullopt;
-    tree.resolveNamespaces();
     return parsed;
 }
 

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <unordered_map>
@@ -140,10 +141,14 @@ QVariantMap XmlElement::attributes() const
             std::unique(plan.begin(), plan.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
             plan.end());
     }
-    QVariantMap map;
-    for (const auto& [name, index] : plan)
-        map.insert(map.cend(), *name, toQString(values[index]));
-    return map;
+    // Filled as a standard map and handed over whole: each value's text is moved into its place, where QMap's insert
+    // would copy it, and the copy of the value holding it, each copy and its release an atomic count.
+    std::map<QString, QVariant> map;
+    for (const auto& [name, index] : plan) {
+        QVariant& value = map.emplace_hint(map.end(), *name, QVariant(QString()))->second;
+        *static_cast<QString*>(value.data()) = toQString(values[index]);
+    }
+    return QVariantMap(std::move(map));
 }
 
 QString XmlElement::text() const

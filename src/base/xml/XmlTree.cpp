@@ -3,6 +3,7 @@
 #include "base/xml/QualifiedName.h"
 
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -15,12 +16,13 @@ namespace {
 class Scopes
 {
 public:
-    void enter(pugi::xml_node element)
+    /// `mayDeclare`: whether the element's attributes can hold a declaration at all.
+    void enter(pugi::xml_node element, bool mayDeclare)
     {
         size_t declared = 0;
         // The library's iterators cost a call for each step, test and read: a row's 30 attributes are walked with
         // three calls each rather than four.
-        for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+        for (pugi::xml_attribute attribute = mayDeclare ? element.first_attribute() : pugi::xml_attribute(); attribute;
              attribute = attribute.next_attribute()) {
             // Every declaration's name begins with "xmlns": the rows' many other attributes are passed over at their
             // first letter.
@@ -67,17 +69,75 @@ private:
     std::optional<std::pair<std::string_view, std::string_view>> _last;
 };
 
+/// Which elements can declare a namespace, told from where "xmlns" stood in the text: the parse leaves every name
+/// where it stood, so an element whose start tag held none declares nothing, and its attributes need no walk. Asked
+/// of the elements in document order. When the parse had to convert the text from another encoding, the names are
+/// elsewhere and every element is walked.
+class Declarations
+{
+public:
+    Declarations(const std::vector<const char*>& at, const QByteArray& text, pugi::xml_node root)
+        : _at(at)
+    {
+        const std::less<const char*> before;
+        const char* const name = root.name();
+        _inText = !before(name, text.constData()) && before(name, text.constData() + text.size());
+    }
+
+    bool mayDeclare(pugi::xml_node element)
+    {
+        const pugi::xml_attribute last = element.last_attribute();
+        if (!last)
+            return false;
+        if (!_inText)
+            return true;
+        // The start tag runs from the element's name to its last attribute's.
+        const std::less<const char*> before;
+        while (_next < _at.size() && before(_at[_next], element.name()))
+            ++_next;
+        return _next < _at.size() && !before(last.name(), _at[_next]);
+    }
+
+private:
+    const std::vector<const char*>& _at;
+    size_t _next = 0;
+    bool _inText = false;
+};
+
+/// Where "xmlns" stands in the text, in order: one search for its first letter and a test at each.
+std::vector<const char*> declarationsIn(const char* text, size_t size)
+{
+    std::vector<const char*> at;
+    const std::string_view all(text, size);
+    for (size_t found = all.find("xmlns"); found != std::string_view::npos; found = all.find("xmlns", found + 5))
+        at.push_back(text + found);
+    return at;
+}
+
 } // namespace
 
-void XmlTree::resolveNamespaces()
+bool XmlTree::parse(unsigned options)
+{
+    // data() copies bytes that another holds: the parse writes into them.
+    char* const text = bytes.data();
+    const auto size = static_cast<size_t>(bytes.size());
+    const std::vector<const char*> declarations = declarationsIn(text, size);
+    if (!document.load_buffer_inplace(text, size, options))
+        return false;
+    resolveNamespaces(declarations);
+    return true;
+}
+
+void XmlTree::resolveNamespaces(const std::vector<const char*>& declarations)
 {
     Scopes scopes;
+    Declarations found(declarations, bytes, document.document_element());
     const pugi::xml_node top = document;
     pugi::xml_node node = top.first_child();
     while (node) {
         const bool element = node.type() == pugi::node_element;
         if (element) {
-            scopes.enter(node);
+            scopes.enter(node, found.mayDeclare(node));
             namespaces.emplace(node.internal_object(), scopes.uri(QualifiedName(node.name()).prefix));
             if (node.first_child()) {
                 node = node.first_child();

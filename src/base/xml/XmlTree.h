@@ -6,6 +6,7 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace kelvane {
 
@@ -17,8 +18,13 @@ struct XmlTree
     pugi::xml_document document;
     std::unordered_map<const pugi::xml_node_struct*, std::string_view> namespaces;
 
+    /// Parses `bytes` where they are, writing into them, and fills `namespaces`. False when they are not XML.
+    bool parse(unsigned options);
+
+private:
     /// Fills `namespaces` in one walk over the tree, without recursion: nothing bounds the nesting of an answer.
-    void resolveNamespaces();
+    /// `declarations` are where "xmlns" stood in the text before the parse, in order.
+    void resolveNamespaces(const std::vector<const char*>& declarations);
 };
 
 } // namespace kelvane

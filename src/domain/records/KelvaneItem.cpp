@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace kelvane {
@@ -32,13 +33,19 @@ bool isNonEmpty(const std::optional<QString>& text)
     return text && !text->isEmpty();
 }
 
+bool isNonEmpty(const QString* text)
+{
+    return text && !text->isEmpty();
+}
+
 /// The texts of the attributes that every item reads, and whether the map has a key at all (`has`). A value that is
-/// no text counts as absent, as for `attributeText`.
+/// no text counts as absent, as for `attributeText`. The texts are those in the map, not copies: they hold while the
+/// map is not changed.
 ///
 /// The rows of one answer name the same keys, mostly the very same texts: where each wanted key stands among the
 /// keys of the last map read on this thread is kept with those keys, and serves the next map whose keys are equal
-/// one by one, tested by `==`, which is a pointer test for texts that share their data. Another map is searched
-/// afresh. The kept keys are held, so their data stays as it was.
+/// one by one, which for texts that share their data is a test of their pointers. Another map is searched afresh.
+/// The kept keys are held, so their data stays as it was.
 class ItemTexts
 {
 public:
@@ -76,7 +83,7 @@ public:
         bool planned = plan.title == title && plan.description == description;
         for (auto entry = attributes.cbegin(); entry != attributes.cend(); ++entry) {
             const size_t index = values.size();
-            planned = planned && index < plan.keys.size() && entry.key() == plan.keys[index];
+            planned = planned && index < plan.keys.size() && sameText(entry.key(), plan.keys[index]);
             values.push_back(&entry.value());
         }
         if (!planned || values.size() != plan.keys.size())
@@ -87,11 +94,13 @@ public:
                 continue;
             _present[size_t(key)] = true;
             if (const QVariant& value = *values[size_t(at)]; value.typeId() == QMetaType::QString)
-                _texts[size_t(key)] = value.toString();
+                _texts[size_t(key)] = static_cast<const QString*>(value.constData());
         }
     }
 
-    const std::optional<QString>& operator[](Key key) const { return _texts[key]; }
+    /// Null where the map holds no text under the key.
+    const QString* operator[](Key key) const { return _texts[key]; }
+    std::optional<QString> copy(Key key) const { return _texts[key] ? std::optional(*_texts[key]) : std::nullopt; }
     bool has(Key key) const { return _present[key]; }
 
 private:
@@ -147,8 +156,32 @@ private:
         return names;
     }
 
-    std::array<std::optional<QString>, KeyCount> _texts;
+    static bool sameText(const QString& a, const QString& b)
+    {
+        return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+    }
+
+    std::array<const QString*, KeyCount> _texts{};
     std::array<bool, KeyCount> _present{};
+};
+
+/// The person's name in a user value (`Utilities::getUserForField`). The rows of an answer name few people, mostly
+/// the same one row after row: the last value read and its name are kept.
+class UserName
+{
+public:
+    const std::optional<QString>& of(const QString& value)
+    {
+        if (value != _value) {
+            _name = Utilities::getUserForField(value);
+            _value = value;
+        }
+        return _name;
+    }
+
+private:
+    QString _value;
+    std::optional<QString> _name;
 };
 
 /// The shortest text that reads back as the same number, with exponents only for very small or large ones.
@@ -176,64 +209,69 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
     const auto descriptionKey = list->getDescriptionFieldName();
     const ItemTexts texts(*this->attributes, titleKey, descriptionKey);
     // As any record: the item's own title and description below take their place where it has them.
-    title = texts[ItemTexts::ElementTitle];
-    description = texts[ItemTexts::ElementDescription];
-    setUrl(texts[ItemTexts::Url]);
-    ID = texts[ItemTexts::ID];
-    uniqueId = Utilities::lookUpText(texts[ItemTexts::UniqueId]);
-    contentTypeId = Utilities::lookUpText(texts[ItemTexts::ContentTypeId]);
+    title = texts.copy(ItemTexts::ElementTitle);
+    description = texts.copy(ItemTexts::ElementDescription);
+    setUrl(texts.copy(ItemTexts::Url));
+    ID = texts.copy(ItemTexts::ID);
+    if (const QString* unique = texts[ItemTexts::UniqueId])
+        uniqueId = Utilities::lookUpText(*unique);
+    if (const QString* type = texts[ItemTexts::ContentTypeId])
+        contentTypeId = Utilities::lookUpText(*type);
     if (!contentTypeId && list->templateId() == ListTemplateExternal && list->contentTypes
         && !list->contentTypes->isEmpty())
         contentTypeId = list->contentTypes->first()->ID;
 
     if (descriptionKey)
-        description = texts[ItemTexts::Description];
+        description = texts.copy(ItemTexts::Description);
 
-    const auto& objectType = texts[ItemTexts::FSObjType];
+    const QString* objectType = texts[ItemTexts::FSObjType];
     isFolder = objectType && objectType->endsWith(u'1');
 
-    // The three kinds share "0x01", which is tested once; the digits after it have no case.
-    const QString typeId = contentTypeId.value_or(QString());
-    if (typeId.startsWith(u"0x01", Qt::CaseInsensitive)) {
-        const QStringView kind = QStringView(typeId).sliced(4);
-        if (kind.startsWith(u"06"))
+    // The three kinds share "0x01", which is tested once, letter by letter: only its "x" has a case.
+    const QStringView typeId = contentTypeId ? QStringView(*contentTypeId) : QStringView();
+    if (typeId.size() >= 4 && typeId[0] == u'0' && (typeId[1] == u'x' || typeId[1] == u'X') && typeId[2] == u'0'
+        && typeId[3] == u'1') {
+        const std::u16string_view kind(typeId.utf16() + 4, size_t(typeId.size() - 4));
+        if (kind.starts_with(u"06"))
             isContact = true;
-        else if (kind.startsWith(u"05"))
+        else if (kind.starts_with(u"05"))
             isLink = true;
-        else if (kind.startsWith(u"2002"))
+        else if (kind.starts_with(u"2002"))
             isDiscussion = true;
     }
 
     if (isFolder && list->templateId() != ListTemplateDiscussionBoard) {
-        if (const auto& leaf = texts[ItemTexts::FileLeafRef])
+        if (const QString* leaf = texts[ItemTexts::FileLeafRef])
             title = afterId(*leaf);
     } else {
-        title = texts[ItemTexts::Title];
+        title = texts.copy(ItemTexts::Title);
         if (list->templateId() == ListTemplateLinks && title)
             title = Utilities::formatUrl(*title);
         if (!isNonEmpty(title))
-            title = texts[ItemTexts::LinkFilename];
+            title = texts.copy(ItemTexts::LinkFilename);
     }
 
-    const QString attachmentList = texts[ItemTexts::Attachments].value_or(QString());
+    const QString* attachmentList = texts[ItemTexts::Attachments];
     // "0" and "1" are the flag of an answer that carries no addresses (a read by ID asks for none).
-    if (!attachmentList.isEmpty() && attachmentList != u"0" && attachmentList != u"1") {
-        for (const QString& part : attachmentList.split(hashSeparator, Qt::SkipEmptyParts))
+    if (isNonEmpty(attachmentList) && *attachmentList != u"0" && *attachmentList != u"1") {
+        for (const QString& part : attachmentList->split(hashSeparator, Qt::SkipEmptyParts))
             attachments.append(std::make_shared<KelvaneAttachment>(PathEncoding::nameOf(part), part));
     }
 
-    version = texts[ItemTexts::UIVersionString];
-    if (const auto& created = texts[ItemTexts::Created]; isNonEmpty(created)) {
+    version = texts.copy(ItemTexts::UIVersionString);
+    if (const QString* created = texts[ItemTexts::Created]; isNonEmpty(created)) {
         if (const QDateTime moment = Utilities::stringToDate(*created); moment.isValid())
             createdDate = moment;
     }
-    if (const auto& modified = texts[ItemTexts::Modified]; isNonEmpty(modified))
+    if (const QString* modified = texts[ItemTexts::Modified]; isNonEmpty(modified))
         if (const QDateTime moment = Utilities::stringToDate(*modified); moment.isValid())
             modifiedDate = moment;
-    if (const auto& author = texts[ItemTexts::Author]; isNonEmpty(author))
-        createdByText = Utilities::getUserForField(author);
-    if (const auto& editor = texts[ItemTexts::Editor]; isNonEmpty(editor))
-        modifiedByText = Utilities::getUserForField(editor);
+    thread_local UserName authors;
+    thread_local UserName editors;
+    if (const QString* author = texts[ItemTexts::Author]; isNonEmpty(author))
+        createdByText = authors.of(*author);
+    if (const QString* editor = texts[ItemTexts::Editor]; isNonEmpty(editor))
+        modifiedByText = editors.of(*editor);
 
     if (list->templateId() != ListTemplateXMLFormLibrary && (hasAttachments() || list->isLibrary())) {
         const QDir folder(getLocalFolderPath());
@@ -241,10 +279,10 @@ KelvaneItem::KelvaneItem(AttributesPtr attributes, const KelvaneListPtr& list)
     }
 
     checkOutStatus = isNonEmpty(texts[ItemTexts::CheckoutUser]) ? 1 : 0;
-    if (const auto& status = texts[ItemTexts::ModerationStatus]; isNonEmpty(status)) {
+    if (const QString* status = texts[ItemTexts::ModerationStatus]; isNonEmpty(status)) {
         moderationStatus = leadingInteger(*status).value_or(0);
     }
-    moderationComments = texts[ItemTexts::ModerationComments];
+    moderationComments = texts.copy(ItemTexts::ModerationComments);
 
     if (texts.has(ItemTexts::ImageSize))
         this->attributes->insert(QStringLiteral("ows_ImageSize"),

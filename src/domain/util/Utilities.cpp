@@ -370,14 +370,19 @@ bool Utilities::showOnBrowser(const std::optional<QString>& text)
 
 std::optional<QString> Utilities::lookUpText(const std::optional<QString>& value)
 {
-    if (isEmpty(value))
+    return value ? lookUpText(*value) : std::nullopt;
+}
+
+std::optional<QString> Utilities::lookUpText(const QString& value)
+{
+    if (value.isEmpty())
         return std::nullopt;
-    const qsizetype first = indexOfLookUpSeparator(*value);
+    const qsizetype first = indexOfLookUpSeparator(value);
     if (first < 0)
         return value;
     const qsizetype start = first + lookUpSeparator.size();
-    const qsizetype second = indexOfLookUpSeparator(*value, start);
-    return second < 0 ? value->mid(start) : value->mid(start, second - start);
+    const qsizetype second = indexOfLookUpSeparator(value, start);
+    return second < 0 ? value.mid(start) : value.mid(start, second - start);
 }
 
 std::optional<QString> Utilities::lookUpValue(const std::optional<QString>& value)
@@ -396,10 +401,15 @@ QString Utilities::personName(const QString& label)
 
 std::optional<QString> Utilities::getUserForField(const std::optional<QString>& value)
 {
-    if (isEmpty(value))
+    return value ? getUserForField(*value) : std::nullopt;
+}
+
+std::optional<QString> Utilities::getUserForField(const QString& value)
+{
+    if (value.isEmpty())
         return std::nullopt;
     // As lookUpText, personName and the cut at the login's backslashes in turn, on views of the text: one copy.
-    QStringView label(*value);
+    QStringView label(value);
     if (const qsizetype first = indexOfLookUpSeparator(label); first >= 0) {
         label = label.sliced(first + lookUpSeparator.size());
         if (const qsizetype second = indexOfLookUpSeparator(label); second >= 0)
@@ -413,7 +423,7 @@ std::optional<QString> Utilities::getUserForField(const std::optional<QString>& 
         if (const qsizetype next = label.indexOf(u'\\'); next >= 0)
             label.truncate(next);
     }
-    return label.size() == value->size() ? *value : label.toString();
+    return label.size() == value.size() ? value : label.toString();
 }
 
 Utilities::UrlValue Utilities::splitUrlValue(const QString& value)
@@ -558,11 +568,14 @@ QString Utilities::decodeBase64(const std::optional<QString>& text)
 
 QDateTime Utilities::stringToDate(const std::optional<QString>& text, bool dateOnly)
 {
-    if (!text)
-        return {};
-    std::optional<DateForm> parts = DateForm::readServerForm(*text);
+    return text ? stringToDate(*text, dateOnly) : QDateTime();
+}
+
+QDateTime Utilities::stringToDate(const QString& text, bool dateOnly)
+{
+    std::optional<DateForm> parts = DateForm::readServerForm(text);
     if (!parts)
-        parts = DateForm::read(DateText(*text));
+        parts = DateForm::read(DateText(text));
     if (!parts)
         return {};
 

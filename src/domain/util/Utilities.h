@@ -42,6 +42,7 @@ public:
     /// The label of "5;#Alpha": the text after the first ";#" up to the next one. A value without ";#" is its own
     /// label; an absent or empty one has none.
     static std::optional<QString> lookUpText(const std::optional<QString>& value);
+    static std::optional<QString> lookUpText(const QString& value);
     /// The id of "5;#Alpha": the text before the first ";#", or the whole value.
     static std::optional<QString> lookUpValue(const std::optional<QString>& value);
     /// The display name of a person's label. Servers since 2013 expand it, "john doe,#i:0#.f|membership|john@x,#
@@ -50,6 +51,7 @@ public:
     static QString personName(const QString& label);
     /// The account of "5;#DOMAIN\account", or the person's name when it names no domain.
     static std::optional<QString> getUserForField(const std::optional<QString>& value);
+    static std::optional<QString> getUserForField(const QString& value);
 
     /// A URL field's value, "http://host/x, Description".
     struct UrlValue
@@ -113,6 +115,7 @@ public:
     /// shows twice the first of the two. With dateOnly, the start of the local day of the date written, so that
     /// the day stored is the day shown in every zone. Invalid for a text that is none of these forms.
     static QDateTime stringToDate(const std::optional<QString>& text, bool dateOnly = false);
+    static QDateTime stringToDate(const QString& text, bool dateOnly = false);
     /// "2013-05-07T14:03:59Z": the moment in UTC, in Latin digits, as the server takes it. "" for an invalid moment.
     static QString dateToUTCString(const QDateTime& moment);
     /// The local moment as "yyyy/MM/dd HH:mm:ss".

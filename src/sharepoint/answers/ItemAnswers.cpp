@@ -49,8 +49,11 @@ ItemRows readItemRows(const XmlElement& body, const KelvaneListPtr& list)
 ItemRows readItemPage(const XmlElement& body, const KelvaneListPtr& list)
 {
     ItemRows page = readItemRows(body, list);
-    std::stable_partition(page.items.begin(), page.items.end(),
-                          [](const KelvaneItemPtr& item) { return item->isFolder; });
+    const auto isFolder = [](const KelvaneItemPtr& item) { return item->isFolder; };
+    // Most pages have no folder after an item, and are in order already.
+    const auto firstItem = std::find_if_not(page.items.begin(), page.items.end(), isFolder);
+    if (std::any_of(firstItem, page.items.end(), isFolder))
+        std::stable_partition(firstItem, page.items.end(), isFolder);
     return page;
 }
 
