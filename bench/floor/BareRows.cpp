@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -61,9 +62,13 @@ bool BareRows::next(QVariantMap& map)
         }
         std::ranges::sort(state.plan, [](const auto& a, const auto& b) { return *a.first < *b.first; });
     }
-    map.clear();
-    for (const auto& [name, index] : state.plan)
-        map.insert(map.cend(), *name, QString::fromUtf8(state.values[index]));
+    // Filled as a standard map and handed over whole, each text moved into its place: QMap's insert would copy it.
+    std::map<QString, QVariant> filled;
+    for (const auto& [name, index] : state.plan) {
+        QVariant& value = filled.emplace_hint(filled.end(), *name, QVariant(QString()))->second;
+        *static_cast<QString*>(value.data()) = QString::fromUtf8(state.values[index]);
+    }
+    map = QVariantMap(std::move(filled));
     row = row.next_sibling();
     return true;
 }
