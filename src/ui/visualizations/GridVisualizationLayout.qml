@@ -71,8 +71,11 @@ Rectangle {
                 clip: true
                 interactive: grid.view.scrollEnabled
                 boundsBehavior: Flickable.StopAtBounds
+                // As in the table: rows waiting to be reused out of the scene, none made ahead of the screen and no
+                // current row, since every row held costs each frame of a scroll.
                 reuseItems: true
-                cacheBuffer: 200
+                cacheBuffer: 0
+                currentIndex: -1
                 model: grid.view.rows
                 headerPositioning: ListView.OverlayHeader
                 Accessible.role: Accessible.Table
@@ -124,6 +127,8 @@ Rectangle {
                     required property var texts
 
                     objectName: "gridRow_" + index
+                    ListView.onPooled: visible = false
+                    ListView.onReused: visible = true
                     width: rows.width
                     height: grid.rowHeight
                     color: skin.rowColor(index)

@@ -31,8 +31,12 @@ Rectangle {
         accessibleName: Texts.text("visualizationName.TABLE_VISUALIZATION")
         anchors.fill: parent
         interactive: table.view.scrollEnabled
+        // Every row that the list holds, on the screen or not, costs each frame of a scroll: rows waiting to be
+        // reused leave the scene (below), no row is made ahead of the screen (one made in the background that is no
+        // longer wanted once it is done would stay), and there is no current row, which the list would keep.
         reuseItems: true
-        cacheBuffer: 200
+        cacheBuffer: 0
+        currentIndex: -1
         model: table.view.rows
         onUserSelectionChanged: index => {
             if (index >= 0)
@@ -53,6 +57,9 @@ Rectangle {
             width: ListView.view.width
             height: loader.item ? (loader.item as Item).implicitHeight : Theme.rowHeight
             objectName: "tableRow_" + index
+            // Hidden while it waits to be reused, a row is out of the scene that every frame walks.
+            ListView.onPooled: visible = false
+            ListView.onReused: visible = true
 
             RendererFactory {
                 id: loader
