@@ -832,6 +832,32 @@ INSTANTIATE_TEST_SUITE_P(Answers, SyncForcedDuringASendTest,
                                          LateSend{"NeverComes", standin::FaultKind::Hang, false}),
                          [](const testing::TestParamInfo<LateSend>& info) { return std::string(info.param.name); });
 
+// A pause ends the forced run: the job it held goes on in the run that resumes it, a run in the background or a new
+// forced one, which asks for its pages itself; so the held job asks for none ahead. Each page asked for is stored.
+class SyncPausedForcedJobTest : public SyncEngineTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(SyncPausedForcedJobTest, AsksForNoPageAheadOnceResumed)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"), 50);
+    ASSERT_TRUE(list);
+    engine().forceSyncList(list);
+    engine().stop();
+    if (GetParam())
+        engine().forceSyncList(stored(list));
+    else
+        scope.clock().advance(30s);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    EXPECT_EQ(storedItems(stored(list)).size(), GENERATED);
+    EXPECT_LE(changeRequests(), events.count(SyncManager::SYNC_LIST_END));
+}
+
+INSTANTIATE_TEST_SUITE_P(Resumed, SyncPausedForcedJobTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ByANewForcedRun" : "InTheBackground";
+                         });
+
 struct StoreFailure
 {
     const char* name;

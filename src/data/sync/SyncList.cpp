@@ -29,6 +29,13 @@ void SyncList::start()
     syncItemsWithPendingUpdates();
 }
 
+void SyncList::stop()
+{
+    AsyncOperation::stop();
+    // A pause ends the forced run; the run that resumes this job asks for its next page itself.
+    _fetchAhead = false;
+}
+
 void SyncList::syncItemsWithPendingUpdates()
 {
     try {

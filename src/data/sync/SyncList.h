@@ -22,7 +22,8 @@ struct SyncChanges;
 /// and then applies the reply it holds. A store failure ends the job with "syncListError".
 ///
 /// Given a prefetch, the job takes its page from it when it holds that page and the job sent no queued change
-/// first; with `fetchAhead` it also asks for the next page there before it stores its own, for the job that follows.
+/// first; with `fetchAhead` it also asks for the next page there before it stores its own, for the job that follows,
+/// unless it was paused.
 class SyncList final : public AsyncOperation
 {
     Q_OBJECT
@@ -33,6 +34,8 @@ public:
     ~SyncList() override;
 
     void start() override;
+    /// Paused, the job asks for no page ahead any more.
+    void stop() override;
 
     const KelvaneListPtr& list() const { return _list; }
 
