@@ -12,34 +12,40 @@
 namespace kelvane::bench {
 namespace {
 
-/// The median of a few runs of the child's own median frame.
-double frameMilliseconds(const QString& kind, int rows)
+/// The child's own median frame of one run.
+double frameOf(const QString& kind, int rows)
 {
-    constexpr int runs = 5;
-    std::vector<double> frames;
-    for (int i = 0; i < runs; ++i) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kelvane-bench-scroll")),
-                    {QStringLiteral("--kind"), kind, QStringLiteral("--rows"), QString::number(rows)});
-        if (!child.waitForFinished(120000) || child.exitCode() != 0)
-            qFatal("kelvane-bench-scroll did not end well for %s with %d rows", qPrintable(kind), rows);
-        const QByteArray output = child.readAllStandardOutput().trimmed();
-        if (!output.startsWith("frame="))
-            qFatal("kelvane-bench-scroll printed no frame: %s", output.constData());
-        frames.push_back(output.mid(6).toDouble());
-    }
-    std::sort(frames.begin(), frames.end());
-    return frames[frames.size() / 2];
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kelvane-bench-scroll")),
+                {QStringLiteral("--kind"), kind, QStringLiteral("--rows"), QString::number(rows)});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        qFatal("kelvane-bench-scroll did not end well for %s with %d rows", qPrintable(kind), rows);
+    const QByteArray output = child.readAllStandardOutput().trimmed();
+    if (!output.startsWith("frame="))
+        qFatal("kelvane-bench-scroll printed no frame: %s", output.constData());
+    return output.mid(6).toDouble();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 std::vector<Figure> run()
 {
+    // The floor's runs and the measured ones take turns, so that a slower stretch of the machine weighs on both.
+    constexpr int runs = 5;
     std::vector<Figure> figures;
     for (const QString& kind : {QStringLiteral("table"), QStringLiteral("grid")}) {
-        const double floor = frameMilliseconds(kind, 50);
-        const double measured = frameMilliseconds(kind, 5000);
-        figures.push_back({QStringLiteral("scroll-") + kind, measured, floor, 1.3});
+        std::vector<double> floors;
+        std::vector<double> measures;
+        for (int i = 0; i < runs; ++i) {
+            floors.push_back(frameOf(kind, 50));
+            measures.push_back(frameOf(kind, 5000));
+        }
+        figures.push_back({QStringLiteral("scroll-") + kind, median(measures), median(floors), 1.3});
     }
     return figures;
 }
