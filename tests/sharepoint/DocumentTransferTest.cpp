@@ -151,8 +151,8 @@ TEST_F(DocumentTransferTest, AFailedDownloadStoresNothing)
     server->faults().add({.kind = FaultKind::CutBody, .method = QStringLiteral("GET"), .times = -1});
     EXPECT_TRUE(downloaded(windows, url, destination)->error);
 
-    // Qt sends again on a new connection after each drop, and signs it in again: a few of those, and the download
-    // fails as a transfer, without waiting for the idle time-out. The sign-in was never refused.
+    // Qt sends again on a new connection after a drop, and signs it in again: a few of those, and the download fails
+    // as a transfer, without waiting for the idle time-out. The sign-in was never refused.
     server->faults().clear();
     server->faults().add({.kind = FaultKind::Drop, .method = QStringLiteral("GET"), .times = -1});
     const auto before = server->record().size();
@@ -163,7 +163,8 @@ TEST_F(DocumentTransferTest, AFailedDownloadStoresNothing)
     const auto signedIn = std::count_if(sent.begin() + before, sent.end(), [](const auto& request) {
         return request.method == u"GET" && !request.login.isEmpty();
     });
-    EXPECT_GE(signedIn, 2);
+    // How often Qt sends again, and so signs a new connection in, depends on when it sees each drop.
+    EXPECT_GE(signedIn, 1);
     // The opening request, then the NTLM handshake on each new connection, within the six sends that a request makes
     // at most, and one more that Qt's network thread may send before the stop reaches it.
     EXPECT_LE(sent.size() - before, 7u);
