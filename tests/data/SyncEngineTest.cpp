@@ -439,6 +439,39 @@ TEST_F(SyncEngineTest, AnEditDuringAForcedRunPausesItAndTheNextRunSendsItAndRead
     EXPECT_EQ(requests.back().operation, QStringLiteral("GetListItemChangesSinceToken")) << "read on after the send";
 }
 
+// A queued edit that the server refused once is sent again by the next page's job, which then reads its page after
+// that send rather than take the one asked for ahead of it: the queue goes before the page that a job applies.
+TEST_F(SyncEngineTest, AnEditSentAgainMidRunIsFollowedByAPageReadAfterIt)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"), 20);
+    ASSERT_TRUE(list);
+    engine().forceSyncList(list, true);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    const KelvaneItemPtr item = withId(storedItems(stored(list)), QStringLiteral("3"));
+    ASSERT_TRUE(item);
+    const QString edited = QStringLiteral("Edited offline");
+    queueOffline(item, UpdateCommandEnum::UPDATE, {{QStringLiteral("ows_Title"), edited}});
+    server->faults().add({.operation = QStringLiteral("UpdateListItems"), .status = 500});
+    server->record().clear();
+
+    // The 80 items left, in four pages.
+    engine().forceSyncList(stored(list));
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    EXPECT_TRUE(store().getPendingUpdatesForList(stored(list)).isEmpty());
+    EXPECT_EQ(storedItems(stored(list)).size(), GENERATED);
+    onServer([&](standin::SiteModel&, standin::ListModel& served) {
+        EXPECT_EQ(served.item(3)->values.value(QStringLiteral("Title")), edited);
+    });
+    QStringList sequence;
+    for (const standin::RecordedRequest& request : server->record().all())
+        if (request.status != 401
+            && (request.operation == u"UpdateListItems" || request.operation == u"GetListItemChangesSinceToken"))
+            sequence << (request.operation == u"UpdateListItems" ? QStringLiteral("send %1").arg(request.status)
+                                                                 : QStringLiteral("page"));
+    EXPECT_EQ(sequence.join(u", "), QStringLiteral("send 500, page, page, send 200, page, page, page"))
+        << "the fourth page asked for ahead of the second send, and again after it";
+}
+
 // A page asked for ahead that fails fails the run as its own request would; the next run goes on from the page
 // stored last.
 TEST_F(SyncEngineTest, AFailedPageAskedForAheadFailsTheRunAndTheNextGoesOn)
