@@ -78,24 +78,24 @@ public:
     ItemTexts(const Attributes& attributes, const QString& title, const std::optional<QString>& description)
     {
         thread_local Plan plan;
-        thread_local std::vector<const QVariant*> values;
-        values.clear();
+        // The walk that tests the kept keys takes the wanted texts as it passes them. Should a key differ, the map
+        // is searched afresh and read again: what was taken before stands at the same place in it.
         bool planned = plan.title == title && plan.description == description;
-        for (auto entry = attributes.cbegin(); entry != attributes.cend(); ++entry) {
-            const size_t index = values.size();
-            planned = planned && index < plan.keys.size() && sameText(entry.key(), plan.keys[index]);
-            values.push_back(&entry.value());
+        size_t index = 0;
+        auto wanted = plan.wanted.cbegin();
+        for (auto entry = attributes.cbegin(); planned && entry != attributes.cend(); ++entry, ++index) {
+            planned = index < plan.keys.size() && sameText(entry.key(), plan.keys[index]);
+            for (; planned && wanted != plan.wanted.cend() && wanted->first == index; ++wanted)
+                take(wanted->second, entry.value());
         }
-        if (!planned || values.size() != plan.keys.size())
-            plan.make(attributes, title, description);
-        for (int key = 0; key < KeyCount; ++key) {
-            const qsizetype at = plan.positions[size_t(key)];
-            if (at < 0)
-                continue;
-            _present[size_t(key)] = true;
-            if (const QVariant& value = *values[size_t(at)]; value.typeId() == QMetaType::QString)
-                _texts[size_t(key)] = static_cast<const QString*>(value.constData());
-        }
+        if (planned && index == plan.keys.size())
+            return;
+        plan.make(attributes, title, description);
+        index = 0;
+        wanted = plan.wanted.cbegin();
+        for (auto entry = attributes.cbegin(); entry != attributes.cend(); ++entry, ++index)
+            for (; wanted != plan.wanted.cend() && wanted->first == index; ++wanted)
+                take(wanted->second, entry.value());
     }
 
     /// Null where the map holds no text under the key.
@@ -109,8 +109,8 @@ private:
         std::vector<QString> keys;
         QString title;
         std::optional<QString> description;
-        /// The index of each wanted key among `keys`; -1 where the map has none.
-        std::array<qsizetype, KeyCount> positions{};
+        /// Each wanted key with its index among `keys`, in the order of the indexes.
+        std::vector<std::pair<size_t, Key>> wanted;
 
         void make(const Attributes& attributes, const QString& titleKey, const std::optional<QString>& descriptionKey)
         {
@@ -119,16 +119,25 @@ private:
                 keys.push_back(*entry);
             title = titleKey;
             description = descriptionKey;
+            wanted.clear();
             const auto& names = fixedNames();
             for (int key = 0; key < KeyCount; ++key) {
                 const QString* name = key == Title ? &title
                     : key == Description           ? (description ? &*description : nullptr)
                                                    : &names[size_t(key)];
-                const auto found = name ? std::ranges::find(keys, *name) : keys.end();
-                positions[size_t(key)] = found == keys.end() ? -1 : found - keys.begin();
+                if (const auto found = name ? std::ranges::find(keys, *name) : keys.end(); found != keys.end())
+                    wanted.emplace_back(size_t(found - keys.begin()), Key(key));
             }
+            std::ranges::stable_sort(wanted, {}, &std::pair<size_t, Key>::first);
         }
     };
+
+    void take(Key key, const QVariant& value)
+    {
+        _present[key] = true;
+        if (value.typeId() == QMetaType::QString)
+            _texts[key] = static_cast<const QString*>(value.constData());
+    }
 
     static const std::array<QString, KeyCount>& fixedNames()
     {
