@@ -5,6 +5,7 @@
 #include "sharepoint/errors/RemoteServiceError.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kelvane {
 namespace {
@@ -40,9 +41,19 @@ QString pathOfFileRef(const QString& fileRef)
 ItemRows readItemRows(const XmlElement& body, const KelvaneListPtr& list)
 {
     ItemRows read;
-    for (const XmlElement& row : rowsOf(body, &read.position))
-        read.items.append(
-            std::make_shared<KelvaneItem>(std::make_shared<Attributes>(Utilities::toDictionary(row)), list));
+    const QList<XmlElement> rows = rowsOf(body, &read.position);
+    // The rows are read a batch at a time, their maps first and then their records: the code of either is more
+    // than the processor keeps at hand, and taken in turn row by row each pushed the other out. A batch's maps stay
+    // at hand until their records are made.
+    constexpr qsizetype batch = 16;
+    std::array<AttributesPtr, batch> maps;
+    for (qsizetype start = 0; start < rows.size(); start += batch) {
+        const qsizetype count = std::min(batch, rows.size() - start);
+        for (qsizetype at = 0; at < count; ++at)
+            maps[size_t(at)] = std::make_shared<Attributes>(Utilities::toDictionary(rows[start + at]));
+        for (qsizetype at = 0; at < count; ++at)
+            read.items.append(std::make_shared<KelvaneItem>(std::move(maps[size_t(at)]), list));
+    }
     return read;
 }
 
