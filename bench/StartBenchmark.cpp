@@ -68,13 +68,12 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-/// Median time and memory of a number of launches, each on what `prepare` makes, which is not timed.
-Launch medianLaunch(int runs, const std::function<QStringList()>& prepare, const QString& path)
+/// The median time and the median memory of some launches, each taken apart.
+Launch medianOf(const std::vector<Launch>& launches)
 {
     std::vector<double> times;
     std::vector<double> memory;
-    for (int i = 0; i < runs; ++i) {
-        const Launch one = launch(path, prepare());
+    for (const Launch& one : launches) {
         times.push_back(one.milliseconds);
         memory.push_back(one.megabytes);
     }
@@ -99,10 +98,16 @@ std::vector<Figure> run()
                 QStringLiteral("--device"),        QStringLiteral("phone")};
     };
 
-    const Launch floor = medianLaunch(
-        runs, [] { return QStringList(); }, program(QStringLiteral("kelvane-bench-floor-window")));
-    const Launch measured = medianLaunch(runs, freshProfile, program(QStringLiteral("kelvane")));
-
+    // The two take turns, so that other work on the machine weighs on both alike; each profile is made before its
+    // launch, outside the time.
+    std::vector<Launch> floors;
+    std::vector<Launch> measures;
+    for (int i = 0; i < runs; ++i) {
+        floors.push_back(launch(program(QStringLiteral("kelvane-bench-floor-window")), {}));
+        measures.push_back(launch(program(QStringLiteral("kelvane")), freshProfile()));
+    }
+    const Launch floor = medianOf(floors);
+    const Launch measured = medianOf(measures);
     return {{QStringLiteral("start"), measured.milliseconds, floor.milliseconds, 1.4},
             {QStringLiteral("start-memory"), measured.megabytes, floor.megabytes, 1.3, QStringLiteral("MB")}};
 }
