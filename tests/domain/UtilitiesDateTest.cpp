@@ -59,6 +59,31 @@ TEST_P(UtilitiesDates, ReadsTheServersDateForms)
     EXPECT_EQ(wallClock.toUTC(), inZone.toUTC());
     EXPECT_EQ(Utilities::stringToDate(QString("2014/09/07")).toUTC(), local(2014, 9, 7).toUTC());
 
+    // Leap days as the Gregorian calendar has them, at both ends of the years that four digits write.
+    const std::pair<const char*, QDateTime> moments[] = {
+        {"2016-02-29T12:00:00Z", utc(2016, 2, 29, 12)},
+        {"2000-02-29T23:59:59Z", utc(2000, 2, 29, 23, 59, 59)},
+        {"2015-03-01T00:00:00Z", utc(2015, 3, 1)},
+        {"1969-12-31T23:59:59Z", utc(1969, 12, 31, 23, 59, 59)},
+        {"0001-01-01T00:00:00Z", utc(1, 1, 1)},
+        {"9999-12-31T23:59:59Z", utc(9999, 12, 31, 23, 59, 59)},
+        {"2015-02-29T00:00:00Z", {}},
+        {"1900-02-29T00:00:00Z", {}},
+        {"0000-01-01T00:00:00Z", {}},
+        {"2014-04-31T00:00:00Z", {}},
+        {"2014-09-07T23:60:00Z", {}},
+        {"2014-09-07T23:00:60Z", {}},
+    };
+    for (const auto& [text, moment] : moments) {
+        const QDateTime read = Utilities::stringToDate(QString(text));
+        EXPECT_EQ(read.isValid(), moment.isValid()) << text;
+        if (moment.isValid()) {
+            EXPECT_EQ(read, moment) << text;
+            EXPECT_EQ(read.timeSpec(), Qt::UTC) << text;
+            EXPECT_EQ(read.date(), moment.date()) << text;
+        }
+    }
+
     // The UTC day counts: in New York this moment is still the evening of the 7th.
     EXPECT_EQ(Utilities::stringToDate(QString("2014-09-08T01:00:00Z"), true).toUTC(), local(2014, 9, 8).toUTC());
     EXPECT_EQ(Utilities::stringToDate(QString("2014-09-07T23:59:59Z"), true).toUTC(), local(2014, 9, 7).toUTC());

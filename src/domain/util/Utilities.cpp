@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace kelvane {
@@ -119,6 +121,30 @@ struct DateForm
     int minute = 0;
     int second = 0;
     bool utc = false;
+
+    /// Whether the parts name a day of the Gregorian calendar, which has no year 0, and a time of that day: as
+    /// QDate and QTime judge them.
+    bool isValid() const
+    {
+        constexpr std::array<int, 12> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        if (year < 1 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59)
+            return false;
+        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        return day <= days[size_t(month - 1)] + (month == 2 && leap ? 1 : 0);
+    }
+
+    /// The milliseconds from the epoch to the parts read as UTC, for valid parts: the days from the civil date, with
+    /// the year taken from March so that a leap day ends it.
+    qint64 utcMilliseconds() const
+    {
+        const qint64 shiftedYear = year - (month <= 2 ? 1 : 0);
+        const qint64 era = shiftedYear / 400;
+        const qint64 yearOfEra = shiftedYear - era * 400;
+        const qint64 dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+        const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+        const qint64 days = era * 146097 + dayOfEra - 719468;
+        return ((days * 24 + hour) * 60 + minute) * 60'000 + qint64(second) * 1000;
+    }
 
     /// The forms that servers write, "2014-09-07T21:20:25Z" and "2014-09-07 21:20:25", read at once; as `read`
     /// reads them.
@@ -578,6 +604,11 @@ QDateTime Utilities::stringToDate(const QString& text, bool dateOnly)
         parts = DateForm::read(DateText(text));
     if (!parts)
         return {};
+
+    // A moment in UTC is counted from the epoch at once: the same moment as from its date and time, for a fifth of
+    // the work, which is most of reading a date.
+    if (parts->utc && !dateOnly)
+        return parts->isValid() ? QDateTime::fromMSecsSinceEpoch(parts->utcMilliseconds(), Qt::UTC) : QDateTime();
 
     const QDate date(parts->year, parts->month, parts->day);
     const QTime time(parts->hour, parts->minute, parts->second);
