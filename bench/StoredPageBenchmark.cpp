@@ -11,6 +11,9 @@
 #include "store/StoreFile.h"
 #include "store/tables/ItemsTable.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace kelvane::bench {
 namespace {
 
@@ -142,17 +145,28 @@ std::vector<Figure> run()
 
     const KelvaneListPtr large = storedList(store, web, QStringLiteral("{LARGE}"), largeCount);
     const double nextLarge = next(large);
-    const double open = medianMilliseconds(7, {}, [&] { cold(large, -1); });
     SqlStatement scan = file.connection().prepare(QStringLiteral("SELECT * FROM Items WHERE listRowId = :list"));
     scan.bind(":list", large->rowId);
-    const double scanFloor = medianMilliseconds(7, {}, [&] {
+    const auto bareScan = [&] {
         scan.reset();
         int rows = 0;
         while (scan.next())
             rows += scan.blob(5).isEmpty() || scan.isNull(13) ? 0 : 1;
         if (rows != largeCount)
             qFatal("The bare scan read %d rows of %d", rows, largeCount);
-    });
+    };
+    // The opening and the scan take turns, so that other work on the machine weighs on both alike.
+    constexpr int rounds = 7;
+    std::vector<double> opens;
+    std::vector<double> scans;
+    for (int round = 0; round < rounds; ++round) {
+        opens.push_back(medianMilliseconds(1, {}, [&] { cold(large, -1); }));
+        scans.push_back(medianMilliseconds(1, {}, bareScan));
+    }
+    std::ranges::sort(opens);
+    std::ranges::sort(scans);
+    const double open = opens[rounds / 2];
+    const double scanFloor = scans[rounds / 2];
     return {{QStringLiteral("stored-page-first"), first, floor, 2.0},
             {QStringLiteral("stored-page-last"), last, floor, 2.0},
             {QStringLiteral("stored-page-growth"), nextLarge, nextSmall, 3.0},
