@@ -38,7 +38,8 @@ std::string_view XmlElement::namespaceUri() const
 {
     if (!_tree)
         return {};
-    return _tree->namespaces.of(_node);
+    const auto found = _tree->namespaces.find(_node);
+    return found == _tree->namespaces.end() ? std::string_view() : found->second;
 }
 
 bool XmlElement::is(std::string_view uri, std::string_view name) const
