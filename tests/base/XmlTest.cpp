@@ -23,6 +23,20 @@ TEST(Xml, MatchesByNamespaceAndNeverByPrefix)
     EXPECT_EQ(root.child("urn:four", "b").child("", "c").attribute("k"), std::nullopt);
 }
 
+TEST(Xml, FindsTheOutermostOfANameWithoutSearchingInsideThem)
+{
+    const auto document =
+        XmlDocument::parse(R"(<r xmlns="urn:x" xmlns:o="urn:o"><s><b n="1"><b n="in"/></b></s>)"
+                           R"(<o:b n="other"><b n="2"/></o:b><t><u><b n="3"><s><b/></s></b></u></t></r>)");
+    ASSERT_TRUE(document);
+    const XmlElement root = document->root();
+    QStringList names;
+    for (const XmlElement& found : root.outermost("urn:x", "b"))
+        names << found.attribute("n").value_or(QString());
+    EXPECT_EQ(names, (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(root.descendants("urn:x", "b").size(), 5);
+}
+
 /// Rows of one set: the second declares its own prefix last, after a value that reads like a declaration, and the
 /// third first.
 QByteArray rowsDeclaringPrefixes()
@@ -121,6 +135,9 @@ TEST(Xml, WalksWritesAndFreesAnyDepthOfNesting)
     EXPECT_EQ(root.descendants("urn:one", "a").size(), depth / 2 - 1);
     EXPECT_EQ(root.descendants("urn:two", "a", 3).size(), 3);
     EXPECT_TRUE(root.descendants("urn:three", "a").isEmpty());
+    EXPECT_EQ(root.outermost("urn:two", "a").size(), 1);
+    ASSERT_EQ(root.outermost("urn:one", "b").size(), 1);
+    EXPECT_EQ(root.outermost("urn:one", "b").first().attribute("k"), "v");
 
     const QString written = root.innerXml();
     EXPECT_TRUE(written.startsWith(u"<a><p:a><a>")) << written.left(40).toStdString();

@@ -78,13 +78,26 @@ QList<XmlElement> XmlElement::children() const
 
 QList<XmlElement> XmlElement::descendants(std::string_view uri, std::string_view name, qsizetype limit) const
 {
+    return search(uri, name, limit, true);
+}
+
+QList<XmlElement> XmlElement::outermost(std::string_view uri, std::string_view name) const
+{
+    return search(uri, name, -1, false);
+}
+
+QList<XmlElement> XmlElement::search(std::string_view uri, std::string_view name, qsizetype limit,
+                                     bool insideFound) const
+{
     QList<XmlElement> found;
     const pugi::xml_node top(_node);
     pugi::xml_node node = top.first_child();
     while (node && found.size() != limit) {
-        if (const XmlElement element(node.internal_object(), _tree); element.is(uri, name))
+        const XmlElement element(node.internal_object(), _tree);
+        const bool match = element.is(uri, name);
+        if (match)
             found.append(element);
-        if (node.first_child()) {
+        if ((insideFound || !match) && node.first_child()) {
             node = node.first_child();
             continue;
         }

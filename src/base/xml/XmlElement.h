@@ -39,6 +39,9 @@ public:
     /// The elements of this name below this one, at any depth, in document order, at most `limit` of them (-1: all).
     /// The time is linear in the size of the subtree, whatever its depth.
     QList<XmlElement> descendants(std::string_view uri, std::string_view name, qsizetype limit = -1) const;
+    /// The elements of this name below this one that lie inside no other of them, in document order: what is inside
+    /// one that is found is not searched. The time is linear in the size of what is searched.
+    QList<XmlElement> outermost(std::string_view uri, std::string_view name) const;
 
     /// The attribute of this local name. Where one stands twice, the first counts.
     std::optional<QString> attribute(std::string_view name) const;
@@ -52,6 +55,9 @@ public:
 
 private:
     friend class XmlDocument;
+    /// The walk of `descendants` and `outermost`, without recursion; `insideFound`: whether to search inside a match.
+    QList<XmlElement> search(std::string_view uri, std::string_view name, qsizetype limit, bool insideFound) const;
+
     XmlElement(pugi::xml_node_struct* node, const XmlTree* tree)
         : _node(node)
         , _tree(tree)

@@ -15,7 +15,8 @@ using namespace soapns;
 QList<XmlElement> rowsOf(const XmlElement& body, std::optional<QString>* position)
 {
     QList<XmlElement> rows;
-    for (const XmlElement& listItems : descendants(body, sharePoint, "listitems")) {
+    // A row set holds no other: the rows inside one that is found are not searched.
+    for (const XmlElement& listItems : body.outermost(sharePoint, "listitems")) {
         for (const XmlElement& data : listItems.children(rowset, "data")) {
             if (const auto next = data.attribute("ListItemCollectionPositionNext");
                 position && !*position && next && !next->isEmpty())
