@@ -190,8 +190,10 @@ void HttpClient::send(const QUrl& url)
     }
     QNetworkRequest request(url);
     request.setSslConfiguration(HttpSessions::instance().sslConfiguration());
-    request.setHeader(QNetworkRequest::UserAgentHeader,
-                      QStringLiteral("Kelvane %1 %2").arg(Utilities::getAppVersion(), QSysInfo::prettyProductName()));
+    // The system's name is read from a file of the system: once, not for every request.
+    static const QString userAgent =
+        QStringLiteral("Kelvane %1 %2").arg(Utilities::getAppVersion(), QSysInfo::prettyProductName());
+    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     // A document is fetched as it is stored. Qt stops unpacking a body that shrank too well and ends the reply as if
