@@ -1,3 +1,4 @@
+#include "base/xml/NodeNamespaces.h"
 #include "base/xml/XmlDocument.h"
 #include "support/Printers.h"
 
@@ -35,6 +36,32 @@ TEST(Xml, FindsTheOutermostOfANameWithoutSearchingInsideThem)
         names << found.attribute("n").value_or(QString());
     EXPECT_EQ(names, (QStringList{"1", "2", "3"}));
     EXPECT_EQ(root.descendants("urn:x", "b").size(), 5);
+}
+
+/// The table of namespaces takes the elements in the order of the document, in runs of rising addresses as the
+/// parser's blocks of memory give them, the blocks themselves anywhere.
+TEST(NodeNamespaces, FindsEachElementWhereverTheParsersBlocksLie)
+{
+    alignas(8) static const char memory[1000] = {};
+    const auto at = [](int offset) { return reinterpret_cast<const pugi::xml_node_struct*>(memory + offset); };
+    const std::vector<std::vector<std::pair<int, std::string_view>>> orders{
+        // Three blocks, the later ones below the first.
+        {{600, "a"}, {640, "b"}, {680, "c"}, {0, "d"}, {40, "e"}, {300, "f"}, {340, "g"}},
+        // A run that rises from one block into a higher one, and a block made later between them.
+        {{0, "a"}, {40, "b"}, {800, "c"}, {840, "d"}, {400, "e"}, {440, "f"}, {880, "g"}},
+    };
+    for (const auto& order : orders) {
+        NodeNamespaces namespaces;
+        for (const auto& [offset, uri] : order)
+            namespaces.set(at(offset), uri);
+        namespaces.seal();
+        for (const auto& [offset, uri] : order) {
+            EXPECT_EQ(namespaces.of(at(offset)), uri) << offset;
+            EXPECT_EQ(namespaces.of(at(offset + 8)), "") << offset + 8;
+        }
+        EXPECT_EQ(namespaces.of(at(960)), "");
+    }
+    EXPECT_EQ(NodeNamespaces().of(at(0)), "");
 }
 
 /// Rows of one set: the second declares its own prefix last, after a value that reads like a declaration, and the

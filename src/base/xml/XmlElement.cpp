@@ -38,8 +38,7 @@ std::string_view XmlElement::namespaceUri() const
 {
     if (!_tree)
         return {};
-    const auto found = _tree->namespaces.find(_node);
-    return found == _tree->namespaces.end() ? std::string_view() : found->second;
+    return _tree->namespaces.of(_node);
 }
 
 bool XmlElement::is(std::string_view uri, std::string_view name) const

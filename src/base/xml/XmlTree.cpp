@@ -138,7 +138,7 @@ void XmlTree::resolveNamespaces(const std::vector<const char*>& declarations)
         const bool element = node.type() == pugi::node_element;
         if (element) {
             scopes.enter(node, found.mayDeclare(node));
-            namespaces.emplace(node.internal_object(), scopes.uri(QualifiedName(node.name()).prefix));
+            namespaces.set(node.internal_object(), scopes.uri(QualifiedName(node.name()).prefix));
             if (node.first_child()) {
                 node = node.first_child();
                 continue;
@@ -152,6 +152,7 @@ void XmlTree::resolveNamespaces(const std::vector<const char*>& declarations)
         }
         node = node.next_sibling();
     }
+    namespaces.seal();
 }
 
 } // namespace kelvane

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/xml/NodeNamespaces.h"
+
 #include <QByteArray>
 
 #include <pugixml.hpp>
 
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace kelvane {
@@ -16,7 +16,7 @@ struct XmlTree
 {
     QByteArray bytes;
     pugi::xml_document document;
-    std::unordered_map<const pugi::xml_node_struct*, std::string_view> namespaces;
+    NodeNamespaces namespaces;
 
     /// Parses `bytes` where they are, writing into them, and fills `namespaces`. False when they are not XML.
     bool parse(unsigned options);
