@@ -27,6 +27,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <malloc.h>
+
 namespace kelvane::bench {
 namespace {
 
@@ -45,8 +47,11 @@ double memoryMegabytes(const QByteArray& figure)
     return 0;
 }
 
+/// Sets the peak to what the process holds now, after handing the heap's free memory back to the system: what earlier
+/// benchmarks of the same run freed is not the synchronisation's.
 void resetPeakMemory()
 {
+    malloc_trim(0);
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
         qFatal("The peak memory cannot be reset");
