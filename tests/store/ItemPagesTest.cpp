@@ -234,5 +234,57 @@ TEST_F(ItemPagesTest, PagesFollowEveryChangeOfTheStoredRows)
     EXPECT_EQ(page(-1).value(0), u"0"_s) << "a row written in a transaction that was rolled back";
 }
 
+TEST_F(ItemPagesTest, AListReadsOnlyItsOwnRowsWhereverTheyLieInTheTable)
+{
+    // Rows of a list lie together in the table, or among a few of another list's, or every other one of them: each
+    // list's pages hold its own rows alone, all of them, in order.
+    auto together = storedList(u"{TOGETHER}"_s, {u"Num:Number"_s}, {u"1;#Num"_s});
+    auto among = storedList(u"{AMONG}"_s, {u"Num:Number"_s}, {u"1;#Num"_s});
+    auto alternate = storedList(u"{ALTERNATE}"_s, {u"Num:Number"_s}, {u"1;#Num"_s});
+    for (const auto& list : {together, among, alternate})
+        list->syncData->rowLimit = 100;
+    const auto item = [](const KelvaneListPtr& list, int id, int number) {
+        return makeItem(list, id, QString::number(number), {{u"ows_Num"_s, QString::number(number)}});
+    };
+    const auto save = [&](const KelvaneListPtr& list, int id) {
+        store().saveItemCollection({item(list, id, 100 - id)});
+    };
+    for (int id = 1; id <= 20; ++id)
+        save(together, id);
+    for (int id = 1; id <= 20; ++id) {
+        save(among, id);
+        if (id % 5 == 0)
+            save(alternate, 100 + id);
+    }
+    for (int id = 1; id <= 20; ++id) {
+        save(alternate, id);
+        save(together, 100 + id);
+    }
+    const auto all = [&](const KelvaneListPtr& list) {
+        DataManagerContext context;
+        context.setCurrentPage(-1);
+        return titles(store().getItemCollection(list, nullptr, nullptr, {}, context));
+    };
+    const auto numbers = [](const QList<int>& ids) {
+        QList<int> values;
+        for (const int id : ids)
+            values << 100 - id;
+        std::sort(values.begin(), values.end());
+        QStringList result;
+        for (const int value : values)
+            result << QString::number(value);
+        return result;
+    };
+    QList<int> first20;
+    for (int id = 1; id <= 20; ++id)
+        first20 << id;
+    EXPECT_EQ(all(among), numbers(first20));
+    EXPECT_EQ(all(alternate), numbers(first20 + QList<int>{105, 110, 115, 120}));
+    QList<int> togetherIds = first20;
+    for (int id = 101; id <= 120; ++id)
+        togetherIds << id;
+    EXPECT_EQ(all(together), numbers(togetherIds));
+}
+
 } // namespace
 } // namespace kelvane
