@@ -16,8 +16,8 @@ using namespace Qt::StringLiterals;
 namespace kelvane {
 namespace {
 
-const QString itemColumns = u"serial, attributes, attachments, pendingDownloads, key1, key2, key3, key4, key5"_s;
-const QString selectItems = u"SELECT "_s + itemColumns + u" FROM Items "_s;
+const QString selectItems =
+    u"SELECT serial, attributes, attachments, pendingDownloads, key1, key2, key3, key4, key5 FROM Items "_s;
 
 KelvaneItemPtr itemOf(const SqlStatement& row, const KelvaneListPtr& list)
 {
@@ -74,30 +74,6 @@ const QString& insertOf(int rows)
 std::optional<QString> lowered(const std::optional<QString>& text)
 {
     return text ? std::optional(text->toLower()) : std::nullopt;
-}
-
-/// "SELECT `columns` FROM Items" and the start of a WHERE clause, which the conditions on a list's rows end.
-///
-/// The unique index leads with the list, so SQLite finds a list's rows through it, in the order of their unique ids:
-/// a seek into the table for each row, its pages read again where the cache no longer holds them. Where the list's
-/// rows lie close together in the table, as those of a list synchronised at once do, they are read in the table's
-/// order instead, each page once, from the least of their row ids to the greatest; the index tells those and their
-/// count from its own pages. Rows of other lists in that range are read and passed over, so it may hold at most half
-/// as many again as the list.
-QString selectOfList(SqlConnection& connection, qint64 listRowId, const QString& columns)
-{
-    auto bounds =
-        connection.prepare(u"SELECT count(*), min(serial), max(serial) FROM Items WHERE listRowId = :listRowId"_s);
-    bounds.bind(":listRowId", listRowId);
-    if (bounds.next() && !bounds.isNull(1)) {
-        const qint64 count = bounds.integer(0);
-        const qint64 first = bounds.integer(1);
-        const qint64 last = bounds.integer(2);
-        if (last - first + 1 <= count + count / 2)
-            return u"SELECT %1 FROM Items NOT INDEXED WHERE serial BETWEEN %2 AND %3 AND "_s.arg(
-                columns, QString::number(first), QString::number(last));
-    }
-    return u"SELECT "_s + columns + u" FROM Items WHERE "_s;
 }
 
 } // namespace
@@ -186,15 +162,14 @@ ItemsTable::Page ItemsTable::page(const KelvaneListPtr& list, const KelvaneView*
     // The order is found on the row ids alone and kept for the next page; only the page's rows are then read whole.
     // Inside a transaction nothing is kept: a rollback need not move the file's mark.
     const RowOrder order(ItemSortKeys::terms(*list, view));
-    const QString columns = order.columns(u"serial"_s);
-    const QString query = u"SELECT "_s + columns + u" FROM Items WHERE "_s + conditions;
+    const QString query = u"SELECT "_s + order.columns(u"serial"_s) + u" FROM Items WHERE "_s + conditions;
     const QString orderBy = order.orderBy(u"serial"_s);
     const bool keep = !connection.inTransaction();
     const SqlConnection::Version version = keep ? connection.version() : SqlConnection::Version();
     if (!keep || !_sorted || _sorted->version != version || _sorted->query != query || _sorted->orderBy != orderBy
         || _sorted->listRowId != list->rowId || _sorted->folder != folder || _sorted->search != search) {
         _sorted.reset();
-        auto rows = connection.prepare(selectOfList(connection, list->rowId, columns) + conditions);
+        auto rows = connection.prepare(query);
         rows.bind(":listRowId", list->rowId);
         if (!folder.isEmpty())
             rows.bind(":folder", folder);
@@ -229,9 +204,10 @@ ItemsTable::Page ItemsTable::page(const KelvaneListPtr& list, const KelvaneView*
 
 KelvaneItems ItemsTable::withPendingDownload(const KelvaneListPtr& list, bool includeFailed)
 {
-    auto select = _file.connection().prepare(selectOfList(_file.connection(), list->rowId, itemColumns)
-                                             + (includeFailed ? u"listRowId = :listRowId AND pendingDownloads <> 0"_s
-                                                              : u"listRowId = :listRowId AND pendingDownloads = 1"_s));
+    auto select =
+        _file.connection().prepare(selectItems
+                                   + (includeFailed ? u"WHERE listRowId = :listRowId AND pendingDownloads <> 0"_s
+                                                    : u"WHERE listRowId = :listRowId AND pendingDownloads = 1"_s));
     select.bind(":listRowId", list->rowId);
     KelvaneItems items;
     while (select.next())
