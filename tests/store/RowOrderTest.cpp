@@ -99,7 +99,8 @@ protected:
     {
         const RowOrder order(terms);
         auto rows = _connection->prepare(u"SELECT "_s + order.columns(u"serial"_s) + u" FROM Rows"_s);
-        return order.sorted(rows);
+        OrderedRows ordered = order.read(rows);
+        return ordered.range(0, ordered.size());
     }
 
     /// The order read a page at a time, as a table that shows the first page and is then scrolled.

@@ -1,8 +1,8 @@
 #include "UiFixture.h"
-#include "presenters/visualizations/GridVisualizationPresenter.h"
-#include "presenters/visualizations/TableVisualizationPresenter.h"
-#include "ui/visualizations/GridVisualization.h"
-#include "ui/visualizations/TableVisualization.h"
+#include "presenters/visualizations/VisualizationPresenterBase.h"
+#include "presenters/visualizations/VisualizationsFactory.h"
+#include "ui/visualizations/VisualizationBase.h"
+#include "ui/visualizations/VisualizationsUIFactory.h"
 
 #include <QRegularExpression>
 
@@ -39,15 +39,14 @@ protected:
         listView = std::make_shared<KelvaneView>();
         listView->fieldNames = QStringList{u"Title"_qs, u"Room"_qs};
 
-        if (grid()) {
-            auto* rows = new GridVisualization;
-            visualization.reset(rows);
-            presenter = std::make_unique<GridVisualizationPresenter>(nullptr, *rows, listView, list);
-        } else {
-            auto* rows = new TableVisualization;
-            visualization.reset(rows);
-            presenter = std::make_unique<TableVisualizationPresenter>(nullptr, *rows, listView, list);
-        }
+        // Made as the items screen makes them, by the kind's name.
+        const QString kind =
+            grid() ? VisualizationsFactory::GRID_VISUALIZATION : VisualizationsFactory::TABLE_VISUALIZATION;
+        visualization.reset(VisualizationsUIFactory::instance().getVisualizationUI(kind, nullptr));
+        ASSERT_TRUE(visualization);
+        presenter = VisualizationsFactory::instance().getVisualizationPresenter(
+            kind, nullptr, dynamic_cast<IVisualizationView*>(visualization.get()), listView, list);
+        ASSERT_TRUE(presenter);
         ASSERT_TRUE(loadLayout(visualization->layoutUrl(), {{u"view"_qs, QVariant::fromValue(visualization.get())}},
                                {360, 640}, {360, 600}));
         rowList = find(grid() ? "gridRows" : "tableRows");

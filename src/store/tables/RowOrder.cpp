@@ -378,10 +378,4 @@ OrderedRows RowOrder::read(SqlStatement& rows) const
     return ordered;
 }
 
-QList<qint64> RowOrder::sorted(SqlStatement& rows) const
-{
-    OrderedRows ordered = read(rows);
-    return ordered.range(0, ordered.size());
-}
-
 } // namespace kelvane

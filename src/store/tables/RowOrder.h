@@ -56,8 +56,6 @@ public:
 
     /// Steps through the statement, whose columns are `columns`, and keeps its rows for putting them in order.
     OrderedRows read(SqlStatement& rows) const;
-    /// All the statement's row ids in order.
-    QList<qint64> sorted(SqlStatement& rows) const;
 
 private:
     std::vector<SortTerm> _terms;
