@@ -78,24 +78,12 @@ public:
     ItemTexts(const Attributes& attributes, const QString& title, const std::optional<QString>& description)
     {
         thread_local Plan plan;
-        // The walk that tests the kept keys takes the wanted texts as it passes them. Should a key differ, the map
-        // is searched afresh and read again: what was taken before stands at the same place in it.
-        bool planned = plan.title == title && plan.description == description;
-        size_t index = 0;
-        auto wanted = plan.wanted.cbegin();
-        for (auto entry = attributes.cbegin(); planned && entry != attributes.cend(); ++entry, ++index) {
-            planned = index < plan.keys.size() && sameText(entry.key(), plan.keys[index]);
-            for (; planned && wanted != plan.wanted.cend() && wanted->first == index; ++wanted)
-                take(wanted->second, entry.value());
-        }
-        if (planned && index == plan.keys.size())
+        if (plan.title == title && plan.description == description && takePlanned(attributes, plan))
             return;
+        // Should a key differ, the map is searched afresh and read again: what was taken before stands at the same
+        // place in it.
         plan.make(attributes, title, description);
-        index = 0;
-        wanted = plan.wanted.cbegin();
-        for (auto entry = attributes.cbegin(); entry != attributes.cend(); ++entry, ++index)
-            for (; wanted != plan.wanted.cend() && wanted->first == index; ++wanted)
-                take(wanted->second, entry.value());
+        takePlanned(attributes, plan);
     }
 
     /// Null where the map holds no text under the key.
@@ -104,13 +92,19 @@ public:
     bool has(Key key) const { return _present[key]; }
 
 private:
+    static constexpr size_t nowhere = size_t(-1);
+
     struct Plan
     {
         std::vector<QString> keys;
         QString title;
         std::optional<QString> description;
-        /// Each wanted key with its index among `keys`, in the order of the indexes.
-        std::vector<std::pair<size_t, Key>> wanted;
+        /// For each of `keys`, the fixed key that it is, or KeyCount. The fixed names differ from one another.
+        std::vector<Key> fixed;
+        /// Where the title's and the description's keys stand among `keys`, or nowhere; either may be a fixed name
+        /// too.
+        size_t titleAt = nowhere;
+        size_t descriptionAt = nowhere;
 
         void make(const Attributes& attributes, const QString& titleKey, const std::optional<QString>& descriptionKey)
         {
@@ -119,18 +113,46 @@ private:
                 keys.push_back(*entry);
             title = titleKey;
             description = descriptionKey;
-            wanted.clear();
+            const auto at = [this](const QString& name) {
+                const auto found = std::ranges::find(keys, name);
+                return found == keys.end() ? nowhere : size_t(found - keys.begin());
+            };
+            fixed.assign(keys.size(), KeyCount);
             const auto& names = fixedNames();
-            for (int key = 0; key < KeyCount; ++key) {
-                const QString* name = key == Title ? &title
-                    : key == Description           ? (description ? &*description : nullptr)
-                                                   : &names[size_t(key)];
-                if (const auto found = name ? std::ranges::find(keys, *name) : keys.end(); found != keys.end())
-                    wanted.emplace_back(size_t(found - keys.begin()), Key(key));
-            }
-            std::ranges::stable_sort(wanted, {}, &std::pair<size_t, Key>::first);
+            for (int key = 0; key < KeyCount; ++key)
+                if (key != Title && key != Description)
+                    if (const size_t index = at(names[size_t(key)]); index != nowhere)
+                        fixed[index] = Key(key);
+            titleAt = at(title);
+            descriptionAt = description ? at(*description) : nowhere;
         }
     };
+
+    /// Walks the map once, testing its keys against the plan's and taking the wanted texts as it passes them; false
+    /// when the keys are not the plan's.
+    bool takePlanned(const Attributes& attributes, const Plan& plan)
+    {
+        const size_t count = plan.keys.size();
+        if (size_t(attributes.size()) != count)
+            return false;
+        // Held apart from the plan, which the calls in the walk could change as far as the compiler can tell.
+        const QString* keys = plan.keys.data();
+        const Key* fixed = plan.fixed.data();
+        const size_t titleAt = plan.titleAt;
+        const size_t descriptionAt = plan.descriptionAt;
+        size_t index = 0;
+        for (auto entry = attributes.cbegin(), end = attributes.cend(); entry != end; ++entry, ++index) {
+            if (!sameText(entry.key(), keys[index]))
+                return false;
+            if (fixed[index] != KeyCount)
+                take(fixed[index], entry.value());
+            if (index == titleAt)
+                take(Title, entry.value());
+            if (index == descriptionAt)
+                take(Description, entry.value());
+        }
+        return true;
+    }
 
     void take(Key key, const QVariant& value)
     {
