@@ -14,6 +14,9 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
+#include <vector>
+
 namespace kelvane::bench {
 namespace {
 
@@ -85,50 +88,59 @@ std::vector<Figure> run()
     writeDocument(path);
     const QString url = proxy.httpOrigin() + QStringLiteral("/sites/bench/Shared%20Documents/big.bin");
 
-    const double floor = medianMilliseconds(
-        3, [] {},
-        [&] {
-            QProcess curl;
-            curl.start(QStringLiteral("curl"),
-                       {QStringLiteral("-sf"), QStringLiteral("--ntlm"), QStringLiteral("-u"),
-                        QStringLiteral("TEAM\\anna:") + password, QStringLiteral("-T"), path, QStringLiteral("-o"),
-                        QStringLiteral("/dev/null"), url});
-            if (!curl.waitForFinished(-1) || curl.exitCode() != 0)
-                qFatal("curl could not put the document");
-        });
+    const auto putWithCurl = [&] {
+        QProcess curl;
+        curl.start(QStringLiteral("curl"),
+                   {QStringLiteral("-sf"), QStringLiteral("--ntlm"), QStringLiteral("-u"),
+                    QStringLiteral("TEAM\\anna:") + password, QStringLiteral("-T"), path, QStringLiteral("-o"),
+                    QStringLiteral("/dev/null"), url});
+        if (!curl.waitForFinished(-1) || curl.exitCode() != 0)
+            qFatal("curl could not put the document");
+    };
 
     // Each run signs in as another user, so that no connection signed in before can take the upload.
     int runs = 0;
     double growth = 0;
     qint64 sent = 0;
-    const double measured = medianMilliseconds(
-        3, [&] { page.clear(); },
-        [&] {
-            auto site = std::make_shared<KelvaneSite>(QStringLiteral("Bench"),
-                                                      proxy.httpOrigin() + QStringLiteral("/sites/bench"));
-            site->authMethod = ServiceAuthenticationMethodEnum::WindowsBase;
-            site->userName = QStringLiteral("anna%1").arg(++runs);
-            site->password = password;
-            site->domain = QStringLiteral("TEAM");
-            resetPeakMemory();
-            const double before = memoryMegabytes("VmRSS");
-            const qint64 written = bytesWritten();
-            QEventLoop loop;
-            bool done = false;
-            SharePointService::getInstance().uploadPath(
-                KelvaneWeb::placeholder(site), path, url,
-                [&](const QString&) {
-                    done = true;
-                    loop.quit();
-                },
-                [&](const RemoteServiceError& error) {
-                    qFatal("The upload failed: %s", qPrintable(error.toString()));
-                });
-            if (!done)
-                loop.exec();
-            sent = std::max(sent, bytesWritten() - written);
-            growth = std::max(growth, memoryMegabytes("VmHWM") - before);
-        });
+    const auto putWithProgram = [&] {
+        auto site =
+            std::make_shared<KelvaneSite>(QStringLiteral("Bench"), proxy.httpOrigin() + QStringLiteral("/sites/bench"));
+        site->authMethod = ServiceAuthenticationMethodEnum::WindowsBase;
+        site->userName = QStringLiteral("anna%1").arg(++runs);
+        site->password = password;
+        site->domain = QStringLiteral("TEAM");
+        resetPeakMemory();
+        const double before = memoryMegabytes("VmRSS");
+        const qint64 written = bytesWritten();
+        QEventLoop loop;
+        bool done = false;
+        SharePointService::getInstance().uploadPath(
+            KelvaneWeb::placeholder(site), path, url,
+            [&](const QString&) {
+                done = true;
+                loop.quit();
+            },
+            [&](const RemoteServiceError& error) { qFatal("The upload failed: %s", qPrintable(error.toString())); });
+        if (!done)
+            loop.exec();
+        sent = std::max(sent, bytesWritten() - written);
+        growth = std::max(growth, memoryMegabytes("VmHWM") - before);
+    };
+
+    // The two take turns, so that other work on the machine weighs on both alike.
+    constexpr int rounds = 3;
+    std::vector<double> floors;
+    std::vector<double> measures;
+    for (int round = 0; round < rounds; ++round) {
+        page.clear();
+        floors.push_back(medianMilliseconds(1, {}, putWithCurl));
+        page.clear();
+        measures.push_back(medianMilliseconds(1, {}, putWithProgram));
+    }
+    std::ranges::sort(floors);
+    std::ranges::sort(measures);
+    const double floor = floors[rounds / 2];
+    const double measured = measures[rounds / 2];
     qint64 arrived = 0;
     for (const auto& received : page.received())
         arrived += received.bodyBytes;
