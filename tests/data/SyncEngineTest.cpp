@@ -439,6 +439,58 @@ TEST_F(SyncEngineTest, AnEditDuringAForcedRunPausesItAndTheNextRunSendsItAndRead
     EXPECT_EQ(requests.back().operation, QStringLiteral("GetListItemChangesSinceToken")) << "read on after the send";
 }
 
+// A job paused while its page is on the way, and started again with an edit to send, asks for the page again after
+// the send: the page asked for before does not show the edit, and its reply, arriving while the edit is still on its
+// way, neither ends the job nor the run.
+TEST_F(SyncEngineTest, AJobStartedAgainWithAnEditToSendAsksForItsPageAgainAfterTheSend)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"), 50);
+    ASSERT_TRUE(list);
+    engine().forceSyncList(list);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    ASSERT_EQ(storedItems(stored(list)).size(), GENERATED);
+    const QString account = site->domain.value_or(QString()) + u'\n' + site->userName.value_or(QString()) + u'\n'
+        + site->password.value_or(QString());
+    QNetworkAccessManager& network = HttpSessions::instance().manager(HttpSessions::hostKey(server->origin()), account);
+
+    // The next run's page is held at the server while the user edits an item.
+    server->faults().add(
+        {.kind = standin::FaultKind::Hold, .operation = QStringLiteral("GetListItemChangesSinceToken")});
+    engine().forceSyncList(stored(list));
+    ASSERT_TRUE(waitUntil([&] { return server->faults().hanging() == 1; }));
+    const KelvaneItemPtr item = withId(storedItems(stored(list)), QStringLiteral("3"));
+    ASSERT_TRUE(item);
+    const QString edited = QStringLiteral("Edited while the page was on its way");
+    queueOffline(item, UpdateCommandEnum::UPDATE, {{QStringLiteral("ows_Title"), edited}});
+    EXPECT_EQ(events.last(), SyncManager::SYNC_STOP);
+    server->record().clear();
+
+    // Started again, the job sends the edit, which the server holds in turn; the page's reply comes meanwhile. The
+    // send reads the item before it writes, so the write cannot have reached the server before the first release.
+    server->faults().add({.kind = standin::FaultKind::Hold, .operation = QStringLiteral("UpdateListItems")});
+    scope.clock().advance(30s);
+    server->faults().releaseHangs();
+    ASSERT_TRUE(waitUntil([&] {
+        return server->faults().hanging() == 1 && network.findChildren<QNetworkReply*>().size() == 1;
+    })) << "the page's reply has come and the write is held";
+    drainEvents();
+    EXPECT_EQ(events.last(), SyncManager::SYNC_START) << "nothing ended while the edit was on its way";
+
+    server->faults().releaseHangs();
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    EXPECT_TRUE(store().getPendingUpdatesForList(stored(list)).isEmpty());
+    QStringList sequence;
+    for (const standin::RecordedRequest& request : server->record().all())
+        if (request.status != 401
+            && (request.operation == u"UpdateListItems" || request.operation == u"GetListItemChangesSinceToken"))
+            sequence << request.operation;
+    const qsizetype sent = sequence.indexOf(QStringLiteral("UpdateListItems"));
+    ASSERT_GE(sent, 0);
+    EXPECT_TRUE(sequence.mid(sent + 1).contains(QStringLiteral("GetListItemChangesSinceToken")))
+        << "the page is asked for again after the send: " << sequence.join(u", ").toStdString();
+    EXPECT_EQ(withId(storedItems(stored(list)), QStringLiteral("3"))->title, edited);
+}
+
 // A queued edit that the server refused once is sent again by the next page's job, which then reads its page after
 // that send rather than take the one asked for ahead of it: the queue goes before the page that a job applies.
 TEST_F(SyncEngineTest, AnEditSentAgainMidRunIsFollowedByAPageReadAfterIt)

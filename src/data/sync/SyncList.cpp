@@ -11,6 +11,8 @@
 #include "sharepoint/soap/SharePointService.h"
 #include "store/DataAdapter.h"
 
+#include <utility>
+
 namespace kelvane {
 SyncList::SyncList(KelvaneListPtr list, std::shared_ptr<NextPagePrefetch> prefetch, bool fetchAhead, QObject* parent)
     : AsyncOperation(parent)
@@ -85,6 +87,12 @@ void SyncList::processRemainingPendingUpdates()
             reportRefusal(uniqueId);
             next();
         });
+        // A page asked for before this send does not show it: its reply, kept or still to come, is passed over and
+        // the page is asked for again once the queue is through. Applied as it came, such a reply would also end
+        // the job, and perhaps the run, while its sends are still under way.
+        _changes.reset();
+        if (std::exchange(_requestInFlight, false))
+            ++_changesRequest;
         _updatesSent = true;
         _dataManager->forceItemUpdate(_list, uniqueId, next, failed, false, false);
         return;
@@ -121,13 +129,18 @@ void SyncList::syncItemChangesSinceToken()
 
     const SyncListData& sync = *_list->syncData;
     const KelvaneViewPtr view = viewToSync();
-    auto success = ownedBy(this, [this](const SyncChanges& changes) {
+    const quint64 request = ++_changesRequest;
+    auto success = ownedBy(this, [this, request](const SyncChanges& changes) {
+        if (request != _changesRequest)
+            return;
         _requestInFlight = false;
         _changes = std::make_shared<SyncChanges>(changes);
         if (!stoped())
             getListItemChangesSinceTokenEnd();
     });
-    auto failed = ownedBy(this, [this](const RemoteServiceError& error) {
+    auto failed = ownedBy(this, [this, request](const RemoteServiceError& error) {
+        if (request != _changesRequest)
+            return;
         _requestInFlight = false;
         fail(std::make_shared<RemoteServiceError>(error));
     });

@@ -19,7 +19,9 @@ struct SyncChanges;
 ///
 /// Reports through "syncListStart", "pendingUpdatesChanged" (after a queue that held entries), "syncListEnd" and
 /// "syncListError". A pause holds a reply that arrives meanwhile; started again, the job replays the queue once more
-/// and then applies the reply it holds. A store failure ends the job with "syncListError".
+/// and then applies the reply it holds, unless the replay sent a change: a page asked for before that is asked for
+/// again after the replay, and the first reply, kept or late, is passed over. A store failure ends the job with
+/// "syncListError".
 ///
 /// Given a prefetch, the job takes its page from it when it holds that page and the job sent no queued change
 /// first; with `fetchAhead` it also asks for the next page there before it stores its own, for the job that follows,
@@ -62,6 +64,8 @@ private:
     int _replay = 0;
     /// A changes request whose reply has not come yet; a restart waits for it instead of asking again.
     bool _requestInFlight = false;
+    /// Counts the changes requests made; the reply of any but the last is passed over.
+    quint64 _changesRequest = 0;
     std::shared_ptr<NextPagePrefetch> _prefetch;
     bool _fetchAhead = false;
     /// A queued change went to the server in this job: a page asked for before it may not show it.
