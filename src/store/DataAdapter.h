@@ -132,6 +132,8 @@ public:
                                                   IDataAdapterContext& context);
     /// Marked 1, or with `includeFailed` also -1.
     KelvaneItems getItemsWithPendingDownload(const KelvaneListPtr& list, bool includeFailed = false);
+    /// Whether getItemsWithPendingDownload would return any item, without reading them.
+    bool hasItemsWithPendingDownload(const KelvaneListPtr& list, bool includeFailed = false);
     void updateItemPendingDownload(const KelvaneItem& item, int state);
     /// In every list.
     void resetAllItemPendingDownload(int fromState, int toState);

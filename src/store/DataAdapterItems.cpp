@@ -56,6 +56,11 @@ KelvaneItems DataAdapter::getItemsWithPendingDownload(const KelvaneListPtr& list
     return _items->withPendingDownload(list, includeFailed);
 }
 
+bool DataAdapter::hasItemsWithPendingDownload(const KelvaneListPtr& list, bool includeFailed)
+{
+    return _items->hasPendingDownload(list, includeFailed);
+}
+
 void DataAdapter::updateItemPendingDownload(const KelvaneItem& item, int state)
 {
     _items->setPendingDownload(item.rowId, state);

@@ -112,11 +112,19 @@ TEST_F(StoredItemsTest, DownloadMarksMoveBetweenPendingFailedAndDone)
 
     EXPECT_EQ(ids(store().getItemsWithPendingDownload(list)), QStringList{u"1"_s});
     EXPECT_EQ(ids(store().getItemsWithPendingDownload(list, true)), (QStringList{u"1"_s, u"2"_s}));
+    EXPECT_TRUE(store().hasItemsWithPendingDownload(list));
+    EXPECT_FALSE(store().hasItemsWithPendingDownload(other)) << "its one item failed";
+    EXPECT_TRUE(store().hasItemsWithPendingDownload(other, true));
 
     store().updateItemPendingDownload(*store().getItemsWithPendingDownload(list).first(), 0);
     store().resetAllItemPendingDownload(-1, 1);
     EXPECT_EQ(ids(store().getItemsWithPendingDownload(list)), QStringList{u"2"_s});
     EXPECT_EQ(ids(store().getItemsWithPendingDownload(other)), QStringList{u"4"_s});
+
+    for (const auto& item : store().getItemsWithPendingDownload(list, true))
+        store().updateItemPendingDownload(*item, 0);
+    EXPECT_FALSE(store().hasItemsWithPendingDownload(list, true)) << "every download done";
+    EXPECT_TRUE(store().hasItemsWithPendingDownload(other)) << "another list's marks are its own";
 }
 
 } // namespace

@@ -109,7 +109,7 @@ void SyncDocument::markListIfComplete()
     DataAdapter& adapter = DataAdapter::getInstance();
     // A list with pages still to read is not complete, whatever its stored items say.
     const std::optional<QString>& page = list->syncData->lastPage;
-    if (!page || !page->isEmpty() || !adapter.getItemsWithPendingDownload(list, true).isEmpty())
+    if (!page || !page->isEmpty() || adapter.hasItemsWithPendingDownload(list, true))
         return;
     markFullySynchronized(*list->syncData);
     saveSyncState(adapter, *list, SyncStateFields::Completion);

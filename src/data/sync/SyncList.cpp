@@ -235,7 +235,7 @@ void SyncList::applyChanges(const SyncChanges& changes)
         } else if (page.isEmpty()) {
             sync.currentChangeToken = sync.nextChangeToken;
             sync.lastPage = QString();
-            if (adapter.getItemsWithPendingDownload(_list, true).isEmpty())
+            if (!adapter.hasItemsWithPendingDownload(_list, true))
                 markFullySynchronized(sync);
             else
                 sync.syncState = SyncListStateEnum::PartialSync;

@@ -76,6 +76,13 @@ std::optional<QString> lowered(const std::optional<QString>& text)
     return text ? std::optional(text->toLower()) : std::nullopt;
 }
 
+/// The rows of the list marked to download, or with `includeFailed` also those whose download failed.
+QString pendingDownloadCondition(bool includeFailed)
+{
+    return includeFailed ? u"WHERE listRowId = :listRowId AND pendingDownloads <> 0"_s
+                         : u"WHERE listRowId = :listRowId AND pendingDownloads = 1"_s;
+}
+
 } // namespace
 
 void ItemsTable::insert(const KelvaneItems& items)
@@ -204,15 +211,21 @@ ItemsTable::Page ItemsTable::page(const KelvaneListPtr& list, const KelvaneView*
 
 KelvaneItems ItemsTable::withPendingDownload(const KelvaneListPtr& list, bool includeFailed)
 {
-    auto select =
-        _file.connection().prepare(selectItems
-                                   + (includeFailed ? u"WHERE listRowId = :listRowId AND pendingDownloads <> 0"_s
-                                                    : u"WHERE listRowId = :listRowId AND pendingDownloads = 1"_s));
+    auto select = _file.connection().prepare(selectItems + pendingDownloadCondition(includeFailed));
     select.bind(":listRowId", list->rowId);
     KelvaneItems items;
     while (select.next())
         items.append(itemOf(select, list));
     return items;
+}
+
+bool ItemsTable::hasPendingDownload(const KelvaneListPtr& list, bool includeFailed)
+{
+    // The first row found answers: a list of many documents still to download is not read whole for it.
+    auto select =
+        _file.connection().prepare(u"SELECT 1 FROM Items "_s + pendingDownloadCondition(includeFailed) + u" LIMIT 1"_s);
+    select.bind(":listRowId", list->rowId);
+    return select.next();
 }
 
 void ItemsTable::setPendingDownload(int rowId, int state)

@@ -40,6 +40,8 @@ public:
               int offset, int limit);
 
     KelvaneItems withPendingDownload(const KelvaneListPtr& list, bool includeFailed);
+    /// Whether `withPendingDownload` would find any row.
+    bool hasPendingDownload(const KelvaneListPtr& list, bool includeFailed);
     void setPendingDownload(int rowId, int state);
     void replacePendingDownload(int fromState, int toState);
 
