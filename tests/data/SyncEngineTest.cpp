@@ -491,6 +491,39 @@ TEST_F(SyncEngineTest, AJobStartedAgainWithAnEditToSendAsksForItsPageAgainAfterT
     EXPECT_EQ(withId(storedItems(stored(list)), QStringLiteral("3"))->title, edited);
 }
 
+// A job paused while it sends an edit, and started again before the server has answered, waits for that send as it
+// would have without the pause: nothing else goes to the server meanwhile, the run does not end before the send, and
+// the page it reads shows the edit.
+TEST_F(SyncEngineTest, AJobStartedAgainDuringASendWaitsForItBeforeItReadsItsPage)
+{
+    const KelvaneListPtr list = keepOffline(QStringLiteral("Generated Items"), 200);
+    ASSERT_TRUE(list);
+    engine().forceSyncList(list);
+    ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
+    const QString account = site->domain.value_or(QString()) + u'\n' + site->userName.value_or(QString()) + u'\n'
+        + site->password.value_or(QString());
+    QNetworkAccessManager& network = HttpSessions::instance().manager(HttpSessions::hostKey(server->origin()), account);
+    const QString edited = QStringLiteral("Edited offline");
+    queueOffline(withId(storedItems(stored(list)), QStringLiteral("3")), UpdateCommandEnum::UPDATE,
+                 {{QStringLiteral("ows_Title"), edited}});
+    server->faults().add({.kind = standin::FaultKind::Hold, .operation = QStringLiteral("UpdateListItems")});
+    engine().forceSyncList(stored(list));
+    ASSERT_TRUE(waitUntil([&] { return server->faults().hanging() == 1; }));
+
+    // The user asks the server for something; the next run resumes the job.
+    engine().stop();
+    const qsizetype ends = events.count(SyncManager::SYNC_END);
+    scope.clock().advance(30s);
+    EXPECT_EQ(network.findChildren<QNetworkReply*>().size(), 1) << "only the edit is on its way";
+
+    server->faults().releaseHangs();
+    ASSERT_TRUE(waitUntil([&] {
+        scope.clock().advance(1ms);
+        return events.count(SyncManager::SYNC_END) > ends && store().getPendingUpdatesForList(stored(list)).isEmpty();
+    }));
+    EXPECT_EQ(withId(storedItems(stored(list)), QStringLiteral("3"))->title, edited);
+}
+
 // A queued edit that the server refused once is sent again by the next page's job, which then reads its page after
 // that send rather than take the one asked for ahead of it: the queue goes before the page that a job applies.
 TEST_F(SyncEngineTest, AnEditSentAgainMidRunIsFollowedByAPageReadAfterIt)

@@ -78,9 +78,11 @@ void SyncList::processRemainingPendingUpdates()
         if (!canSubmit(entry->updateState))
             continue;
 
-        // A restart takes a new snapshot: the outcome of an entry of the old one leads nowhere.
+        // A restart takes a new snapshot, which passes over an entry still being sent: the outcome of an entry of
+        // the old one leads on only where the new replay is through and waits for that send.
         auto next = ownedBy(this, [this, replay = _replay] {
-            if (replay == _replay)
+            --_sendsUnderWay;
+            if (replay == _replay || (_sendsUnderWay == 0 && _pendingUpdates.isEmpty()))
                 processRemainingPendingUpdates();
         });
         auto failed = ownedBy(this, [this, uniqueId, next](const std::variant<QString, DataManagerError>&) mutable {
@@ -94,10 +96,15 @@ void SyncList::processRemainingPendingUpdates()
         if (std::exchange(_requestInFlight, false))
             ++_changesRequest;
         _updatesSent = true;
+        ++_sendsUnderWay;
         _dataManager->forceItemUpdate(_list, uniqueId, next, failed, false, false);
         return;
     }
 
+    // A send begun before a restart is still on its way: a page read now might not show it, and would end the job,
+    // and perhaps the run, before it.
+    if (_sendsUnderWay > 0)
+        return;
     if (_pendingUpdatesCount > 0)
         dispatchSyncEvent(SyncManager::PENDING_UPDATES_LIST_END, PendingUpdatesEventData{_list});
     syncItemChangesSinceToken();

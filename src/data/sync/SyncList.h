@@ -20,8 +20,8 @@ struct SyncChanges;
 /// Reports through "syncListStart", "pendingUpdatesChanged" (after a queue that held entries), "syncListEnd" and
 /// "syncListError". A pause holds a reply that arrives meanwhile; started again, the job replays the queue once more
 /// and then applies the reply it holds, unless the replay sent a change: a page asked for before that is asked for
-/// again after the replay, and the first reply, kept or late, is passed over. A store failure ends the job with
-/// "syncListError".
+/// again after the replay, and the first reply, kept or late, is passed over; a send that the job began before the
+/// restart is waited for in the same way. A store failure ends the job with "syncListError".
 ///
 /// Given a prefetch, the job takes its page from it when it holds that page and the job sent no queued change
 /// first; with `fetchAhead` it also asks for the next page there before it stores its own, for the job that follows,
@@ -60,8 +60,10 @@ private:
     std::shared_ptr<SyncChanges> _changes;
     KelvaneItems _pendingUpdates;
     int _pendingUpdatesCount = 0;
-    /// Counts the snapshots taken, so that an outcome of an older replay leads nowhere.
+    /// Counts the snapshots taken, so that an outcome of an older replay does not lead the new one on.
     int _replay = 0;
+    /// The queued changes that this job sent and whose outcome has not come yet, from this replay or an older one.
+    int _sendsUnderWay = 0;
     /// A changes request whose reply has not come yet; a restart waits for it instead of asking again.
     bool _requestInFlight = false;
     /// Counts the changes requests made; the reply of any but the last is passed over.
