@@ -76,6 +76,15 @@ protected:
         server.reset();
     }
 
+    /// The network manager that the program's requests to the site go through, signed in as the site's user: its
+    /// replies still on their way are its children.
+    QNetworkAccessManager& siteNetwork() const
+    {
+        const QString account = site->domain.value_or(QString()) + u'\n' + site->userName.value_or(QString()) + u'\n'
+            + site->password.value_or(QString());
+        return HttpSessions::instance().manager(HttpSessions::hostKey(server->origin()), account);
+    }
+
     static DataAdapter& store() { return DataAdapter::getInstance(); }
     static SyncManager& engine() { return SyncManager::getInstance(); }
 
@@ -379,9 +388,7 @@ TEST_F(SyncEngineTest, APausedRunIsArmedAgainAndResumesWithTheHeldJob)
     EXPECT_TRUE(engine().isScheduled());
 
     // The reply arrives while paused and is held, not applied.
-    const QString account = site->domain.value_or(QString()) + u'\n' + site->userName.value_or(QString()) + u'\n'
-        + site->password.value_or(QString());
-    QNetworkAccessManager& network = HttpSessions::instance().manager(HttpSessions::hostKey(server->origin()), account);
+    QNetworkAccessManager& network = siteNetwork();
     ASSERT_TRUE(waitUntil([&] {
         return server->record().operations(QStringLiteral("GetListItemChangesSinceToken")).size() == 1
             && network.findChildren<QNetworkReply*>().isEmpty();
@@ -449,9 +456,7 @@ TEST_F(SyncEngineTest, AJobStartedAgainWithAnEditToSendAsksForItsPageAgainAfterT
     engine().forceSyncList(list);
     ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
     ASSERT_EQ(storedItems(stored(list)).size(), GENERATED);
-    const QString account = site->domain.value_or(QString()) + u'\n' + site->userName.value_or(QString()) + u'\n'
-        + site->password.value_or(QString());
-    QNetworkAccessManager& network = HttpSessions::instance().manager(HttpSessions::hostKey(server->origin()), account);
+    QNetworkAccessManager& network = siteNetwork();
 
     // The next run's page is held at the server while the user edits an item.
     server->faults().add(
@@ -500,9 +505,7 @@ TEST_F(SyncEngineTest, AJobStartedAgainDuringASendWaitsForItBeforeItReadsItsPage
     ASSERT_TRUE(list);
     engine().forceSyncList(list);
     ASSERT_TRUE(runUntil(SyncManager::SYNC_END));
-    const QString account = site->domain.value_or(QString()) + u'\n' + site->userName.value_or(QString()) + u'\n'
-        + site->password.value_or(QString());
-    QNetworkAccessManager& network = HttpSessions::instance().manager(HttpSessions::hostKey(server->origin()), account);
+    QNetworkAccessManager& network = siteNetwork();
     const QString edited = QStringLiteral("Edited offline");
     queueOffline(withId(storedItems(stored(list)), QStringLiteral("3")), UpdateCommandEnum::UPDATE,
                  {{QStringLiteral("ows_Title"), edited}});
